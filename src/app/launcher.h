@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/launcher_state.h"
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+namespace corvane {
+
+class Desktop;
+
+// The four windows, created in their order: the main window (which prepares
+// itself), then the add-map, add-server and edit-server dialogs, hidden.
+class Launcher {
+public:
+    explicit Launcher(Desktop &desktop);
+    ~Launcher();
+
+    LauncherState &state() { return state_; }
+    TForm1 &mainWindow() { return *form1_; }
+    TForm2 &addMapDialog() { return *form2_; }
+    TForm3 &addServerDialog() { return *form3_; }
+    TForm4 &editServerDialog() { return *form4_; }
+
+private:
+    LauncherState state_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
+};
+
+} // namespace corvane

@@ -1,0 +1,20 @@
+#include "app/launcher.h"
+#include "app/tform1.h"
+#include "app/widget_desktop.h"
+#include "forms/window_setup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    corvane::installInterfaceStyle();
+    // The dialogs are separate windows; only closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    corvane::WidgetDesktop desktop;
+    corvane::Launcher launcher(desktop);
+    QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);
+    launcher.mainWindow().show();
+    return QApplication::exec();
+}

@@ -1,0 +1,225 @@
+#include "app/tform1.h"
+
+#include "app/relabel.h"
+#include "forms/art.h"
+#include "forms/handler_connect.h"
+#include "forms/window_setup.h"
+#include "maps/tform2.h"
+#include "platform/desktop.h"
+#include "servers/tform3.h"
+#include "servers/tform4.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QShowEvent>
+
+using namespace corvane;
+
+namespace {
+
+const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
+
+} // namespace
+
+TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
+    : QWidget(parent), desktop_(desktop), state_(state)
+{
+    setupUi(this);
+    GroupBox4->hide();
+    QFont versionFont = Label10->font();
+    versionFont.setPixelSize(12);
+    Label10->setFont(versionFont);
+    versionFont.setBold(true);
+    Label11->setFont(versionFont);
+    Image3->setPixmap(drawEmblem(Image3->size()));
+    Image4->setPixmap(drawEmblem(Image4->size()));
+    PageControl1->setCurrentWidget(TabSheet1);
+    setUpServerGrid();
+    setUpFixedWindow(this);
+    connectHandlers();
+    guarded(desktop_, this, [this] { FormCreate(); });
+    fitLabels(this);
+}
+
+void TForm1::setUpServerGrid()
+{
+    ValueListEditor1->setModel(&servers_);
+    ValueListEditor1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ValueListEditor1->setShowGrid(true);
+    ValueListEditor1->setWordWrap(false);
+    ValueListEditor1->verticalHeader()->hide();
+    ValueListEditor1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ValueListEditor1->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView *header = ValueListEditor1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->resizeSection(0, 150);
+}
+
+void TForm1::connectHandlers()
+{
+    connectHandler(desktop_, this, ComboBox5, &QComboBox::activated, [this] { ComboBox5Change(); });
+    connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
+    connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    connectHandler(desktop_, this, Label16, &LinkLabel::clicked, [this] { Label16Click(); });
+    connectHandler(desktop_, this, Button4, &QPushButton::clicked, [this] { Button4Click(); });
+    connectHandler(desktop_, this, Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
+    connectHandler(desktop_, this, Button6, &QPushButton::clicked, [this] { Button6Click(); });
+    connectHandler(desktop_, this, Button5, &QPushButton::clicked, [this] { Button5Click(); });
+    connectHandler(desktop_, this, Label9, &LinkLabel::clicked, [this] { Label9Click(); });
+    QObject::connect(ValueListEditor1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex &current) {
+                         if (current.isValid())
+                             guarded(desktop_, this, [&] {
+                                 ValueListEditor1SelectCell(current.column(), current.row() + 1);
+                             });
+                     });
+}
+
+void TForm1::setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer)
+{
+    addMap_ = addMap;
+    addServer_ = addServer;
+    editServer_ = editServer;
+}
+
+int TForm1::currentServerRow() const
+{
+    const QModelIndex current = ValueListEditor1->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+// Preparation: a failed step ends it, and the window opens as far as it got.
+void TForm1::FormCreate()
+{
+    testLanguage();
+    readConfigSettings();
+    loadMutationCatalogue();
+    readSavedValues();
+    loadServerList();
+    fillVersionLabels();
+    closeSettings();
+    selectFirstMode();
+    fillInitialMaps();
+}
+
+void TForm1::testLanguage()
+{
+    if (desktop_.isDirectory(desktop_.launcherFolder() + QStringLiteral("left4dead2_russian")))
+        return;
+    state_.englishInterface = true;
+    applyRelabelling(this, mainWindowRelabelling());
+}
+
+void TForm1::readConfigSettings() {}
+
+void TForm1::loadMutationCatalogue() {}
+
+void TForm1::readSavedValues() {}
+
+void TForm1::loadServerList()
+{
+    servers_.load();
+}
+
+void TForm1::fillVersionLabels()
+{
+    if (!desktop_.isFile(desktop_.launcherFolder() + QStringLiteral("left4dead2\\steam.inf"))) {
+        Label11->setText(state_.englishInterface ? QStringLiteral("Unknown")
+                                                 : QStringLiteral("Неопределено"));
+        return;
+    }
+    ValueListEditor2.load(QStringLiteral("left4dead2\\steam.inf"));
+    Label11->setText(ValueListEditor2.cell(1, 7));
+    Label17->setText(ValueListEditor2.cell(1, 6));
+}
+
+void TForm1::closeSettings() {}
+
+void TForm1::selectFirstMode()
+{
+    // From code: the mode switch does not run, so the mutation list stays disabled.
+    ComboBox5->setCurrentIndex(0);
+}
+
+void TForm1::fillInitialMaps() {}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded(desktop_, this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    if (!state_.englishInterface)
+        return;
+    if (addMap_)
+        applyRelabelling(addMap_, addMapRelabelling());
+    if (addServer_)
+        applyRelabelling(addServer_, addServerRelabelling());
+    if (editServer_)
+        applyRelabelling(editServer_, editServerRelabelling());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!guarded(desktop_, this, [this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT closed();
+}
+
+void TForm1::FormClose()
+{
+    if (servers_.inSyncWithFile())
+        servers_.save();
+}
+
+void TForm1::ComboBox5Change() {}
+
+void TForm1::ComboBox1Change() {}
+
+void TForm1::Button1Click() {}
+
+void TForm1::Label16Click() {}
+
+void TForm1::Button4Click() {}
+
+void TForm1::ValueListEditor1SelectCell(int, int row)
+{
+    servers_.setSelectedRow(row);
+}
+
+void TForm1::Button3Click() {}
+
+void TForm1::Button2Click()
+{
+    if (addServer_)
+        showModeless(addServer_);
+}
+
+void TForm1::Button6Click()
+{
+    if (editServer_)
+        showModeless(editServer_);
+}
+
+void TForm1::Button5Click()
+{
+    if (addMap_)
+        showModeless(addMap_);
+}
+
+void TForm1::Label9Click()
+{
+    desktop_.openUrl(kSupportUrl);
+}

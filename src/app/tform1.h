@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/key_value_list.h"
+#include "common/launcher_state.h"
+#include "common/text_holder.h"
+#include "servers/server_list.h"
+
+#include "ui_tform1.h"
+
+#include <QWidget>
+
+class TForm2;
+class TForm3;
+class TForm4;
+
+namespace corvane {
+class Desktop;
+} // namespace corvane
+
+// The launcher's main window.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the preparation, FormCreate.
+    TForm1(corvane::Desktop &desktop, corvane::LauncherState &state, QWidget *parent = nullptr);
+
+    // The dialogs exist only after this window; they are handed in once created.
+    void setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer);
+
+    corvane::ServerList &servers() { return servers_; }
+    // The grid's highlighted row, 1 until the player picks one.
+    int currentServerRow() const;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    void ComboBox5Change();
+    void ComboBox1Change();
+    void Button1Click();
+    void Label16Click();
+    void Button4Click();
+    void ValueListEditor1SelectCell(int column, int row);
+    void Button3Click();
+    void Button2Click();
+    void Button6Click();
+    void Button5Click();
+    void Label9Click();
+
+    // Hidden holders of data.
+    corvane::TextHolder Memo1;           // internal map names of the current mode
+    corvane::TextHolder Memo3;           // mutation command values
+    corvane::TextHolder Memo4;           // the downloaded version note
+    corvane::KeyValueList ValueListEditor2; // the game's version file
+    corvane::KeyValueList ValueListEditor3; // mutation name=description entries
+
+Q_SIGNALS:
+    // The window closed for good (its save went through).
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The steps of the preparation, in their order.
+    void testLanguage();
+    void readConfigSettings();
+    void loadMutationCatalogue();
+    void readSavedValues();
+    void loadServerList();
+    void fillVersionLabels();
+    void closeSettings();
+    void selectFirstMode();
+    void fillInitialMaps();
+
+    void setUpServerGrid();
+    void connectHandlers();
+
+    corvane::Desktop &desktop_;
+    corvane::LauncherState &state_;
+    corvane::ServerList servers_;
+    TForm2 *addMap_ = nullptr;
+    TForm3 *addServer_ = nullptr;
+    TForm4 *editServer_ = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Plain text data files read and written whole as a list of lines.
+namespace corvane {
+
+// Bytes to text: a byte-order mark (UTF-16 LE or BE, UTF-8) picks the encoding
+// and is dropped, otherwise the system code page; a NUL character ends the text.
+QString decodeListText(QByteArrayView bytes);
+
+// Lines of a text. CR LF, a lone CR and a lone LF each end one; a break at the
+// very end adds no empty line; an empty text has none.
+QStringList splitEntries(QStringView text);
+
+QStringList decodeListFile(QByteArrayView bytes);
+
+// Every line break as CR LF, nothing added or removed otherwise.
+QString normalizeLineBreaks(QStringView text);
+
+// Text to bytes in the system code page, without a byte-order mark. When some
+// character has no place there, the whole text goes out as UTF-8 behind a
+// byte-order mark instead, so nothing is lost to "?".
+QByteArray encodeText(QStringView text);
+
+// Every entry followed by CR LF; an empty list is zero bytes.
+QByteArray encodeListFile(const QStringList &entries);
+
+// File names are relative to the working directory and may use "\" or "/".
+QString localFileName(const QString &name);
+// The name expanded against the working directory, as shown in error texts.
+QString fullFileName(const QString &name);
+
+QByteArray readFileBytes(const QString &name);    // throws "Cannot open file ..."
+QStringList readListFile(const QString &name);    // throws "Cannot open file ..."
+QString readListText(const QString &name);        // decoded, line breaks as CR LF
+
+// The file is replaced as a whole or not at all (temporary file, then rename).
+// throws "Cannot create file ...".
+void writeFileBytes(const QString &name, const QByteArray &bytes);
+void writeListFile(const QString &name, const QStringList &entries);
+void writeTextFile(const QString &name, QStringView text);
+
+QString cannotOpenText(const QString &name, const QString &reason);
+QString cannotCreateText(const QString &name, const QString &reason);
+
+} // namespace corvane

@@ -1,0 +1,62 @@
+#include "forms/window_setup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+namespace corvane {
+
+void setUpFixedWindow(QWidget *window, Qt::WindowFlags kind)
+{
+    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(window->size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    fitLabels(window);
+}
+
+void showModeless(QWidget *window)
+{
+    if (!window->isVisible())
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void fitLabels(QWidget *root)
+{
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->wordWrap() || label->hasScaledContents())
+            continue;
+        label->adjustSize();
+    }
+}
+
+void installInterfaceStyle()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+        // Wine's free Tahoma keeps the text the width the forms were laid
+        // out for, where the system has no Tahoma of its own.
+        for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf",
+                                 "/usr/share/wine/fonts/tahomabd.ttf"})
+            if (QFile::exists(QString::fromLatin1(path)))
+                QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; padding: 0px 2px; }"));
+}
+
+} // namespace corvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace corvane {
+
+// The launcher's windows: fixed size as laid out, system menu and close box
+// only, the launcher's font, centred on the screen.
+void setUpFixedWindow(QWidget *window, Qt::WindowFlags kind = Qt::Window);
+
+// Shows a modeless window, or only brings it to the front when it is open
+// already (so its preparation on becoming visible does not run again).
+void showModeless(QWidget *window);
+
+// Labels without a fixed size fit their text, as after every text change.
+void fitLabels(QWidget *root);
+
+// The interface font (Tahoma at 11 pixels, as the forms are laid out for) and
+// group boxes drawn with their caption on the frame line.
+void installInterfaceStyle();
+
+} // namespace corvane

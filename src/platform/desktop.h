@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace corvane {
+
+enum class MessageIcon { Information, Warning, Error };
+
+// Everything the windows ask of the desktop. The real one shows widgets and
+// starts processes; tests hand in a recording stand-in.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal box with an OK button, owned by `owner` (a window, or null).
+    virtual void showMessage(QObject *owner, const QString &text, const QString &title,
+                             MessageIcon icon) = 0;
+
+    // Starts `program` with the parameter string, in the working directory,
+    // without waiting for it. throws Failure when it cannot be started.
+    virtual void startProgram(const QString &program, const QString &parameters) = 0;
+
+    // Opens a web address in the desktop's browser; a failure is ignored.
+    virtual void openUrl(const QString &url) = 0;
+
+    // The folder of the launcher's own executable, ending with a separator.
+    virtual QString launcherFolder() const = 0;
+
+    // Caption of the error box: the executable's name up to its first dot.
+    virtual QString applicationTitle() const = 0;
+
+    virtual bool isDirectory(const QString &path) const;
+    virtual bool isFile(const QString &path) const;
+};
+
+} // namespace corvane

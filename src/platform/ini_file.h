@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace corvane {
+
+// Settings files read and written the way the Windows profile functions
+// (GetPrivateProfileString, WritePrivateProfileString) treat them, so files
+// shared with the Windows build behave the same on both.
+//
+// Names of sections and keys match without regard to case; blanks around
+// names and values do not count; a value quoted with the same quote at both
+// ends loses that pair; a line whose first non-blank character is ";" is a
+// comment; keys before the first section and second copies of a section or
+// key are never seen. Values come back cut to 2047 characters.
+QString profileRead(QStringView content, QStringView section, QStringView key,
+                    const QString &defaultValue);
+
+// The content with the key set to the value, written exactly as given. An
+// existing key's line is rewritten in place; a new key follows its section's
+// last key; a new section goes at the end. Every other character stays.
+QString profileWrite(QStringView content, QStringView section, QStringView key,
+                     QStringView value);
+
+// One settings file on disk, read afresh on every call. A file that begins
+// with a UTF-16 LE byte-order mark stays UTF-16 LE, one with a UTF-8 mark
+// stays UTF-8; any other is in the system code page until it has to hold a
+// character the code page cannot, and then becomes UTF-8 with a mark.
+class IniFile {
+public:
+    // The name as the launcher uses it, with "\" or "/"; relative names
+    // resolve against the working directory.
+    explicit IniFile(QString fileName);
+
+    const QString &fileName() const { return fileName_; }
+
+    // A file that is missing or cannot be read gives the default.
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+
+    // The file is replaced as a whole or not at all. A missing file is
+    // created, a missing folder is not. Throws "Unable to write to <name>".
+    void writeString(const QString &section, const QString &key, const QString &value) const;
+    void writeBool(const QString &section, const QString &key, bool value) const;     // "1" / "0"
+    void writeInteger(const QString &section, const QString &key, int value) const;  // decimal
+
+private:
+    QString fileName_;
+};
+
+} // namespace corvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/key_value_list.h"
+
+#include <QAbstractTableModel>
+
+namespace corvane {
+
+// The saved servers, one name=address line each, as the connect tab's grid
+// shows them: the header is the grid's title row, so model row r-1 is grid
+// row r, and an empty list still shows one blank row.
+class ServerList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static QString fileName() { return QStringLiteral("launcher_config\\server.txt"); }
+
+    explicit ServerList(QObject *parent = nullptr);
+
+    const QStringList &entries() const { return list_.entries(); }
+    qsizetype count() const { return list_.count(); }
+
+    // Grid rows: 0 is the title row.
+    QString cell(int column, int row) const { return list_.cell(column, row); }
+    void setCell(int column, int row, const QString &text);
+    void append(const QString &entry);
+    void clear();
+
+    // The row of the grid's last selection report; 0 until there is one.
+    int selectedRow() const { return selectedRow_; }
+    void setSelectedRow(int row) { selectedRow_ = row; }
+    // The row the edit dialog and the connect button act on: the selected
+    // row, or row 1 when the selected row reads as a title.
+    int targetRow() const;
+
+    // Whether the list holds what the file held (it was loaded or saved), so
+    // that a list the start-up never read is not written over the file.
+    bool inSyncWithFile() const { return inSync_; }
+
+    void load(); // throws "Cannot open file ..."
+    void save(); // throws "Cannot create file ..."
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    KeyValueList list_;
+    int selectedRow_ = 0;
+    bool inSync_ = false;
+};
+
+} // namespace corvane

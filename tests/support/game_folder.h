@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace corvane::test {
+
+// A game folder of its own for one test, made the working directory for the
+// test's lifetime. Names are relative to it and may use "\" or "/".
+class GameFolder {
+public:
+    explicit GameFolder(bool enter = true);
+    ~GameFolder();
+    GameFolder(const GameFolder &) = delete;
+    GameFolder &operator=(const GameFolder &) = delete;
+
+    QString path() const;               // without a trailing separator
+    QString folder() const;             // with one, like the launcher folder
+    QString file(const QString &name) const;
+
+    void write(const QString &name, const QByteArray &bytes) const;
+    void writeUtf8(const QString &name, const QString &text) const; // no byte-order mark
+    QByteArray read(const QString &name) const;
+    bool exists(const QString &name) const;
+    void makeDir(const QString &name) const;
+    void remove(const QString &name) const;
+
+    // The files delivered with the launcher, and the demo game installation.
+    void copyDeliveredConfig() const;
+    void copyDemoGame() const;
+    // A left4dead2_russian folder: a Russian installation.
+    void makeRussian() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    bool entered_;
+};
+
+// Copies a folder tree.
+void copyTree(const QString &from, const QString &to);
+
+} // namespace corvane::test

@@ -1,0 +1,36 @@
+#include "support/recording_desktop.h"
+
+namespace corvane::test {
+
+RecordingDesktop::RecordingDesktop(QString launcherFolder) : folder(std::move(launcherFolder)) {}
+
+void RecordingDesktop::showMessage(QObject *owner, const QString &text, const QString &title,
+                                   MessageIcon icon)
+{
+    messages.push_back({text, title, icon, owner});
+    if (onMessage)
+        onMessage(messages.back());
+}
+
+void RecordingDesktop::startProgram(const QString &program, const QString &parameters)
+{
+    if (onStart)
+        onStart(program, parameters);
+    started.push_back({program, parameters});
+}
+
+void RecordingDesktop::openUrl(const QString &url)
+{
+    openedUrls.append(url);
+}
+
+std::vector<RecordedMessage> RecordingDesktop::errors() const
+{
+    std::vector<RecordedMessage> result;
+    for (const RecordedMessage &message : messages)
+        if (message.icon == MessageIcon::Error)
+            result.push_back(message);
+    return result;
+}
+
+} // namespace corvane::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace corvane::test {
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    MessageIcon icon;
+    QObject *owner;
+};
+
+struct StartedProgram {
+    QString program;
+    QString parameters;
+};
+
+// Records what the windows ask of the desktop instead of doing it.
+class RecordingDesktop : public Desktop {
+public:
+    explicit RecordingDesktop(QString launcherFolder = QString());
+
+    void showMessage(QObject *owner, const QString &text, const QString &title,
+                     MessageIcon icon) override;
+    void startProgram(const QString &program, const QString &parameters) override;
+    void openUrl(const QString &url) override;
+    QString launcherFolder() const override { return folder; }
+    QString applicationTitle() const override { return title; }
+
+    // Only the error boxes, in order.
+    std::vector<RecordedMessage> errors() const;
+
+    QString folder;
+    QString title = QStringLiteral("Corvane");
+    std::vector<RecordedMessage> messages;
+    std::vector<StartedProgram> started;
+    QStringList openedUrls;
+    // Runs inside startProgram; may throw to stand in a refused start.
+    std::function<void(const QString &program, const QString &parameters)> onStart;
+    // Runs inside showMessage, for instance to act while a box would be open.
+    std::function<void(const RecordedMessage &)> onMessage;
+};
+
+} // namespace corvane::test

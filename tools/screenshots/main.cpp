@@ -1,0 +1,73 @@
+// Writes pictures of every tab and dialog, in Russian and in English, for
+// checking the layout and for the user guide:  screenshots OUTPUT_DIR
+#include "app/launcher.h"
+#include "app/tform1.h"
+#include "forms/window_setup.h"
+#include "maps/tform2.h"
+#include "servers/tform3.h"
+#include "servers/tform4.h"
+#include "support/game_folder.h"
+#include "support/recording_desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+using namespace corvane;
+
+namespace {
+
+void save(QWidget *window, const QString &path)
+{
+    window->grab().save(path);
+    QTextStream(stdout) << path << '\n';
+}
+
+void shoot(const QString &out, bool russian)
+{
+    test::GameFolder folder;
+    folder.copyDeliveredConfig();
+    folder.copyDemoGame();
+    if (russian)
+        folder.makeRussian();
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+                     QStringLiteral("Corvane demo server=127.0.0.1:27015\r\nFriends' server=192.0.2.7:27016\r\n"));
+    test::RecordingDesktop desktop(folder.folder());
+    Launcher launcher(desktop);
+    TForm1 &main = launcher.mainWindow();
+    main.show();
+    const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const QStringList tabs = {QStringLiteral("create"), QStringLiteral("connect"),
+                              QStringLiteral("settings")};
+    for (int i = 0; i < main.PageControl1->count(); ++i) {
+        main.PageControl1->setCurrentIndex(i);
+        save(&main, QStringLiteral("%1/main-%2-%3.png").arg(out, tabs.at(i), suffix));
+    }
+    QWidget *dialogs[] = {&launcher.addMapDialog(), &launcher.addServerDialog(),
+                          &launcher.editServerDialog()};
+    const QStringList names = {QStringLiteral("add-map"), QStringLiteral("add-server"),
+                               QStringLiteral("edit-server")};
+    for (int i = 0; i < 3; ++i) {
+        showModeless(dialogs[i]);
+        save(dialogs[i], QStringLiteral("%1/%2-%3.png").arg(out, names.at(i), suffix));
+        dialogs[i]->hide();
+    }
+    for (const auto &message : desktop.messages)
+        QTextStream(stdout) << "message: " << message.text << '\n';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installInterfaceStyle();
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."))
+                            .absolutePath();
+    QDir().mkpath(out);
+    shoot(out, true);
+    shoot(out, false);
+    return 0;
+}
