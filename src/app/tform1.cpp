@@ -1,6 +1,9 @@
 #include "app/tform1.h"
 
 #include "app/relabel.h"
+#include "catalogue/game_modes.h"
+#include "catalogue/mutation_files.h"
+#include "common/list_file.h"
 #include "forms/art.h"
 #include "forms/handler_connect.h"
 #include "forms/window_setup.h"
@@ -8,6 +11,7 @@
 #include "platform/desktop.h"
 #include "servers/tform3.h"
 #include "servers/tform4.h"
+#include "settings/launcher_settings.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -116,11 +120,86 @@ void TForm1::testLanguage()
     applyRelabelling(this, mainWindowRelabelling());
 }
 
-void TForm1::readConfigSettings() {}
+bool TForm1::settingsTabVisible() const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheet3));
+}
 
-void TForm1::loadMutationCatalogue() {}
+void TForm1::readConfigSettings()
+{
+    settingsFile_.emplace(desktop_.launcherFolder() + settingsFileName());
+    ConfigSettings settings;
+    settings.showSettings = settingsTabVisible();
+    settings.showUpdate = !Label16->isHidden();
+    settings.addServerEnabled = Button2->isEnabled();
+    settings.clearListEnabled = Button3->isEnabled();
+    settings.changeServerEnabled = Button6->isEnabled();
+    settings.console = CheckBox1->isChecked();
+    settings.lan = CheckBox2->isChecked();
+    settings.autoExit = CheckBox3->isChecked();
+    settings.noIntro = CheckBox6->isChecked();
+    settings.lobby = CheckBox7->isChecked();
+    settings.mutationsMod = state_.mutationsMod;
+    settings.extraParameters = Edit5->text();
+    settings.gameExe = state_.gameExe;
+    settings.updateUrl = state_.updateUrl;
 
-void TForm1::readSavedValues() {}
+    corvane::readConfigSettings(*settingsFile_, settings);
+
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), settings.showSettings);
+    Label16->setVisible(settings.showUpdate);
+    Button2->setEnabled(settings.addServerEnabled);
+    Button3->setEnabled(settings.clearListEnabled);
+    Button6->setEnabled(settings.changeServerEnabled);
+    CheckBox1->setChecked(settings.console);
+    CheckBox2->setChecked(settings.lan);
+    CheckBox3->setChecked(settings.autoExit);
+    CheckBox6->setChecked(settings.noIntro);
+    CheckBox7->setChecked(settings.lobby);
+    state_.mutationsMod = settings.mutationsMod;
+    Edit5->setText(settings.extraParameters);
+    state_.gameExe = settings.gameExe;
+    state_.updateUrl = settings.updateUrl;
+}
+
+void TForm1::loadMutationCatalogue()
+{
+    ComboBox1->setEnabled(false);
+    const MutationFiles files = mutationFiles(state_.mutationsMod, state_.englishInterface);
+    ValueListEditor3.load(files.list);
+    Memo3.load(files.index);
+    refillMutationList();
+}
+
+void TForm1::refillMutationList()
+{
+    ComboBox1->clear();
+    for (const QString &entry : ValueListEditor3.entries())
+        ComboBox1->addItem(KeyValueList::nameOf(entry));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+}
+
+void TForm1::readSavedValues()
+{
+    SavedValues values;
+    values.difficulty = ComboBox3->currentIndex();
+    values.person = ComboBox4->currentIndex();
+    values.port = Edit1->text();
+    values.slots = Edit2->text();
+
+    corvane::readSavedValues(*settingsFile_, values);
+
+    // An index the list cannot show leaves it without a selection.
+    auto select = [](QComboBox *list, int index) {
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    };
+    select(ComboBox3, values.difficulty);
+    select(ComboBox4, values.person);
+    Edit1->setText(values.port);
+    Edit2->setText(values.slots);
+    savedValuesRead_ = true;
+}
 
 void TForm1::loadServerList()
 {
@@ -139,7 +218,10 @@ void TForm1::fillVersionLabels()
     Label17->setText(ValueListEditor2.cell(1, 6));
 }
 
-void TForm1::closeSettings() {}
+void TForm1::closeSettings()
+{
+    settingsFile_.reset();
+}
 
 void TForm1::selectFirstMode()
 {
@@ -147,7 +229,29 @@ void TForm1::selectFirstMode()
     ComboBox5->setCurrentIndex(0);
 }
 
-void TForm1::fillInitialMaps() {}
+void TForm1::fillInitialMaps()
+{
+    loadStemLists(state_.englishInterface ? QStringLiteral("launcher_config\\map_coop_eng.txt")
+                                          : QStringLiteral("launcher_config\\map_coop.txt"),
+                  QStringLiteral("launcher_config\\map_coop_ori.txt"));
+    ComboBox2->setCurrentIndex(0);
+}
+
+// A failed read leaves the list that was being read as it was: new display
+// names may then stand beside the previous mode's internal names.
+void TForm1::loadStemLists(const QString &displayFile, const QString &internalFile)
+{
+    const QStringList names = readListFile(displayFile);
+    ComboBox2->clear();
+    ComboBox2->addItems(names);
+    Memo1.load(internalFile);
+}
+
+void TForm1::loadModeLists(const QString &stem)
+{
+    loadStemLists(displayMapFile(stem, state_.englishInterface), internalMapFile(stem));
+    ComboBox2->setCurrentIndex(0);
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -180,13 +284,58 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
+    const IniFile file(settingsFileName());
+    ConfigSettings settings;
+    settings.console = CheckBox1->isChecked();
+    settings.lan = CheckBox2->isChecked();
+    settings.autoExit = CheckBox3->isChecked();
+    settings.noIntro = CheckBox6->isChecked();
+    settings.lobby = CheckBox7->isChecked();
+    settings.extraParameters = Edit5->text();
+    writeConfigSettings(file, settings);
+    if (savedValuesRead_) {
+        SavedValues values;
+        values.difficulty = ComboBox3->currentIndex();
+        values.person = ComboBox4->currentIndex();
+        values.port = Edit1->text();
+        values.slots = Edit2->text();
+        writeSavedValues(file, values);
+    }
     if (servers_.inSyncWithFile())
         servers_.save();
 }
 
-void TForm1::ComboBox5Change() {}
+// Each step looks at the selected label afresh and decides on its own.
+void TForm1::ComboBox5Change()
+{
+    auto selected = [this](ModeRow row) {
+        const GameMode *mode = findGameMode(ComboBox5->currentText());
+        return mode && mode->row == row;
+    };
+    if (selected(ModeRow::Campaign))
+        loadModeLists(QStringLiteral("coop"));
+    ComboBox1->setEnabled(false);
+    if (selected(ModeRow::Versus))
+        loadModeLists(QStringLiteral("vs"));
+    if (selected(ModeRow::Survival))
+        loadModeLists(QStringLiteral("sv"));
+    if (selected(ModeRow::Realism))
+        loadModeLists(QStringLiteral("real"));
+    if (selected(ModeRow::Scavenge))
+        loadModeLists(QStringLiteral("sbor"));
+    if (selected(ModeRow::Mutations)) {
+        loadModeLists(QStringLiteral("coop"));
+        ComboBox1->setEnabled(true);
+    }
+}
 
-void TForm1::ComboBox1Change() {}
+void TForm1::ComboBox1Change()
+{
+    const int index = ComboBox1->currentIndex();
+    const QStringList &entries = ValueListEditor3.entries();
+    Label13->setText(index >= 0 && index < entries.size() ? KeyValueList::valueOf(entries.at(index))
+                                                           : QString());
+}
 
 void TForm1::Button1Click() {}
 

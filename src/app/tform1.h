@@ -3,11 +3,14 @@
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_holder.h"
+#include "platform/ini_file.h"
 #include "servers/server_list.h"
 
 #include "ui_tform1.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class TForm2;
 class TForm3;
@@ -76,6 +79,10 @@ private:
 
     void setUpServerGrid();
     void connectHandlers();
+    void loadStemLists(const QString &displayFile, const QString &internalFile);
+    void loadModeLists(const QString &stem);
+    void refillMutationList();
+    bool settingsTabVisible() const;
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
@@ -83,4 +90,8 @@ private:
     TForm2 *addMap_ = nullptr;
     TForm3 *addServer_ = nullptr;
     TForm4 *editServer_ = nullptr;
+    std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
+    // Whether the start-up got to the create tab's saved values; until it
+    // did, closing must not write form defaults over them.
+    bool savedValuesRead_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "support/qt_printers.h"
+
 namespace corvane::test {
 
 // A game folder of its own for one test, made the working directory for the

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+class IniFile;
+
+// The settings file as the launcher names it: read under the launcher's own
+// folder at start, written under the working directory at close.
+QString settingsFileName();
+
+// The `config` section. Each value is read with the current state of what it
+// sets as its default, so a missing or unusable key changes nothing.
+struct ConfigSettings {
+    bool showSettings = true;       // read only
+    bool showUpdate = true;         // read only; defaults to showSettings as just read
+    bool addServerEnabled = true;   // show_connect_buttons, read once per button
+    bool clearListEnabled = true;
+    bool changeServerEnabled = true;
+    bool console = false;           // Concol
+    bool lan = false;               // sv_lan
+    bool autoExit = false;          // close
+    bool noIntro = false;           // Video
+    bool lobby = false;             // lobby
+    bool mutationsMod = false;      // read only
+    QString extraParameters;        // ap
+    QString gameExe;                // read only
+    QString updateUrl;              // read only
+};
+
+// The `save` section: the create tab's values.
+struct SavedValues {
+    int difficulty = -1; // slo
+    int person = -1;     // person
+    QString port = QStringLiteral("27015");
+    QString slots = QStringLiteral("32");
+};
+
+// Reads the keys in their order, each applied before the next is read.
+void readConfigSettings(const IniFile &file, ConfigSettings &settings);
+void readSavedValues(const IniFile &file, SavedValues &values);
+
+// Writes the writable keys in their order, each as its own update of the
+// file; the read-only keys are never written. Throws "Unable to write to ...".
+void writeConfigSettings(const IniFile &file, const ConfigSettings &settings);
+void writeSavedValues(const IniFile &file, const SavedValues &values);
+
+} // namespace corvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/launcher.h"
+#include "app/tform1.h"
+#include "support/game_folder.h"
+#include "support/recording_desktop.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane::test {
+
+// A small game folder of its own: every catalogue file a start-up reads, with
+// few, recognisable lines, so a test can see which file fed which list.
+void writeSmallCatalogue(const GameFolder &folder);
+
+// Starts the launcher in a game folder that is both the launcher folder and
+// the working directory.
+class LauncherTest : public ::testing::Test {
+protected:
+    LauncherTest() { writeSmallCatalogue(folder); }
+
+    // Creates the four windows; their preparation runs now.
+    void start()
+    {
+        launcher = std::make_unique<Launcher>(desktop);
+        form = &launcher->mainWindow();
+    }
+
+    static QStringList items(const QComboBox *list);
+    QStringList messageTexts() const;
+
+    GameFolder folder;
+    RecordingDesktop desktop{folder.folder()};
+    std::unique_ptr<Launcher> launcher;
+    TForm1 *form = nullptr;
+};
+
+} // namespace corvane::test

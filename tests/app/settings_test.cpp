@@ -1,0 +1,167 @@
+#include "launcher_fixture.h"
+
+#include "platform/ini_file.h"
+
+#include <QCloseEvent>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QString configFile()
+{
+    return QStringLiteral("launcher_config/config.ini");
+}
+
+} // namespace
+
+class SettingsTest : public LauncherTest {
+protected:
+    void writeConfig(const QString &text) { folder.writeUtf8(configFile(), text); }
+    QString value(const char *section, const char *key) const
+    {
+        return IniFile(configFile())
+            .readString(QString::fromLatin1(section), QString::fromLatin1(key),
+                        QStringLiteral("<missing>"));
+    }
+    bool tabShown() const { return form->PageControl1->isTabVisible(2); }
+};
+
+TEST_F(SettingsTest, WithoutAFileEverythingKeepsItsFormStateAndCloseWritesTheTenKeys)
+{
+    start();
+    EXPECT_TRUE(tabShown());
+    EXPECT_FALSE(form->Label16->isHidden());
+    EXPECT_TRUE(form->Button2->isEnabled() && form->Button3->isEnabled() && form->Button6->isEnabled());
+    EXPECT_FALSE(form->CheckBox1->isChecked() || form->CheckBox2->isChecked()
+                 || form->CheckBox3->isChecked() || form->CheckBox6->isChecked()
+                 || form->CheckBox7->isChecked());
+    EXPECT_TRUE(form->Edit5->text().isEmpty());
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("27015"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("32"));
+    EXPECT_FALSE(launcher->state().mutationsMod);
+    EXPECT_TRUE(launcher->state().gameExe.isEmpty());
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(folder.read(configFile()),
+              QByteArray("[config]\r\nConcol=0\r\nsv_lan=0\r\nclose=0\r\nVideo=0\r\nlobby=0\r\nap=\r\n"
+                         "[save]\r\nslo=-1\r\nperson=-1\r\nport=27015\r\nslot=32\r\n"));
+}
+
+struct VisibilityCase {
+    const char *name;
+    const char *config;
+    bool tab;
+    bool link;
+};
+
+class SettingsVisibility : public SettingsTest,
+                           public ::testing::WithParamInterface<VisibilityCase> {};
+
+TEST_P(SettingsVisibility, UpdateLinkFollowsTheTabUnlessSetItself)
+{
+    writeConfig(QString::fromUtf8(GetParam().config));
+    start();
+    EXPECT_EQ(tabShown(), GetParam().tab);
+    EXPECT_EQ(!form->Label16->isHidden(), GetParam().link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsVisibility,
+    ::testing::Values(VisibilityCase{"HideTab", "[config]\nshow_settings=0\n", false, false},
+                      VisibilityCase{"HideTabShowLink", "[config]\nshow_settings=0\nshow_update=1\n", false, true},
+                      VisibilityCase{"HideLinkOnly", "[config]\nshow_settings=1\nshow_update=0\n", true, false},
+                      VisibilityCase{"Neither", "[config]\n", true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ValuesAreReadLikeTheProfileFunctionsAndWrittenBackNormalised)
+{
+    writeConfig(QStringLiteral("[CONFIG]\r\nshow_connect_buttons=0\r\nConcol=2\r\nsv_lan=yes\r\n"
+                               "Video = 1 \r\nap=\"-dev \"\r\nmutations_mod=1\r\ngameexe=game\\hl2.exe\r\n"
+                               "[save]\r\nslo=0x2\r\nperson=7\r\nport=\r\n"));
+    start();
+    EXPECT_FALSE(form->Button2->isEnabled() || form->Button3->isEnabled() || form->Button6->isEnabled());
+    EXPECT_TRUE(form->Button2->isVisible() == form->Button3->isVisible());
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->CheckBox6->isChecked());
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-dev "));
+    form->Edit5->setText(QStringLiteral("-dev"));
+    EXPECT_TRUE(launcher->state().mutationsMod);
+    EXPECT_EQ(launcher->state().gameExe, QStringLiteral("game\\hl2.exe"));
+    EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
+    EXPECT_EQ(form->ComboBox4->currentIndex(), -1);
+    EXPECT_TRUE(form->Edit1->text().isEmpty());
+
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(value("config", "Concol"), QStringLiteral("1"));
+    EXPECT_EQ(value("config", "sv_lan"), QStringLiteral("0"));
+    EXPECT_EQ(value("save", "person"), QStringLiteral("-1"));
+    EXPECT_EQ(value("save", "slo"), QStringLiteral("2"));
+    EXPECT_EQ(value("save", "port"), QString());
+    // Read-only keys stay exactly as written by hand, run after run.
+    const QByteArray text = folder.read(configFile());
+    EXPECT_TRUE(text.contains("[CONFIG]\r\nshow_connect_buttons=0\r\n"));
+    EXPECT_TRUE(text.contains("mutations_mod=1\r\ngameexe=game\\hl2.exe\r\n"));
+    launcher.reset();
+    start();
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(folder.read(configFile()), text);
+}
+
+TEST_F(SettingsTest, ADifficultyTheListCannotShowIsSavedBackAsNone)
+{
+    writeConfig(QStringLiteral("[save]\r\nslo=7\r\n"));
+    start();
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(value("save", "slo"), QStringLiteral("-1"));
+}
+
+TEST_F(SettingsTest, HiddenSettingsTabStillSavesItsControls)
+{
+    writeConfig(QStringLiteral("[config]\r\nshow_settings=0\r\nlobby=1\r\nap=+fps_max 60\r\n"));
+    start();
+    form->CheckBox3->setChecked(true);
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(value("config", "lobby"), QStringLiteral("1"));
+    EXPECT_EQ(value("config", "close"), QStringLiteral("1"));
+    EXPECT_EQ(value("config", "ap"), QStringLiteral("+fps_max 60"));
+}
+
+TEST_F(SettingsTest, AFailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
+{
+    start();
+    form->show();
+    folder.remove(QStringLiteral("launcher_config"));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_EQ(desktop.errors().front().text,
+              QStringLiteral("Unable to write to launcher_config\\config.ini."));
+
+    folder.makeDir(QStringLiteral("launcher_config"));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(value("save", "port"), QStringLiteral("27015"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("launcher_config/server.txt")));
+}
+
+// A start-up that stopped before the saved values and the server list were
+// read must not write form defaults over them.
+TEST_F(SettingsTest, AStartUpCutShortDoesNotOverwriteWhatItNeverRead)
+{
+    writeConfig(QStringLiteral("[save]\r\nport=28000\r\n"));
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), QStringLiteral("Mine=10.0.0.1\r\n"));
+    folder.remove(QStringLiteral("launcher_config/mut_index.txt"));
+    start();
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_TRUE(desktop.errors().front().text.startsWith(QStringLiteral("Cannot open file")));
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(value("save", "port"), QStringLiteral("28000"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/server.txt")), QByteArray("Mine=10.0.0.1\r\n"));
+}

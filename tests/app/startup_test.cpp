@@ -1,0 +1,245 @@
+#include "launcher_fixture.h"
+
+#include "maps/tform2.h"
+#include "servers/tform3.h"
+#include "servers/tform4.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QString headerText(const TForm1 &form, int column)
+{
+    return form.ValueListEditor1->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+// Every text a window shows or hints, with the control it belongs to.
+QStringList visibleTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (!widget->toolTip().isEmpty())
+            texts.append(name + QStringLiteral(" hint: ") + widget->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.append(name + QStringLiteral(": ") + label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts.append(name + QStringLiteral(": ") + button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts.append(name + QStringLiteral(": ") + group->title());
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(name + QStringLiteral(" item: ") + list->itemText(i));
+    }
+    return texts;
+}
+
+const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+} // namespace
+
+TEST_F(LauncherTest, RussianFolderKeepsEveryTextRussian)
+{
+    folder.makeRussian();
+    start();
+    form->show();
+
+    EXPECT_FALSE(launcher->state().englishInterface);
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("Создать сервер"));
+    EXPECT_EQ(form->PageControl1->tabText(1), QStringLiteral("Подключение"));
+    EXPECT_EQ(items(form->ComboBox5),
+              QStringList({QStringLiteral("Кооператив"), QStringLiteral("Сражение"),
+                           QStringLiteral("Выживание"), QStringLiteral("Реализм"),
+                           QStringLiteral("Сбор"), QStringLiteral("Мутации")}));
+    EXPECT_EQ(headerText(*form, 0), QStringLiteral("Сервер"));
+    EXPECT_EQ(launcher->addMapDialog().windowTitle(), QStringLiteral("Добавление карты"));
+    EXPECT_EQ(launcher->addServerDialog().Button1->text(), QStringLiteral("Добавить"));
+    EXPECT_EQ(launcher->editServerDialog().Button1->text(), QStringLiteral("Изменить"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane"));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(LauncherTest, MissingRussianFolderOrAFileOfThatNameMeansEnglish)
+{
+    folder.write(QStringLiteral("left4dead2_russian"), "not a folder");
+    start();
+    form->show();
+
+    EXPECT_TRUE(launcher->state().englishInterface);
+    EXPECT_EQ(items(form->ComboBox5),
+              QStringList({QStringLiteral("Campaign"), QStringLiteral("Versus"),
+                           QStringLiteral("Survival"), QStringLiteral("Scavenge"),
+                           QStringLiteral("Realism"), QStringLiteral("Mutations")}));
+    EXPECT_EQ(items(form->ComboBox3),
+              QStringList({QStringLiteral("Easy"), QStringLiteral("Normal"), QStringLiteral("Hard"),
+                           QStringLiteral("Impossible")}));
+    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Campaign"));
+    EXPECT_EQ(headerText(*form, 0), QStringLiteral("Server name:"));
+    EXPECT_EQ(headerText(*form, 1), QStringLiteral("IP:"));
+    EXPECT_EQ(form->PageControl1->tabText(0), QStringLiteral("Create server"));
+    EXPECT_EQ(form->PageControl1->tabText(2), QStringLiteral("Settings"));
+    EXPECT_EQ(form->GroupBox3->title(), QStringLiteral("Dificulty"));
+    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Runing"));
+    EXPECT_EQ(form->Label9->text(), QStringLiteral("Official page"));
+    EXPECT_EQ(form->Label9->toolTip(), QStringLiteral("Updatings and support"));
+    EXPECT_EQ(form->Edit7->toolTip(),
+              QStringLiteral("Insert here the address of the server and press to \"Connect to server!\""));
+    EXPECT_EQ(form->Label18->text(), QStringLiteral("Dervatt"));
+    EXPECT_EQ(form->Label19->text(), QStringLiteral("3.0"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane"));
+
+    TForm2 &addMap = launcher->addMapDialog();
+    EXPECT_EQ(addMap.windowTitle(), QStringLiteral("Adding map"));
+    EXPECT_EQ(addMap.GroupBox1->title(), QStringLiteral("Game mod"));
+    EXPECT_EQ(addMap.ComboBox1->itemText(3), QStringLiteral("Scavenge"));
+    EXPECT_EQ(addMap.ComboBox1->currentText(), QStringLiteral("Campaign"));
+    EXPECT_EQ(launcher->addServerDialog().windowTitle(), QStringLiteral("Adding server"));
+    EXPECT_EQ(launcher->editServerDialog().Button1->text(), QStringLiteral("Change server"));
+}
+
+// What stays Russian in English is only what the form never relabels: a few
+// hints; the map list and the mutation description come from data files.
+TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
+{
+    start();
+    form->show();
+    const QStringList allowed = {
+        QStringLiteral("Label10 hint"),   QStringLiteral("Edit3 hint"),
+        QStringLiteral("Edit5 hint"),     QStringLiteral("Button2 hint"),
+        QStringLiteral("Button3 hint"),   QStringLiteral("Button6 hint"),
+        QStringLiteral("CheckBox3 hint"), QStringLiteral("GroupBox4"),
+        QStringLiteral("ComboBox4 item"),
+    };
+    QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
+                          &launcher->editServerDialog()};
+    for (QWidget *window : windows) {
+        for (const QString &text : visibleTexts(window)) {
+            if (!text.contains(kCyrillic))
+                continue;
+            const bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&](const QString &a) {
+                return text.startsWith(a);
+            });
+            EXPECT_TRUE(isAllowed) << text.toStdString();
+        }
+    }
+}
+
+struct VersionCase {
+    const char *name;
+    bool russian;
+    const char *steamInf; // nullptr: no file
+    const char *gameVersion;
+    const char *protocolVersion;
+    const char *error;    // the error box's text, or nullptr
+};
+
+class VersionLabels : public LauncherTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLines)
+{
+    const VersionCase &c = GetParam();
+    if (c.russian)
+        folder.makeRussian();
+    if (c.steamInf)
+        folder.write(QStringLiteral("left4dead2/steam.inf"), QByteArray(c.steamInf));
+    start();
+
+    EXPECT_EQ(form->Label11->text(), QString::fromUtf8(c.gameVersion));
+    EXPECT_EQ(form->Label17->text(), QString::fromUtf8(c.protocolVersion));
+    if (c.error) {
+        ASSERT_EQ(desktop.errors().size(), 1u);
+        EXPECT_EQ(desktop.errors().front().text, QString::fromUtf8(c.error));
+        EXPECT_EQ(desktop.errors().front().title, QStringLiteral("Corvane"));
+        // The preparation stopped before the mode list got its selection.
+        EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
+    } else {
+        EXPECT_TRUE(desktop.errors().empty());
+        EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
+        EXPECT_EQ(form->ComboBox2->count(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionLabels,
+    ::testing::Values(
+        VersionCase{"MissingRussian", true, nullptr, "Неопределено", "", nullptr},
+        VersionCase{"MissingEnglish", false, nullptr, "Unknown", "", nullptr},
+        VersionCase{"Empty", false, "", "", "", nullptr},
+        VersionCase{"SevenLines", true, "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n",
+                    "2.1=beta", "Protocol", nullptr},
+        VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
+{
+    GameFolder launcherFolder(false);
+    launcherFolder.makeRussian();
+    launcherFolder.write(QStringLiteral("left4dead2/steam.inf"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    launcherFolder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
+                             QStringLiteral("[save]\r\nport=28000\r\n"));
+    GameFolder workingDirectory;
+    writeSmallCatalogue(workingDirectory);
+    RecordingDesktop desktop(launcherFolder.folder());
+
+    Launcher launcher(desktop);
+
+    EXPECT_FALSE(launcher.state().englishInterface);
+    EXPECT_EQ(launcher.mainWindow().Edit1->text(), QStringLiteral("28000"));
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_EQ(desktop.errors().front().text,
+              QStringLiteral("Cannot open file \"%1/left4dead2/steam.inf\". No such file or directory.")
+                  .arg(workingDirectory.path()));
+    EXPECT_TRUE(launcher.mainWindow().Label11->text().isEmpty());
+}
+
+TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
+{
+    start();
+    form->show();
+    TForm3 &addServer = launcher->addServerDialog();
+    form->Button2Click();
+    ASSERT_TRUE(addServer.isVisible());
+    addServer.Edit1->setText(QStringLiteral("typed"));
+    form->Button2Click();
+    EXPECT_EQ(addServer.Edit1->text(), QStringLiteral("typed"));
+
+    form->Button5Click();
+    form->Button6Click();
+    EXPECT_TRUE(launcher->addMapDialog().isVisible());
+    EXPECT_TRUE(launcher->editServerDialog().isVisible());
+    EXPECT_TRUE(addServer.isVisible());
+    EXPECT_TRUE(form->isVisible());
+
+    addServer.close();
+    EXPECT_FALSE(addServer.isVisible());
+    form->Button2Click();
+    EXPECT_TRUE(addServer.Edit1->text().isEmpty());
+}
+
+TEST_F(LauncherTest, SupportLinkOpensTheSupportPage)
+{
+    start();
+    form->Label9Click();
+    EXPECT_EQ(desktop.openedUrls, QStringList({QStringLiteral(CORVANE_SUPPORT_URL)}));
+}
+
+TEST_F(LauncherTest, WindowIsFixedSizeWithoutMinimiseOrMaximise)
+{
+    start();
+    EXPECT_EQ(form->size(), QSize(467, 437));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(form->Edit3->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form->Edit6->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(form->GroupBox4->isVisibleTo(form));
+}
