@@ -1,0 +1,26 @@
+#include "launch/connect_command.h"
+
+namespace corvane {
+
+QString connectParameters(const ConnectInputs &inputs)
+{
+    const StartOptions &options = inputs.options;
+    QString parameters;
+    if (!inputs.password.isEmpty())
+        parameters += QStringLiteral(" +password ") + inputs.password;
+    // The blank before the extra text is always there, so it never runs into
+    // the address or an option value.
+    parameters += consolePiece(options)
+        + noIntroPiece(options)
+        + QStringLiteral(" +connect ") + inputs.address
+        + lanLobbyPiece(options)
+        + u' ' + options.extra;
+    return parameters;
+}
+
+QString chooseAddress(const QString &typed, const QString &listed)
+{
+    return typed.isEmpty() ? listed : typed;
+}
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "launch/start_options.h"
+
+#include <QString>
+
+namespace corvane {
+
+// What the connect tab holds when the player joins a server.
+struct ConnectInputs {
+    QString password;
+    QString address; // may be empty
+    StartOptions options;
+};
+
+// The game's parameters for joining a server.
+QString connectParameters(const ConnectInputs &inputs);
+
+// The typed address wins whenever the field holds anything, blanks included.
+QString chooseAddress(const QString &typed, const QString &listed);
+
+} // namespace corvane

@@ -1,0 +1,16 @@
+#include "launch/game_executable.h"
+
+#include "platform/file_system.h"
+
+namespace corvane {
+
+QString gameExecutable(const QString &gameExe)
+{
+    // Asked at every start: the player may install or move the game while
+    // the launcher stays open.
+    if (isFile(gameExe))
+        return gameExe;
+    return QStringLiteral("left4dead2.exe");
+}
+
+} // namespace corvane

@@ -1,0 +1,209 @@
+#include "launch/create_server_command.h"
+
+#include "common/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace corvane {
+namespace {
+
+// A coop server on the first map; each case changes only what it is about.
+CreateServerInputs coopServer()
+{
+    CreateServerInputs inputs;
+    inputs.modePiece = QStringLiteral(" +mp_gamemode coop");
+    inputs.mapName = QStringLiteral("c1m1_hotel");
+    inputs.difficultyLabel = QString::fromUtf8("Нормально");
+    inputs.port = QStringLiteral("27015");
+    inputs.slots = QStringLiteral("32");
+    return inputs;
+}
+
+struct CreateCase {
+    const char *name;
+    void (*change)(CreateServerInputs &);
+    const char16_t *expected;
+};
+
+void PrintTo(const CreateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CreateServerParametersTest : public ::testing::TestWithParam<CreateCase> {};
+
+TEST_P(CreateServerParametersTest, BuildsTheExactString)
+{
+    const CreateCase &c = GetParam();
+    CreateServerInputs inputs = coopServer();
+    c.change(inputs);
+    EXPECT_EQ(createServerParameters(inputs).toStdString(),
+              QString::fromUtf16(c.expected).toStdString());
+}
+
+const CreateCase kCreateCases[] = {
+    {"NothingChanged", [](CreateServerInputs &) {},
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"ConsoleAndLan",
+     [](CreateServerInputs &in) {
+         in.options.console = true;
+         in.options.lan = true;
+     },
+     u" -console +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_lan 1"},
+    {"NoIntroOnly", [](CreateServerInputs &in) { in.options.noIntro = true; },
+     u" -novid +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"EveryPieceInOrder",
+     [](CreateServerInputs &in) {
+         in.options = {true, true, true, true, QStringLiteral("+sv_cheats 1")};
+         in.password = QStringLiteral("secret");
+     },
+     u" -console -novid +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal"
+     u" +maxplayers 32 +sv_password secret +sv_lan 1 +sv_allow_lobby_connect_only 0  +sv_cheats 1"},
+    {"EnglishLabels",
+     [](CreateServerInputs &in) {
+         in.modePiece = QStringLiteral(" +mp_gamemode versus");
+         in.mapName = QStringLiteral("c5m1_waterfront");
+         in.difficultyLabel = QStringLiteral("Hard");
+     },
+     u" +map c5m1_waterfront +mp_gamemode versus +port 27015 +z_difficulty Hard +maxplayers 32"},
+    {"NoDifficultyMatchGivesNoPiece",
+     [](CreateServerInputs &in) { in.difficultyLabel = QStringLiteral("hard"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +maxplayers 32"},
+    {"EmptyDifficultyGivesNoPiece", [](CreateServerInputs &in) { in.difficultyLabel.clear(); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +maxplayers 32"},
+    {"NoFixedModeGivesNoPiece", [](CreateServerInputs &in) { in.modePiece.clear(); },
+     u" +map c1m1_hotel +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"EmptyMapName", [](CreateServerInputs &in) { in.mapName.clear(); },
+     u" +map  +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"MutationReplacesFixedMode",
+     [](CreateServerInputs &in) {
+         in.mutationListEnabled = true;
+         in.mutationIndexLine = QStringLiteral("mutation4");
+     },
+     u" +map c1m1_hotel +mp_gamemode mutation4 +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"MutationWithoutFixedMode",
+     [](CreateServerInputs &in) {
+         in.modePiece.clear();
+         in.mutationListEnabled = true;
+         in.mutationIndexLine = QStringLiteral("community5");
+     },
+     u" +map c1m1_hotel +mp_gamemode community5 +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"EmptyMutationIndexLine",
+     [](CreateServerInputs &in) {
+         in.mutationListEnabled = true;
+         in.mutationIndexLine.clear();
+     },
+     u" +map c1m1_hotel +mp_gamemode  +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"IndexLineIgnoredWhileListIsOff",
+     [](CreateServerInputs &in) { in.mutationIndexLine = QStringLiteral("foo +exec evil"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"},
+    {"PortSlotsAndPasswordAsTyped",
+     [](CreateServerInputs &in) {
+         in.port = QStringLiteral(" 270 15");
+         in.slots = QStringLiteral("many");
+         in.password = QStringLiteral("a \"b\"");
+     },
+     u" +map c1m1_hotel +mp_gamemode coop +port  270 15 +z_difficulty Normal +maxplayers many"
+     u" +sv_password a \"b\""},
+    {"EmptyPortAndSlots",
+     [](CreateServerInputs &in) {
+         in.port.clear();
+         in.slots.clear();
+     },
+     u" +map c1m1_hotel +mp_gamemode coop +port  +z_difficulty Normal +maxplayers "},
+    {"PasswordOfBlanks", [](CreateServerInputs &in) { in.password = QStringLiteral("  "); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_password   "},
+    {"LobbyKeepsItsTrailingBlank", [](CreateServerInputs &in) { in.options.lobby = true; },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_allow_lobby_connect_only 0 "},
+    {"LobbyThenExtra",
+     [](CreateServerInputs &in) {
+         in.options.lobby = true;
+         in.options.extra = QStringLiteral("x");
+     },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_allow_lobby_connect_only 0  x"},
+    {"LanThenExtra",
+     [](CreateServerInputs &in) {
+         in.options.lan = true;
+         in.options.extra = QStringLiteral("-dev");
+     },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_lan 1 -dev"},
+    {"ExtraGetsASeparatingBlank",
+     [](CreateServerInputs &in) { in.options.extra = QStringLiteral("+sv_cheats 1"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_cheats 1"},
+    {"ExtraWithLeadingBlankAsIs",
+     [](CreateServerInputs &in) { in.options.extra = QStringLiteral(" +sv_cheats 1"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_cheats 1"},
+    {"ExtraWithTwoLeadingBlanksAsIs",
+     [](CreateServerInputs &in) { in.options.extra = QStringLiteral("  -dev "); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u"  -dev "},
+    {"ExtraWithLeadingTabGetsABlank",
+     [](CreateServerInputs &in) { in.options.extra = QStringLiteral("\t-dev"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" \t-dev"},
+    {"ExtraAfterPasswordStaysApart",
+     [](CreateServerInputs &in) {
+         in.password = QStringLiteral("pw");
+         in.options.extra = QStringLiteral("-dev");
+     },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_password pw -dev"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreateServerParametersTest, ::testing::ValuesIn(kCreateCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct BadMutationCase {
+    const char *name;
+    const char16_t *indexLine;
+};
+
+void PrintTo(const BadMutationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class BadMutationTest : public ::testing::TestWithParam<BadMutationCase> {};
+
+TEST_P(BadMutationTest, RefusedWithTheValueNamed)
+{
+    CreateServerInputs inputs = coopServer();
+    inputs.mutationListEnabled = true;
+    inputs.mutationIndexLine = QString::fromUtf16(GetParam().indexLine);
+    try {
+        const QString parameters = createServerParameters(inputs);
+        ADD_FAILURE() << "no failure, got: " << parameters.toStdString();
+    } catch (const Failure &failure) {
+        const QString quoted = u'"' + inputs.mutationIndexLine + u'"';
+        EXPECT_TRUE(failure.text().contains(quoted)) << failure.text().toStdString();
+        EXPECT_TRUE(failure.text().contains(QStringLiteral("mutation"))) << failure.text().toStdString();
+    }
+}
+
+const BadMutationCase kBadMutationCases[] = {
+    {"InnerBlank", u"a b"},
+    {"OnlyBlank", u" "},
+    {"StartsWithDash", u"-x"},
+    {"StartsWithPlus", u"+exec"},
+    {"Semicolon", u"x;y"},
+    {"TrailingCarriageReturn", u"mutation1\r"},
+    {"SmuggledCommand", u"foo +exec evil"},
+    {"Quote", u"x\" +exec \"y"},
+    {"NonAsciiLetters", u"мутация"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadMutationTest, ::testing::ValuesIn(kBadMutationCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvane
