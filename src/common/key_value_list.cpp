@@ -48,10 +48,16 @@ QString KeyValueList::cell(int column, int row) const
 
 void KeyValueList::setCell(int column, int row, const QString &text)
 {
+    const qsizetype index = qsizetype(row) - 1;
+    // A row past the last entry has no other cell to read (reading it would
+    // throw), so the new entry gets an empty one.
+    if (index >= entries_.size()) {
+        entries_.append(column == 0 ? join(text, {}) : join({}, text));
+        return;
+    }
     const QString name = column == 0 ? text : cell(0, row);
     const QString value = column == 0 ? cell(1, row) : text;
-    const qsizetype index = qsizetype(row) - 1;
-    if (index >= 0 && index < entries_.size())
+    if (index >= 0)
         entries_[index] = join(name, value);
     else
         entries_.append(join(name, value));
