@@ -7,6 +7,9 @@
 #include "forms/art.h"
 #include "forms/handler_connect.h"
 #include "forms/window_setup.h"
+#include "launch/connect_command.h"
+#include "launch/create_server_command.h"
+#include "launch/game_executable.h"
 #include "maps/tform2.h"
 #include "platform/desktop.h"
 #include "servers/tform3.h"
@@ -337,18 +340,68 @@ void TForm1::ComboBox1Change()
                                                            : QString());
 }
 
-void TForm1::Button1Click() {}
+StartOptions TForm1::startOptions() const
+{
+    StartOptions options;
+    options.console = CheckBox1->isChecked();
+    options.noIntro = CheckBox6->isChecked();
+    options.lan = CheckBox2->isChecked();
+    options.lobby = CheckBox7->isChecked();
+    options.extra = Edit5->text();
+    return options;
+}
+
+// A start that fails is reported by the error box, and the launcher then
+// stays open instead of closing itself.
+void TForm1::launchGame(const QString &program, const QString &parameters)
+{
+    desktop_.startProgram(program, parameters);
+    if (CheckBox3->isChecked())
+        close();
+}
+
+void TForm1::Button1Click()
+{
+    const QString program = gameExecutable(state_.gameExe);
+    CreateServerInputs inputs;
+    const GameMode *mode = findGameMode(ComboBox5->currentText());
+    if (mode && mode->row != ModeRow::Mutations)
+        inputs.modePiece = mode->commandPiece;
+    inputs.mapName = Memo1.line(ComboBox2->currentIndex());
+    inputs.mutationListEnabled = ComboBox1->isEnabled();
+    inputs.mutationIndexLine = Memo3.line(ComboBox1->currentIndex());
+    inputs.difficultyLabel = ComboBox3->currentText();
+    inputs.port = Edit1->text();
+    inputs.slots = Edit2->text();
+    inputs.password = Edit3->text();
+    inputs.options = startOptions();
+    launchGame(program, createServerParameters(inputs));
+}
 
 void TForm1::Label16Click() {}
 
-void TForm1::Button4Click() {}
+void TForm1::Button4Click()
+{
+    const QString program = gameExecutable(state_.gameExe);
+    ConnectInputs inputs;
+    inputs.password = Edit6->text();
+    inputs.options = startOptions();
+    const QString typed = Edit7->text();
+    inputs.address = chooseAddress(typed, typed.isEmpty() ? servers_.cell(1, servers_.targetRow())
+                                                          : QString());
+    launchGame(program, connectParameters(inputs));
+}
 
 void TForm1::ValueListEditor1SelectCell(int, int row)
 {
     servers_.setSelectedRow(row);
 }
 
-void TForm1::Button3Click() {}
+void TForm1::Button3Click()
+{
+    servers_.clear();
+    servers_.save();
+}
 
 void TForm1::Button2Click()
 {

@@ -3,6 +3,7 @@
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_holder.h"
+#include "launch/start_options.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
 
@@ -83,6 +84,8 @@ private:
     void loadModeLists(const QString &stem);
     void refillMutationList();
     bool settingsTabVisible() const;
+    corvane::StartOptions startOptions() const;
+    void launchGame(const QString &program, const QString &parameters);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;

@@ -37,6 +37,12 @@ QStringList LauncherTest::items(const QComboBox *list)
     return result;
 }
 
+void LauncherTest::pick(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
 QStringList LauncherTest::messageTexts() const
 {
     QStringList texts;

@@ -31,6 +31,8 @@ protected:
     }
 
     static QStringList items(const QComboBox *list);
+    // Picks an entry as the player would, so the change handler runs.
+    static void pick(QComboBox *list, int index);
     QStringList messageTexts() const;
 
     GameFolder folder;

@@ -1,0 +1,163 @@
+#include "launcher_fixture.h"
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QStringList lines(std::initializer_list<const char *> texts)
+{
+    QStringList result;
+    for (const char *text : texts)
+        result.append(QString::fromUtf8(text));
+    return result;
+}
+
+} // namespace
+
+TEST_F(LauncherTest, StartFillsTheCampaignMapsAndTheMutationsWithTheListDisabled)
+{
+    folder.makeRussian();
+    start();
+    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Кооператив"));
+    EXPECT_EQ(items(form->ComboBox2), lines({"Карта coop 1", "Карта coop 2"}));
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form->Memo1.lines(), lines({"coop_map1", "coop_map2"}));
+    EXPECT_EQ(items(form->ComboBox1), lines({"Мутация 1", "Мутация 2"}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Описание 1"));
+    EXPECT_EQ(form->Memo3.lines(), lines({"mutation1", "mutation2"}));
+}
+
+TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
+{
+    start();
+    pick(form->ComboBox5, 3);
+    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Scavenge"));
+    EXPECT_EQ(items(form->ComboBox2), lines({"Map sbor 1", "Map sbor 2"}));
+    EXPECT_EQ(form->Memo1.line(0), QStringLiteral("sbor_map1"));
+
+    pick(form->ComboBox5, 4);
+    EXPECT_EQ(items(form->ComboBox2), lines({"Map real 1", "Map real 2"}));
+    EXPECT_EQ(form->Memo1.line(1), QStringLiteral("real_map2"));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(LauncherTest, MutationsModeEnablesTheListAndAnotherModeDisablesItKeepingItsSelection)
+{
+    start();
+    pick(form->ComboBox5, 5);
+    EXPECT_TRUE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(items(form->ComboBox2), lines({"Map coop 1", "Map coop 2"}));
+    pick(form->ComboBox1, 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
+
+    pick(form->ComboBox5, 1);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
+    pick(form->ComboBox5, 5);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    pick(form->ComboBox5, 0);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+}
+
+TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/map_vs_eng.txt"), QStringLiteral("A\r\n\r\nC\r\nD\r\n"));
+    folder.writeUtf8(QStringLiteral("launcher_config/map_sv_eng.txt"), QString());
+    start();
+
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(items(form->ComboBox2), lines({"A", "", "C", "D"}));
+    EXPECT_EQ(form->Memo1.line(1), QStringLiteral("vs_map2"));
+    EXPECT_EQ(form->Memo1.line(3), QString()); // the display file is longer
+
+    pick(form->ComboBox5, 2);
+    EXPECT_EQ(form->ComboBox2->count(), 0);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
+}
+
+TEST_F(LauncherTest, MissingInternalFileLeavesNewDisplayNamesBesideTheOldInternalNames)
+{
+    folder.remove(QStringLiteral("launcher_config/map_sv_ori.txt"));
+    start();
+    pick(form->ComboBox5, 5);
+    pick(form->ComboBox5, 2);
+
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_EQ(desktop.errors().front().text,
+              QStringLiteral("Cannot open file \"%1/launcher_config/map_sv_ori.txt\". No such file or directory.")
+                  .arg(folder.path()));
+    EXPECT_EQ(items(form->ComboBox2), lines({"Map sv 1", "Map sv 2"}));
+    EXPECT_EQ(form->Memo1.line(0), QStringLiteral("coop_map1"));
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+}
+
+TEST_F(LauncherTest, EveryModePickReadsTheFilesAgain)
+{
+    start();
+    folder.writeUtf8(QStringLiteral("launcher_config/map_coop_eng.txt"), QStringLiteral("Fresh\r\n"));
+    pick(form->ComboBox5, 0);
+    EXPECT_EQ(items(form->ComboBox2), lines({"Fresh"}));
+}
+
+struct ModCase {
+    const char *name;
+    bool russian;
+};
+
+class ModMutations : public LauncherTest, public ::testing::WithParamInterface<ModCase> {};
+
+TEST_P(ModMutations, ComeFromTheModFilesInEitherLanguage)
+{
+    if (GetParam().russian)
+        folder.makeRussian();
+    folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
+                     QStringLiteral("[config]\r\nmutations_mod=1\r\n"));
+    start();
+    EXPECT_EQ(items(form->ComboBox1), lines({"Mod 1"}));
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Mod description 1"));
+    EXPECT_EQ(form->Memo3.lines(), lines({"modmutation1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModMutations,
+                         ::testing::Values(ModCase{"Russian", true}, ModCase{"English", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LauncherTest, MutationLinesSplitAtTheirFirstEqualsSign)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
+                     QStringLiteral("Twice=a=b\r\nno equals sign\r\nSame=first\r\nSame=second\r\n"));
+    start();
+    EXPECT_EQ(items(form->ComboBox1), lines({"Twice", "", "Same", "Same"}));
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("a=b"));
+    pick(form->ComboBox1, 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("no equals sign"));
+    pick(form->ComboBox1, 3);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("second"));
+}
+
+TEST_F(LauncherTest, AnEmptyMutationFileLeavesTheListEmptyWithNoDescription)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"), QString());
+    start();
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+    EXPECT_TRUE(form->Label13->text().isEmpty());
+    EXPECT_EQ(form->ComboBox2->count(), 2);
+}
+
+TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
+{
+    folder.remove(QStringLiteral("launcher_config/mutations_eng.txt"));
+    start();
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
+    // The form's own five campaign names stay until a mode is picked.
+    EXPECT_EQ(form->ComboBox2->count(), 5);
+    EXPECT_TRUE(form->Memo1.text().isEmpty());
+}
