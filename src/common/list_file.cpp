@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <memory>
+#include <optional>
+
 namespace corvane {
 
 namespace {
@@ -156,7 +159,11 @@ QString readListText(const QString &name)
     return normalizeLineBreaks(decodeListText(readFileBytes(name)));
 }
 
-void writeFileBytes(const QString &name, const QByteArray &bytes)
+namespace {
+
+// Writes the bytes to a temporary file beside the target, to be committed
+// (renamed over the target) later. throws "Cannot create file ...".
+std::unique_ptr<QSaveFile> prepareWrite(const QString &name, const QByteArray &bytes)
 {
     const QString local = localFileName(name);
     const QFileInfo info(local);
@@ -167,16 +174,54 @@ void writeFileBytes(const QString &name, const QByteArray &bytes)
     if (info.exists() && !info.isWritable())
         throw Failure(cannotCreateText(name, QStringLiteral("Permission denied")));
 
-    QSaveFile file(local);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(cannotCreateText(name, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    auto file = std::make_unique<QSaveFile>(local);
+    if (!file->open(QIODevice::WriteOnly))
+        throw Failure(cannotCreateText(name, file->errorString()));
+    if (file->write(bytes) != bytes.size()) {
+        const QString reason = file->errorString();
+        file->cancelWriting();
         throw Failure(cannotCreateText(name, reason));
     }
-    if (!file.commit())
-        throw Failure(cannotCreateText(name, file.errorString()));
+    return file;
+}
+
+} // namespace
+
+void writeFileBytes(const QString &name, const QByteArray &bytes)
+{
+    const std::unique_ptr<QSaveFile> file = prepareWrite(name, bytes);
+    if (!file->commit())
+        throw Failure(cannotCreateText(name, file->errorString()));
+}
+
+void writeFilesTogether(const std::vector<FileContent> &files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> prepared;
+    for (const FileContent &file : files)
+        prepared.push_back(prepareWrite(file.name, file.bytes));
+
+    std::vector<std::optional<QByteArray>> previous;
+    for (const FileContent &file : files) {
+        QFile old(localFileName(file.name));
+        previous.push_back(old.open(QIODevice::ReadOnly) ? std::optional(old.readAll())
+                                                         : std::nullopt);
+    }
+    for (size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i]->commit())
+            continue;
+        const QString text = cannotCreateText(files[i].name, prepared[i]->errorString());
+        // Put back what the earlier renames replaced, so the set stays as it was.
+        for (size_t j = 0; j < i; ++j) {
+            try {
+                if (previous[j])
+                    writeFileBytes(files[j].name, *previous[j]);
+                else
+                    QFile::remove(localFileName(files[j].name));
+            } catch (const Failure &) {
+            }
+        }
+        throw Failure(text);
+    }
 }
 
 void writeListFile(const QString &name, const QStringList &entries)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 // Plain text data files read and written whole as a list of lines.
 namespace corvane {
 
@@ -43,6 +45,15 @@ QString readListText(const QString &name);        // decoded, line breaks as CR 
 // throws "Cannot create file ...".
 void writeFileBytes(const QString &name, const QByteArray &bytes);
 void writeListFile(const QString &name, const QStringList &entries);
+
+// Several files replaced together: all are written beside their targets
+// first, then renamed over them; when one cannot be written, none is
+// replaced, and a rename that fails puts the earlier ones back.
+struct FileContent {
+    QString name;
+    QByteArray bytes;
+};
+void writeFilesTogether(const std::vector<FileContent> &files);
 void writeTextFile(const QString &name, QStringView text);
 
 QString cannotOpenText(const QString &name, const QString &reason);

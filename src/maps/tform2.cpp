@@ -1,9 +1,24 @@
 #include "maps/tform2.h"
 
+#include "catalogue/game_modes.h"
+#include "common/list_file.h"
 #include "forms/handler_connect.h"
 #include "forms/window_setup.h"
+#include "platform/desktop.h"
+#include "platform/file_system.h"
 
 using namespace corvane;
+
+namespace {
+
+// The dialog offers the five modes that have map files of their own.
+const GameMode *mapMode(QStringView label)
+{
+    const GameMode *mode = findGameMode(label);
+    return mode && mode->row != ModeRow::Mutations ? mode : nullptr;
+}
+
+} // namespace
 
 TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
     : QWidget(parent), desktop_(desktop), state_(state)
@@ -18,12 +33,64 @@ TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
 
 void TForm2::FormCreate()
 {
+    Memo1.load(QStringLiteral("launcher_config/map_coop_ori.txt"));
+    Memo2.load(displayMapFile(QStringLiteral("coop"), state_.englishInterface));
+    ComboBox2->clear();
+    ComboBox2->clearEditText();
+    ComboBox2->addItems(listEntries(QStringLiteral("left4dead2\\maps\\*.bsp")));
+    ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(0);
 }
 
-void TForm2::ComboBox1Change() {}
+void TForm2::ComboBox1Change()
+{
+    const GameMode *mode = mapMode(ComboBox1->currentText());
+    if (!mode)
+        return;
+    const QString internalFile = internalMapFile(mode->stem);
+    const QString displayFile = displayMapFile(mode->stem, state_.englishInterface);
+    if (mode->row == ModeRow::Campaign) {
+        Memo2.load(displayFile);
+        Memo1.load(internalFile);
+    } else {
+        Memo1.load(internalFile);
+        Memo2.load(displayFile);
+    }
+}
 
-void TForm2::Button1Click() {}
+// The two files gain their lines together or not at all, and a failed Add
+// takes its lines back out of the lists, so pressing Add again never writes
+// an entry twice nor lets the files drift apart by a line.
+void TForm2::Button1Click()
+{
+    const bool english = state_.englishInterface;
+    const GameMode *mode = mapMode(ComboBox1->currentText());
+    if (Edit2->text().isEmpty() || ComboBox2->currentText().isEmpty() || !mode) {
+        desktop_.showMessage(this,
+                             english ? QStringLiteral("Not all fields are filled!")
+                                     : QStringLiteral("Не все поля заполнены!"),
+                             english ? QStringLiteral("Error") : QStringLiteral("Ошибка"),
+                             MessageIcon::Warning);
+        return;
+    }
+    const QString internalBefore = Memo1.text();
+    const QString displayBefore = Memo2.text();
+    Memo1.append(ComboBox2->currentText());
+    Memo2.append(Edit2->text());
+    try {
+        writeFilesTogether({{internalMapFile(mode->stem), encodeText(Memo1.text())},
+                            {displayMapFile(mode->stem, english), encodeText(Memo2.text())}});
+    } catch (...) {
+        Memo1.setText(internalBefore);
+        Memo2.setText(displayBefore);
+        throw;
+    }
+    desktop_.showMessage(this,
+                         english ? QStringLiteral("Successfully added!")
+                                 : QStringLiteral("Успешно добавлено!"),
+                         english ? QStringLiteral("Info") : QStringLiteral("Успешно"),
+                         MessageIcon::Information);
+}
 
 void TForm2::Button2Click()
 {

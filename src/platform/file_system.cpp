@@ -2,6 +2,7 @@
 
 #include "common/list_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace corvane {
@@ -17,6 +18,15 @@ bool isFile(const QString &path)
         return false;
     const QFileInfo info(localFileName(path));
     return info.exists() && !info.isDir();
+}
+
+QStringList listEntries(const QString &pattern)
+{
+    const QFileInfo where(localFileName(pattern));
+    return QDir(where.path())
+        .entryList({where.fileName()},
+                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Unsorted);
 }
 
 } // namespace corvane

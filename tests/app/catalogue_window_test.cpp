@@ -1,5 +1,7 @@
 #include "launcher_fixture.h"
 
+#include "maps/tform2.h"
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -160,4 +162,21 @@ TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
     // The form's own five campaign names stay until a mode is picked.
     EXPECT_EQ(form->ComboBox2->count(), 5);
     EXPECT_TRUE(form->Memo1.text().isEmpty());
+}
+
+TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutations)
+{
+    start();
+    TForm2 &dialog = launcher->addMapDialog();
+    dialog.ComboBox2->setEditText(QStringLiteral("my_map"));
+    dialog.Edit2->setText(QStringLiteral("My map"));
+    dialog.Button1Click();
+    EXPECT_EQ(form->ComboBox2->count(), 2);
+
+    pick(form->ComboBox5, 5);
+    EXPECT_EQ(items(form->ComboBox2), lines({"Map coop 1", "Map coop 2", "My map"}));
+    form->ComboBox2->setCurrentIndex(2);
+    form->Button1Click();
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_TRUE(desktop.started[0].parameters.startsWith(QStringLiteral(" +map my_map +mp_gamemode mutation1")));
 }

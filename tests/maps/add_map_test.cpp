@@ -1,0 +1,237 @@
+#include "maps/tform2.h"
+
+#include "common/launcher_state.h"
+#include "support/game_folder.h"
+#include "support/recording_desktop.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QStringList kStems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
+                            QStringLiteral("real"), QStringLiteral("sbor")};
+
+QString file(const char *pattern, const QString &stem)
+{
+    return QString::fromLatin1(pattern).arg(stem);
+}
+
+class AddMapTest : public ::testing::Test {
+protected:
+    AddMapTest()
+    {
+        for (const QString &stem : kStems) {
+            folder.write(file("launcher_config/map_%1_ori.txt", stem), (stem + QStringLiteral("_1\r\n")).toUtf8());
+            folder.write(file("launcher_config/map_%1.txt", stem), (stem + QStringLiteral(" ru\r\n")).toUtf8());
+            folder.write(file("launcher_config/map_%1_eng.txt", stem), (stem + QStringLiteral(" en\r\n")).toUtf8());
+        }
+    }
+    ~AddMapTest() override
+    {
+        for (const QString &locked : locked_)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
+    }
+
+    void open(bool english)
+    {
+        state.englishInterface = english;
+        dialog = std::make_unique<TForm2>(desktop, state);
+    }
+    void pickMode(int index)
+    {
+        dialog->ComboBox1->setCurrentIndex(index);
+        Q_EMIT dialog->ComboBox1->activated(index);
+    }
+    void fill(const QString &map, const QString &title)
+    {
+        dialog->ComboBox2->setEditText(map);
+        dialog->Edit2->setText(title);
+    }
+    bool lock(const QString &name)
+    {
+        const QString path = folder.file(name);
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+            return false;
+        locked_.append(path);
+        return true;
+    }
+
+    GameFolder folder;
+    RecordingDesktop desktop{folder.folder()};
+    LauncherState state;
+    std::unique_ptr<TForm2> dialog;
+
+private:
+    QStringList locked_;
+};
+
+} // namespace
+
+struct AppendCase {
+    const char *name;
+    QByteArray before;
+    QByteArray after;
+};
+
+class AppendToFile : public AddMapTest, public ::testing::WithParamInterface<AppendCase> {};
+
+TEST_P(AppendToFile, GainsExactlyOneLineAtItsEnd)
+{
+    folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), GetParam().before);
+    open(true);
+    fill(QStringLiteral("new_map"), QStringLiteral("New map"));
+    dialog->Button1Click();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppendToFile,
+    ::testing::Values(AppendCase{"FinalBreak", "a\r\nb\r\n", "a\r\nb\r\nnew_map\r\n"},
+                      AppendCase{"NoFinalBreak", "a\r\nb", "a\r\nb\r\nnew_map"},
+                      AppendCase{"LoneLineFeeds", "a\nb\n", "a\r\nb\r\nnew_map\r\n"},
+                      AppendCase{"Empty", "", "new_map\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
+{
+    open(true);
+    EXPECT_EQ(dialog->ComboBox1->currentIndex(), 0);
+    fill(QStringLiteral("c1m1_hotel"), QStringLiteral("Dead Center - Hotel"));
+    dialog->Button1Click();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
+              QByteArray("coop_1\r\nc1m1_hotel\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")),
+              QByteArray("coop en\r\nDead Center - Hotel\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop.txt")), QByteArray("coop ru\r\n"));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Successfully added!"));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Info"));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
+    // The dialog keeps what the player typed, ready for the next map.
+    EXPECT_EQ(dialog->Edit2->text(), QStringLiteral("Dead Center - Hotel"));
+
+    dialog->ComboBox1->setItemText(3, QStringLiteral("Scavenge"));
+    dialog->ComboBox1->setItemText(4, QStringLiteral("Realism"));
+    pickMode(3);
+    dialog->Button1Click();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_ori.txt")),
+              QByteArray("sbor_1\r\nc1m1_hotel\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_eng.txt")),
+              QByteArray("sbor en\r\nDead Center - Hotel\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_real_ori.txt")), QByteArray("real_1\r\n"));
+}
+
+TEST_F(AddMapTest, RussianAddWritesTheRussianFileAndAddTwiceWritesTwice)
+{
+    open(false);
+    pickMode(1);
+    fill(QStringLiteral("  "), QStringLiteral("Карта"));
+    dialog->Button1Click();
+    dialog->Button1Click();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_vs_ori.txt")),
+              QByteArray("vs_1\r\n  \r\n  \r\n"));
+    EXPECT_EQ(QString::fromUtf8(folder.read(QStringLiteral("launcher_config/map_vs.txt"))),
+              QStringLiteral("vs ru\r\nКарта\r\nКарта\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_vs_eng.txt")), QByteArray("vs en\r\n"));
+    EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Успешно добавлено!"));
+    EXPECT_EQ(desktop.messages.back().title, QStringLiteral("Успешно"));
+}
+
+TEST_F(AddMapTest, EmptyFieldsAreRefusedWithAWarning)
+{
+    struct Case {
+        const char *map;
+        const char *title;
+    };
+    for (const Case c : {Case{"", "Title"}, Case{"map", ""}, Case{"", ""}}) {
+        SCOPED_TRACE(std::string(c.map) + "/" + c.title);
+        for (bool english : {false, true}) {
+            desktop.messages.clear();
+            open(english);
+            fill(QString::fromUtf8(c.map), QString::fromUtf8(c.title));
+            dialog->Button1Click();
+            ASSERT_EQ(desktop.messages.size(), 1u);
+            EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(desktop.messages[0].text, english ? QStringLiteral("Not all fields are filled!")
+                                                        : QStringLiteral("Не все поля заполнены!"));
+            EXPECT_EQ(desktop.messages[0].title, english ? QStringLiteral("Error") : QStringLiteral("Ошибка"));
+        }
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
+}
+
+// A refused display file leaves both files and both lists as they were, so a
+// second Add does not write the entry twice.
+TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
+{
+    open(true);
+    if (!lock(QStringLiteral("launcher_config/map_coop_eng.txt")))
+        GTEST_SKIP() << "chattr is not available here";
+    fill(QStringLiteral("m"), QStringLiteral("M"));
+    Q_EMIT dialog->Button1->clicked();
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_TRUE(desktop.errors()[0].text.startsWith(QStringLiteral("Cannot create file \"")));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
+    EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("coop_1\r\n"));
+    EXPECT_EQ(dialog->Memo2.text(), QStringLiteral("coop en\r\n"));
+
+    QProcess::execute(QStringLiteral("chattr"),
+                      {QStringLiteral("-i"), folder.file(QStringLiteral("launcher_config/map_coop_eng.txt"))});
+    Q_EMIT dialog->Button1->clicked();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\nm\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), QByteArray("coop en\r\nM\r\n"));
+    EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Successfully added!"));
+}
+
+TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
+{
+    folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
+    folder.write(QStringLiteral("left4dead2/maps/.hidden.bsp"), "x");
+    folder.write(QStringLiteral("left4dead2/maps/readme.txt"), "x");
+    folder.makeDir(QStringLiteral("left4dead2/maps/x.bsp"));
+    open(true);
+    QStringList items;
+    for (int i = 0; i < dialog->ComboBox2->count(); ++i)
+        items.append(dialog->ComboBox2->itemText(i));
+    items.sort();
+    EXPECT_EQ(items, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
+                                  QStringLiteral("x.bsp")}));
+    EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
+}
+
+TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
+{
+    folder.remove(QStringLiteral("launcher_config/map_coop_ori.txt"));
+    open(false);
+    EXPECT_EQ(dialog->ComboBox2->count(), 0);
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_TRUE(desktop.errors()[0].text.contains(QStringLiteral("map_coop_ori.txt")));
+    // No mode is selected until the player picks one; Add then only warns.
+    EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
+    fill(QStringLiteral("m"), QStringLiteral("M"));
+    dialog->Button1Click();
+    EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
+    pickMode(2);
+    EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("sv_1\r\n"));
+}
+
+TEST_F(AddMapTest, CancelAndTheCloseBoxOnlyHide)
+{
+    open(true);
+    dialog->show();
+    fill(QStringLiteral("m"), QStringLiteral("M"));
+    dialog->Button2Click();
+    EXPECT_FALSE(dialog->isVisible());
+    dialog->show();
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Edit2->text(), QStringLiteral("M"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dialog->size(), QSize(428, 240));
+}
