@@ -1,0 +1,60 @@
+#pragma once
+
+#include "update/http_client.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+namespace corvane {
+
+// The base address used when the update_url setting is empty.
+QString defaultUpdateUrl();
+
+// Downloads the mutation lists, their indexes and the version note one after
+// the other, each replacing its file in launcher_config/ as soon as it has
+// arrived. The first failure ends the update: the files before it keep their
+// new content, that one and the later ones their old.
+class MutationUpdate : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kStepCount = 5;
+
+    // english picks the interface language's mutation list for step 1.
+    MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent = nullptr);
+    ~MutationUpdate() override;
+
+    // Does nothing while running; may be called again once the update ended.
+    void start();
+    // Ends a running update at its current step and emits cancelled() before
+    // returning; no other signal follows.
+    void cancel();
+    bool isRunning() const { return step_ > 0; }
+
+    // "<base>/mut_index.txt" for step 2, for instance.
+    QUrl stepUrl(int step) const;
+    // The downloaded file's name in launcher_config/, step 1..kStepCount.
+    QString stepFileName(int step) const;
+
+Q_SIGNALS:
+    void stepStarted(int step, int stepCount, const QString &fileName);
+    void succeeded();
+    // The download's or the file system's text, ready for the error box.
+    void failed(const QString &errorText);
+    void cancelled();
+
+private:
+    void runStep();
+    void store(const QByteArray &body);
+    void end();
+
+    HttpClient &client_;
+    QString baseUrl_;
+    QStringList fileNames_;
+    QPointer<HttpRequest> request_;
+    int step_ = 0;
+};
+
+} // namespace corvane

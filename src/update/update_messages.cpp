@@ -1,0 +1,36 @@
+#include "update/update_messages.h"
+
+namespace corvane {
+
+QString programVersion()
+{
+    return QStringLiteral(CORVANE_VERSION);
+}
+
+std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english)
+{
+    if (note == programVersion())
+        return std::nullopt;
+    const QString text = english
+        ? QStringLiteral("The new version is found out: (%1). "
+                         "It is recommended to update the program!")
+        : QStringLiteral("Обнаружена новая версия (%1). Рекомендуется обновить программу!");
+    return UpdateMessage { text.arg(note), QStringLiteral("Corvane update") };
+}
+
+UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english)
+{
+    if (oldCount == newCount) {
+        const QString text = english
+            ? QStringLiteral("New mutations aren`t present. Files have been updated")
+            : QStringLiteral("Новых мутаций нет. Файлы были обновлены");
+        return { text, QStringLiteral("Corvane") };
+    }
+    const QString added = QString::number(newCount - oldCount);
+    if (english)
+        return { QStringLiteral("It has been added %1 Mutations").arg(added),
+            QStringLiteral("Info") };
+    return { QStringLiteral("Было добавлено %1 мутаций(я)").arg(added), QStringLiteral("Corvane") };
+}
+
+} // namespace corvane

@@ -1,0 +1,86 @@
+#include "update/update_messages.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+TEST(UpdateMessages, ProgramVersionIsTheProjectVersion)
+{
+    EXPECT_EQ(programVersion(), QStringLiteral("3.0"));
+}
+
+struct VersionCase {
+    QString note;
+    bool english;
+    std::optional<QString> text; // nothing: no message
+};
+
+TEST(UpdateMessages, NewVersionMessageComparesTheNoteExactly)
+{
+    const VersionCase cases[] = {
+        { QStringLiteral("3.0"), true, std::nullopt },
+        { QStringLiteral("3.0"), false, std::nullopt },
+        { QStringLiteral("3.0\r\n"), true,
+            QStringLiteral("The new version is found out: (3.0\r\n). "
+                           "It is recommended to update the program!") },
+        { QStringLiteral(" 3.0"), true,
+            QStringLiteral("The new version is found out: ( 3.0). "
+                           "It is recommended to update the program!") },
+        { QString(), true,
+            QStringLiteral(
+                "The new version is found out: (). It is recommended to update the program!") },
+        { QStringLiteral("3.1"), false,
+            QStringLiteral("Обнаружена новая версия (3.1). Рекомендуется обновить программу!") },
+        { QString(), false,
+            QStringLiteral("Обнаружена новая версия (). Рекомендуется обновить программу!") },
+        { QStringLiteral("%1 3.0b"), true,
+            QStringLiteral("The new version is found out: (%1 3.0b). "
+                           "It is recommended to update the program!") },
+    };
+    for (const VersionCase &c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << '"' << c.note.toStdString() << "\" english=" << c.english);
+        const std::optional<UpdateMessage> message = newVersionMessage(c.note, c.english);
+        ASSERT_EQ(message.has_value(), c.text.has_value());
+        if (message) {
+            EXPECT_EQ(message->text, *c.text);
+            EXPECT_EQ(message->title, QStringLiteral("Corvane update"));
+        }
+    }
+}
+
+struct CountCase {
+    qsizetype oldCount;
+    qsizetype newCount;
+    bool english;
+    QString text;
+    QString title;
+};
+
+TEST(UpdateMessages, MutationCountMessageNamesTheDifference)
+{
+    const CountCase cases[] = {
+        { 12, 12, true, QStringLiteral("New mutations aren`t present. Files have been updated"),
+            QStringLiteral("Corvane") },
+        { 0, 0, false, QStringLiteral("Новых мутаций нет. Файлы были обновлены"),
+            QStringLiteral("Corvane") },
+        { 12, 15, true, QStringLiteral("It has been added 3 Mutations"), QStringLiteral("Info") },
+        { 12, 10, true, QStringLiteral("It has been added -2 Mutations"), QStringLiteral("Info") },
+        { 12, 15, false, QStringLiteral("Было добавлено 3 мутаций(я)"), QStringLiteral("Corvane") },
+        { 12, 10, false, QStringLiteral("Было добавлено -2 мутаций(я)"),
+            QStringLiteral("Corvane") },
+    };
+    for (const CountCase &c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << c.oldCount << " -> " << c.newCount << " english=" << c.english);
+        const UpdateMessage message = mutationCountMessage(c.oldCount, c.newCount, c.english);
+        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.title, c.title);
+    }
+}
+
+} // namespace
+} // namespace corvane
