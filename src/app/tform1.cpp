@@ -15,9 +15,13 @@
 #include "servers/tform3.h"
 #include "servers/tform4.h"
 #include "settings/launcher_settings.h"
+#include "update/http_client.h"
+#include "update/mutation_update.h"
+#include "update/update_messages.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QShowEvent>
 
 using namespace corvane;
@@ -29,7 +33,7 @@ const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
 } // namespace
 
 TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
-    : QWidget(parent), desktop_(desktop), state_(state)
+    : QWidget(parent), IdHTTP1(std::make_unique<HttpClient>()), desktop_(desktop), state_(state)
 {
     setupUi(this);
     GroupBox4->hide();
@@ -87,6 +91,8 @@ void TForm1::connectHandlers()
                              });
                      });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer)
 {
@@ -378,7 +384,81 @@ void TForm1::Button1Click()
     launchGame(program, createServerParameters(inputs));
 }
 
-void TForm1::Label16Click() {}
+// The downloads run while the window keeps painting; a window-modal
+// progress box names the file being fetched and can cancel the update.
+void TForm1::Label16Click()
+{
+    if (update_)
+        return;
+    const bool english = state_.englishInterface;
+    update_ = std::make_unique<MutationUpdate>(*IdHTTP1, state_.updateUrl, english);
+    progress_ = new QProgressDialog(this);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setWindowTitle(QStringLiteral("Corvane update"));
+    progress_->setCancelButtonText(english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
+    progress_->setRange(0, MutationUpdate::kStepCount);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+
+    QObject::connect(update_.get(), &MutationUpdate::stepStarted, progress_,
+                     [this, english](int step, int count, const QString &fileName) {
+                         progress_->setLabelText(
+                             (english ? QStringLiteral("Downloading %1 (step %2 of %3)...")
+                                      : QStringLiteral("Загрузка %1 (шаг %2 из %3)..."))
+                                 .arg(fileName)
+                                 .arg(step)
+                                 .arg(count));
+                         progress_->setValue(step - 1);
+                     });
+    QObject::connect(progress_, &QProgressDialog::canceled, this, [this] {
+        if (update_)
+            update_->cancel();
+    });
+    QObject::connect(update_.get(), &MutationUpdate::cancelled, this, [this] { endUpdate(); });
+    QObject::connect(update_.get(), &MutationUpdate::failed, this, [this](const QString &error) {
+        endUpdate();
+        showErrorBox(desktop_, this, error);
+    });
+    QObject::connect(update_.get(), &MutationUpdate::succeeded, this, [this] {
+        endUpdate();
+        guarded(desktop_, this, [this] { finishUpdate(); });
+    });
+    progress_->show();
+    update_->start();
+}
+
+void TForm1::endUpdate()
+{
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+        progress_ = nullptr;
+    }
+    if (update_)
+        update_.release()->deleteLater();
+}
+
+// After the five files are in: the version check, then the catalogue is
+// read again, index first, and the list refilled when the count changed.
+void TForm1::finishUpdate()
+{
+    const bool english = state_.englishInterface;
+    Memo4.load(QStringLiteral("launcher_config/version.txt"));
+    if (const std::optional<UpdateMessage> message = newVersionMessage(Memo4.text(), english))
+        desktop_.showMessage(this, message->text, message->title, MessageIcon::Information);
+
+    const MutationFiles files = mutationFiles(state_.mutationsMod, english);
+    Memo3.load(files.index);
+    ValueListEditor3.load(files.list);
+
+    const qsizetype oldCount = ComboBox1->count();
+    const qsizetype newCount = ValueListEditor3.count();
+    if (newCount != oldCount)
+        refillMutationList();
+    const UpdateMessage message = mutationCountMessage(oldCount, newCount, english);
+    desktop_.showMessage(this, message.text, message.title, MessageIcon::Information);
+}
 
 void TForm1::Button4Click()
 {

@@ -11,7 +11,10 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+
+class QProgressDialog;
 
 class TForm2;
 class TForm3;
@@ -19,6 +22,8 @@ class TForm4;
 
 namespace corvane {
 class Desktop;
+class HttpClient;
+class MutationUpdate;
 } // namespace corvane
 
 // The launcher's main window.
@@ -27,6 +32,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 public:
     // Builds the controls and runs the preparation, FormCreate.
     TForm1(corvane::Desktop &desktop, corvane::LauncherState &state, QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The dialogs exist only after this window; they are handed in once created.
     void setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer);
@@ -57,6 +63,12 @@ public:
     corvane::TextHolder Memo4;           // the downloaded version note
     corvane::KeyValueList ValueListEditor2; // the game's version file
     corvane::KeyValueList ValueListEditor3; // mutation name=description entries
+    // The HTTP client of the mutation update; its cookies last for the run.
+    std::unique_ptr<corvane::HttpClient> IdHTTP1;
+
+    // The update in flight, with its progress window; null when none runs.
+    corvane::MutationUpdate *runningUpdate() const { return update_.get(); }
+    QProgressDialog *updateProgress() const { return progress_; }
 
 Q_SIGNALS:
     // The window closed for good (its save went through).
@@ -85,6 +97,8 @@ private:
     void refillMutationList();
     bool settingsTabVisible() const;
     corvane::StartOptions startOptions() const;
+    void finishUpdate();
+    void endUpdate();
     void launchGame(const QString &program, const QString &parameters);
 
     corvane::Desktop &desktop_;
@@ -94,6 +108,8 @@ private:
     TForm3 *addServer_ = nullptr;
     TForm4 *editServer_ = nullptr;
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
+    std::unique_ptr<corvane::MutationUpdate> update_;
+    QProgressDialog *progress_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

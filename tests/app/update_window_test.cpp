@@ -1,0 +1,161 @@
+#include "launcher_fixture.h"
+
+#include "support/http_test_server.h"
+#include "update/mutation_update.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+class UpdateTest : public LauncherTest {
+protected:
+    void startWith(const QString &extraConfig = QString())
+    {
+        folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
+                         QStringLiteral("[config]\r\nupdate_url=%1\r\n%2")
+                             .arg(server.baseUrl().toString(), extraConfig));
+        start();
+    }
+    // Serves the five files; the list gets the given number of entries.
+    void serve(const char *listPath, int entries, const QByteArray &version = "3.0")
+    {
+        QByteArray list;
+        QByteArray index;
+        for (int i = 1; i <= entries; ++i) {
+            list += "New " + QByteArray::number(i) + "=About " + QByteArray::number(i) + "\r\n";
+            index += "newmutation" + QByteArray::number(i) + "\r\n";
+        }
+        server.setAnswer(listPath, HttpAnswer::ok(list));
+        server.setAnswer("/mut_index.txt", HttpAnswer::ok(index));
+        server.setAnswer("/version.txt", HttpAnswer::ok(version));
+        server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("modindex\r\n"));
+        server.setAnswer("/mutations_mod.txt", HttpAnswer::ok("Served mod=From server\r\nSecond mod=Too\r\n"));
+    }
+    bool runUpdate()
+    {
+        form->Label16Click();
+        return waitUntil([this] { return !form->runningUpdate(); }, 10000);
+    }
+
+    HttpTestServer server;
+};
+
+} // namespace
+
+TEST_F(UpdateTest, EnglishUpdateRefillsTheListAndReportsTheNewVersion)
+{
+    serve("/mutations_eng.txt", 3, "3.1");
+    startWith();
+    ASSERT_TRUE(runUpdate());
+
+    EXPECT_EQ(server.requestedPaths(),
+              QList<QByteArray>({"/mutations_eng.txt", "/mut_index.txt", "/version.txt",
+                                 "/mut_index_mod.txt", "/mutations_mod.txt"}));
+    ASSERT_EQ(messageTexts(),
+              QStringList({QStringLiteral("The new version is found out: (3.1). It is recommended to update the program!"),
+                           QStringLiteral("It has been added 1 Mutations")}));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Corvane update"));
+    EXPECT_EQ(desktop.messages[1].title, QStringLiteral("Info"));
+    EXPECT_EQ(desktop.messages[1].icon, MessageIcon::Information);
+    EXPECT_EQ(items(form->ComboBox1),
+              QStringList({QStringLiteral("New 1"), QStringLiteral("New 2"), QStringLiteral("New 3")}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
+    EXPECT_EQ(form->Memo4.text(), QStringLiteral("3.1"));
+    EXPECT_FALSE(folder.read(QStringLiteral("launcher_config/mutations.txt")).startsWith("New"));
+    EXPECT_EQ(form->updateProgress(), nullptr);
+}
+
+TEST_F(UpdateTest, RussianUpdateWithEqualCountsLeavesTheListAndItsSelection)
+{
+    folder.makeRussian();
+    serve("/mutations.txt", 2, "3.0\r\n");
+    startWith();
+    pick(form->ComboBox1, 1);
+    ASSERT_TRUE(runUpdate());
+
+    ASSERT_EQ(messageTexts(),
+              QStringList({QStringLiteral("Обнаружена новая версия (3.0\r\n). Рекомендуется обновить программу!"),
+                           QStringLiteral("Новых мутаций нет. Файлы были обновлены")}));
+    EXPECT_EQ(desktop.messages[1].title, QStringLiteral("Corvane"));
+    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Мутация 1"), QStringLiteral("Мутация 2")}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    // The index lines are the new ones already, so a launch uses them.
+    EXPECT_EQ(form->Memo3.line(1), QStringLiteral("newmutation2"));
+}
+
+TEST_F(UpdateTest, AShorterListGivesANegativeCountAndTheModFilesWhenModIsOn)
+{
+    serve("/mutations_eng.txt", 0);
+    startWith(QStringLiteral("mutations_mod=1\r\n"));
+    ASSERT_EQ(form->ComboBox1->count(), 1);
+    ASSERT_TRUE(runUpdate());
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("It has been added 1 Mutations")}));
+    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Served mod"), QStringLiteral("Second mod")}));
+
+    server.setAnswer("/mutations_mod.txt", HttpAnswer::ok(""));
+    desktop.messages.clear();
+    ASSERT_TRUE(runUpdate());
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("It has been added -2 Mutations")}));
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    EXPECT_TRUE(form->Label13->text().isEmpty());
+}
+
+TEST_F(UpdateTest, TwoUpdatesInARowTellNothingNewTheSecondTime)
+{
+    serve("/mutations_eng.txt", 4);
+    startWith();
+    ASSERT_TRUE(runUpdate());
+    desktop.messages.clear();
+    ASSERT_TRUE(runUpdate());
+    EXPECT_EQ(messageTexts(),
+              QStringList({QStringLiteral("New mutations aren`t present. Files have been updated")}));
+}
+
+TEST_F(UpdateTest, AFailedDownloadStopsBeforeTheReloadAndShowsTheError)
+{
+    serve("/mutations_eng.txt", 3);
+    server.setAnswer("/version.txt", HttpAnswer::error(404, "Not Found"));
+    const QByteArray modBefore = folder.read(QStringLiteral("launcher_config/mutations_mod.txt"));
+    startWith();
+    ASSERT_TRUE(runUpdate());
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("404")));
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mutations_eng.txt")).startsWith("New 1"));
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mut_index.txt")).startsWith("newmutation1"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mutations_mod.txt")), modBefore);
+    EXPECT_EQ(form->ComboBox1->count(), 2);
+    EXPECT_EQ(form->Memo3.line(0), QStringLiteral("mutation1"));
+}
+
+TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysResponsive)
+{
+    serve("/mutations_eng.txt", 3);
+    server.setAnswer("/mut_index.txt", HttpAnswer::neverAnswer());
+    startWith();
+    form->Label16Click();
+    ASSERT_TRUE(waitUntil([this] { return server.requests().size() == 2; }));
+    ASSERT_NE(form->updateProgress(), nullptr);
+    EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("mut_index.txt")));
+    EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("2 of 5")));
+
+    // A second click while one runs starts nothing.
+    form->Label16Click();
+    QList<QByteArray> paths = server.requestedPaths();
+    EXPECT_EQ(paths.size(), 2);
+
+    QPushButton *cancel = form->updateProgress()->findChild<QPushButton *>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    EXPECT_EQ(form->runningUpdate(), nullptr);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(form->ComboBox1->count(), 2);
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mut_index.txt")).startsWith("mutation1"));
+}
