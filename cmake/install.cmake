@@ -1,0 +1,1 @@
+# Install rules: the launcher beside its launcher_config/, as a player copies it.
