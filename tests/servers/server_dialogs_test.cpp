@@ -1,0 +1,354 @@
+#include "servers/server_list.h"
+#include "servers/tform3.h"
+#include "servers/tform4.h"
+
+#include "support/game_folder.h"
+#include "support/recording_desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using test::GameFolder;
+using test::RecordingDesktop;
+
+QString q(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+QByteArray utf8File(const char16_t *text)
+{
+    return q(text).toUtf8().prepend("\xEF\xBB\xBF");
+}
+
+// A game folder whose server list the launcher has loaded, with both dialogs
+// made the way the main window makes them.
+class ServerDialogTest : public ::testing::Test {
+protected:
+    enum class Dialog { Add, Change };
+
+    void writeFile(const QByteArray &bytes) const
+    {
+        folder_.write(QStringLiteral("launcher_config/server.txt"), bytes);
+    }
+    QByteArray fileBytes() const { return folder_.read(QStringLiteral("launcher_config/server.txt")); }
+    void load(const QByteArray &bytes)
+    {
+        writeFile(bytes);
+        servers_.load();
+    }
+
+    QWidget *dialog(Dialog which)
+    {
+        return which == Dialog::Add ? static_cast<QWidget *>(&add_) : &change_;
+    }
+
+    // Opens the dialog, types both fields and confirms, as the player would.
+    void submit(Dialog which, const QString &name, const QString &address)
+    {
+        if (which == Dialog::Add) {
+            add_.show();
+            add_.Edit1->setText(name);
+            add_.Edit2->setText(address);
+            add_.Button1->click();
+        } else {
+            change_.show();
+            change_.Edit1->setText(name);
+            change_.Edit2->setText(address);
+            change_.Button1->click();
+        }
+    }
+
+    GameFolder folder_;
+    RecordingDesktop desktop_{folder_.folder()};
+    ServerList servers_;
+    int currentRow_ = 1;
+    TForm3 add_{desktop_, servers_, [this] { return currentRow_; }};
+    TForm4 change_{desktop_, servers_};
+};
+
+TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
+{
+    struct Case {
+        const char16_t *name;
+        const char16_t *address;
+        const char16_t *line;
+        const char16_t *shownName;
+        const char16_t *shownAddress;
+    };
+    const Case cases[] = {
+        {u"My server", u"1.2.3.4:27015", u"My server=1.2.3.4:27015", u"My server", u"1.2.3.4:27015"},
+        {u" spaced ", u" 5.6.7.8 ", u" spaced = 5.6.7.8 ", u" spaced ", u" 5.6.7.8 "},
+        {u"old", u"1", u"old=1", u"old", u"1"},
+        {u"", u"", u"=", u"", u""},
+        {u"a=b", u"addr", u"a=b=addr", u"a", u"b=addr"},
+        {u"Сервер", u"95.1.2.3", u"Сервер=95.1.2.3", u"Сервер", u"95.1.2.3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(q(c.line).toStdString());
+        load("old=1\r\n");
+
+        submit(Dialog::Add, q(c.name), q(c.address));
+
+        EXPECT_FALSE(add_.isVisible());
+        EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("old=1"), q(c.line)}));
+        EXPECT_EQ(servers_.cell(0, 2), q(c.shownName));
+        EXPECT_EQ(servers_.cell(1, 2), q(c.shownAddress));
+        ServerList saved;
+        saved.load();
+        EXPECT_EQ(saved.entries(), servers_.entries());
+        EXPECT_TRUE(desktop_.messages.empty());
+    }
+}
+
+TEST_F(ServerDialogTest, AddFillsTheBlankEntryUnderTheCurrentRow)
+{
+    struct Case {
+        const char *what;
+        const char *blankLine;
+        const char16_t *name;
+        const char16_t *address;
+        const char16_t *line;
+    };
+    const Case cases[] = {
+        {"empty line", "", u"new", u"9.9.9.9", u"new=9.9.9.9"},
+        {"lone equals sign", "=", u"new", u"9.9.9.9", u"new=9.9.9.9"},
+        {"nothing typed", "", u"", u"", u"="},
+        // The name goes in by a cell write, so what follows its "=" is
+        // replaced by the address.
+        {"equals sign in the name", "", u"x=y", u"z", u"x=z"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        load(QByteArray("a=1\r\n") + c.blankLine + "\r\nb=2\r\n");
+        currentRow_ = 2;
+
+        submit(Dialog::Add, q(c.name), q(c.address));
+
+        const QStringList expected{QStringLiteral("a=1"), q(c.line), QStringLiteral("b=2")};
+        EXPECT_EQ(servers_.entries(), expected);
+        EXPECT_EQ(fileBytes(), expected.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        EXPECT_FALSE(add_.isVisible());
+    }
+}
+
+TEST_F(ServerDialogTest, AddAppendsWhenTheCurrentRowIsNotABlankEntry)
+{
+    struct Case {
+        const char *what;
+        const char *file;
+        int currentRow;
+    };
+    const Case cases[] = {
+        {"named entry", "a=1\r\n\r\n", 1},
+        {"entry with only a name", "a=\r\n", 1},
+        {"entry with only an address", "=1.2.3.4\r\n", 1},
+        {"line without a sign", "1.2.3.4\r\n", 1},
+        {"blank entry elsewhere", "a=1\r\n\r\n", 1},
+        {"row past the last entry", "\r\n", 2},
+        {"empty list", "", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        load(c.file);
+        const QStringList before = servers_.entries();
+        currentRow_ = c.currentRow;
+
+        submit(Dialog::Add, QStringLiteral("n"), QStringLiteral("a"));
+
+        QStringList expected = before;
+        expected.append(QStringLiteral("n=a"));
+        EXPECT_EQ(servers_.entries(), expected);
+        EXPECT_EQ(fileBytes(), expected.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    }
+}
+
+TEST_F(ServerDialogTest, AddToAnEmptyListFillsItsBlankRow)
+{
+    load(QByteArray());
+    submit(Dialog::Add, QStringLiteral("first"), QStringLiteral("1.1.1.1"));
+    EXPECT_EQ(servers_.rowCount(), 1);
+    EXPECT_EQ(servers_.cell(0, 1), QStringLiteral("first"));
+    EXPECT_EQ(servers_.cell(1, 1), QStringLiteral("1.1.1.1"));
+    EXPECT_EQ(fileBytes(), QByteArray("first=1.1.1.1\r\n"));
+}
+
+TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
+{
+    struct Case {
+        const char *what;
+        bool englishTitles;
+        const char16_t *file;
+        int selected;
+        const char16_t *shownName;
+        const char16_t *shownAddress;
+        const char16_t *name;
+        const char16_t *address;
+        const char16_t *result; // the file afterwards, without the last line break
+    };
+    const Case cases[] = {
+        {"nothing selected", false, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3", u"c=3\r\nb=2"},
+        {"nothing selected, English titles", true, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3",
+         u"c=3\r\nb=2"},
+        {"second entry", false, u"a=1\r\nb=2", 2, u"b", u"2", u"c", u"3", u"a=1\r\nc=3"},
+        {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"a", u"1", u"c",
+         u"3", u"c=3\r\nServer name:=2"},
+        {"line without a sign", false, u"a=1\r\n1.2.3.4", 2, u"", u"1.2.3.4", u"named",
+         u"1.2.3.4", u"a=1\r\nnamed=1.2.3.4"},
+        {"blank line", false, u"a=1\r\n\r\n", 2, u"", u"", u"", u"", u"a=1\r\n="},
+        // The name goes in first, so what follows its "=" is replaced by the address.
+        {"equals sign in the name", false, u"a=1", 1, u"a", u"1", u"x=y", u"addr", u"x=addr"},
+        {"equals sign in the address", false, u"a=1", 1, u"a", u"1", u"x", u"y=z", u"x=y=z"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerList servers;
+        TForm4 change(desktop_, servers);
+        if (c.englishTitles) {
+            servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
+            servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
+        }
+        writeFile(utf8File(c.file));
+        servers.load();
+        if (c.selected != 0)
+            servers.setSelectedRow(c.selected);
+
+        change.show();
+        EXPECT_EQ(change.Edit1->text(), q(c.shownName));
+        EXPECT_EQ(change.Edit2->text(), q(c.shownAddress));
+        change.Edit1->setText(q(c.name));
+        change.Edit2->setText(q(c.address));
+        change.Button1->click();
+
+        EXPECT_FALSE(change.isVisible());
+        EXPECT_EQ(servers.entries(), q(c.result).split(QStringLiteral("\r\n")));
+        EXPECT_EQ(fileBytes(), q(c.result).toUtf8() + "\r\n");
+        EXPECT_TRUE(desktop_.messages.empty());
+    }
+}
+
+TEST_F(ServerDialogTest, ChangeOnAnEmptyListCreatesTheFirstEntry)
+{
+    load(QByteArray());
+    change_.show();
+    EXPECT_EQ(change_.Edit1->text(), QString());
+    EXPECT_EQ(change_.Edit2->text(), QString());
+
+    change_.Edit1->setText(QStringLiteral("first"));
+    change_.Edit2->setText(QStringLiteral("1.1.1.1:27015"));
+    change_.Button1->click();
+
+    EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("first=1.1.1.1:27015")});
+    EXPECT_EQ(servers_.rowCount(), 1);
+    EXPECT_EQ(fileBytes(), QByteArray("first=1.1.1.1:27015\r\n"));
+}
+
+TEST_F(ServerDialogTest, ChangeActsOnTheRowSelectedWhenConfirmed)
+{
+    load("a=1\r\nb=2\r\nc=3\r\n");
+    servers_.setSelectedRow(1);
+    change_.show();
+    EXPECT_EQ(change_.Edit1->text(), QStringLiteral("a"));
+
+    // The player picks another row while the dialog is open.
+    servers_.setSelectedRow(3);
+    change_.Edit2->setText(QStringLiteral("9"));
+    change_.Button1->click();
+
+    EXPECT_EQ(servers_.entries(),
+              (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("a=9")}));
+}
+
+TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)
+{
+    load("a=1\r\nb=2\r\n");
+
+    add_.show();
+    add_.Edit1->setText(QStringLiteral("typed"));
+    add_.Edit2->setText(QStringLiteral("1.2.3.4"));
+    add_.show();
+    EXPECT_EQ(add_.Edit1->text(), QStringLiteral("typed"));
+    EXPECT_EQ(add_.Edit2->text(), QStringLiteral("1.2.3.4"));
+    add_.Button2->click();
+    EXPECT_FALSE(add_.isVisible());
+    add_.show();
+    EXPECT_EQ(add_.Edit1->text(), QString());
+    EXPECT_EQ(add_.Edit2->text(), QString());
+
+    change_.show();
+    change_.Edit1->setText(QStringLiteral("typed"));
+    servers_.setSelectedRow(2);
+    change_.show();
+    EXPECT_EQ(change_.Edit1->text(), QStringLiteral("typed"));
+    EXPECT_EQ(change_.Edit2->text(), QStringLiteral("1"));
+    change_.Button2->click();
+    EXPECT_FALSE(change_.isVisible());
+    change_.show();
+    EXPECT_EQ(change_.Edit1->text(), QStringLiteral("b"));
+    EXPECT_EQ(change_.Edit2->text(), QStringLiteral("2"));
+}
+
+TEST_F(ServerDialogTest, CancelLeavesListAndFileAlone)
+{
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        SCOPED_TRACE(which == Dialog::Add ? "add" : "change");
+        load("a=1\r\n\r\n");
+        currentRow_ = 2;
+        servers_.setSelectedRow(2);
+        QWidget *window = dialog(which);
+        window->show();
+        QLineEdit *name = which == Dialog::Add ? add_.Edit1 : change_.Edit1;
+        name->setText(QStringLiteral("typed"));
+
+        (which == Dialog::Add ? add_.Button2 : change_.Button2)->click();
+
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("a=1"), QString()}));
+        EXPECT_EQ(fileBytes(), QByteArray("a=1\r\n\r\n"));
+    }
+}
+
+TEST_F(ServerDialogTest, ListTheStartUpNeverLoadedIsNotWrittenOverTheFile)
+{
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        SCOPED_TRACE(which == Dialog::Add ? "add" : "change");
+        writeFile("kept=1\r\n");
+
+        submit(which, QStringLiteral("n"), QStringLiteral("a"));
+
+        EXPECT_TRUE(servers_.entries().contains(QStringLiteral("n=a")));
+        EXPECT_EQ(fileBytes(), QByteArray("kept=1\r\n"));
+        EXPECT_TRUE(desktop_.messages.empty());
+    }
+}
+
+TEST_F(ServerDialogTest, FailedSaveShowsTheErrorAndKeepsTheEntry)
+{
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        SCOPED_TRACE(which == Dialog::Add ? "add" : "change");
+        desktop_.messages.clear();
+        load("a=1\r\n");
+        folder_.remove(QStringLiteral("launcher_config"));
+        servers_.setSelectedRow(1);
+
+        submit(which, QStringLiteral("n"), QStringLiteral("b"));
+
+        const QStringList expected = which == Dialog::Add
+                                         ? QStringList{QStringLiteral("a=1"), QStringLiteral("n=b")}
+                                         : QStringList{QStringLiteral("n=b")};
+        EXPECT_EQ(servers_.entries(), expected);
+        EXPECT_FALSE(dialog(which)->isVisible());
+        const auto errors = desktop_.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("Cannot create file \"")))
+            << errors[0].text.toStdString();
+        EXPECT_TRUE(errors[0].text.contains(QStringLiteral("server.txt")));
+        EXPECT_EQ(errors[0].owner, dialog(which));
+        EXPECT_FALSE(folder_.exists(QStringLiteral("launcher_config/server.txt")));
+    }
+}
+
+} // namespace
+} // namespace corvane
