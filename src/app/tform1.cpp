@@ -33,7 +33,7 @@ const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
 } // namespace
 
 TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
-    : QWidget(parent), IdHTTP1(std::make_unique<HttpClient>()), desktop_(desktop), state_(state)
+    : QWidget(parent), desktop_(desktop), state_(state)
 {
     setupUi(this);
     GroupBox4->hide();
@@ -391,6 +391,8 @@ void TForm1::Label16Click()
     if (update_)
         return;
     const bool english = state_.englishInterface;
+    if (!IdHTTP1)
+        IdHTTP1 = std::make_unique<HttpClient>();
     update_ = std::make_unique<MutationUpdate>(*IdHTTP1, state_.updateUrl, english);
     progress_ = new QProgressDialog(this);
     progress_->setWindowModality(Qt::WindowModal);

@@ -63,7 +63,8 @@ public:
     corvane::TextHolder Memo4;           // the downloaded version note
     corvane::KeyValueList ValueListEditor2; // the game's version file
     corvane::KeyValueList ValueListEditor3; // mutation name=description entries
-    // The HTTP client of the mutation update; its cookies last for the run.
+    // The HTTP client of the mutation update, made at its first use; its
+    // cookies last for the run.
     std::unique_ptr<corvane::HttpClient> IdHTTP1;
 
     // The update in flight, with its progress window; null when none runs.
