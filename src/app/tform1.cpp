@@ -134,9 +134,8 @@ bool TForm1::settingsTabVisible() const
     return PageControl1->isTabVisible(PageControl1->indexOf(TabSheet3));
 }
 
-void TForm1::readConfigSettings()
+ConfigSettings TForm1::configFromControls() const
 {
-    settingsFile_.emplace(desktop_.launcherFolder() + settingsFileName());
     ConfigSettings settings;
     settings.showSettings = settingsTabVisible();
     settings.showUpdate = !Label16->isHidden();
@@ -152,7 +151,23 @@ void TForm1::readConfigSettings()
     settings.extraParameters = Edit5->text();
     settings.gameExe = state_.gameExe;
     settings.updateUrl = state_.updateUrl;
+    return settings;
+}
 
+SavedValues TForm1::savedFromControls() const
+{
+    SavedValues values;
+    values.difficulty = ComboBox3->currentIndex();
+    values.person = ComboBox4->currentIndex();
+    values.port = Edit1->text();
+    values.slots = Edit2->text();
+    return values;
+}
+
+void TForm1::readConfigSettings()
+{
+    settingsFile_.emplace(desktop_.launcherFolder() + settingsFileName());
+    ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), settings.showSettings);
@@ -191,12 +206,7 @@ void TForm1::refillMutationList()
 
 void TForm1::readSavedValues()
 {
-    SavedValues values;
-    values.difficulty = ComboBox3->currentIndex();
-    values.person = ComboBox4->currentIndex();
-    values.port = Edit1->text();
-    values.slots = Edit2->text();
-
+    SavedValues values = savedFromControls();
     corvane::readSavedValues(*settingsFile_, values);
 
     // An index the list cannot show leaves it without a selection.
@@ -294,22 +304,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     const IniFile file(settingsFileName());
-    ConfigSettings settings;
-    settings.console = CheckBox1->isChecked();
-    settings.lan = CheckBox2->isChecked();
-    settings.autoExit = CheckBox3->isChecked();
-    settings.noIntro = CheckBox6->isChecked();
-    settings.lobby = CheckBox7->isChecked();
-    settings.extraParameters = Edit5->text();
-    writeConfigSettings(file, settings);
-    if (savedValuesRead_) {
-        SavedValues values;
-        values.difficulty = ComboBox3->currentIndex();
-        values.person = ComboBox4->currentIndex();
-        values.port = Edit1->text();
-        values.slots = Edit2->text();
-        writeSavedValues(file, values);
-    }
+    writeConfigSettings(file, configFromControls());
+    if (savedValuesRead_)
+        writeSavedValues(file, savedFromControls());
     if (servers_.inSyncWithFile())
         servers_.save();
 }

@@ -6,6 +6,7 @@
 #include "launch/start_options.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
+#include "settings/launcher_settings.h"
 
 #include "ui_tform1.h"
 
@@ -97,6 +98,8 @@ private:
     void loadModeLists(const QString &stem);
     void refillMutationList();
     bool settingsTabVisible() const;
+    corvane::ConfigSettings configFromControls() const;
+    corvane::SavedValues savedFromControls() const;
     corvane::StartOptions startOptions() const;
     void finishUpdate();
     void endUpdate();
