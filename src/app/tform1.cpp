@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/relabel.h"
+#include "app/server_status_panel.h"
 #include "catalogue/game_modes.h"
 #include "catalogue/mutation_files.h"
 #include "common/list_file.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     Image4->setPixmap(drawEmblem(Image4->size()));
     PageControl1->setCurrentWidget(TabSheet1);
     setUpServerGrid();
+    setUpServerStatus();
     setUpFixedWindow(this);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
@@ -71,6 +73,55 @@ void TForm1::setUpServerGrid()
     header->resizeSection(0, 150);
 }
 
+void TForm1::setUpServerStatus()
+{
+    statusPanel_ = new ServerStatusPanel(TabSheet2);
+    statusPanel_->setGeometry(240, 258, 193, 62);
+    statusPause_.setSingleShot(true);
+    statusPause_.setInterval(600);
+    QObject::connect(&statusPause_, &QTimer::timeout, this, [this] { refreshServerStatus(); });
+    auto soon = [this] { statusPause_.start(); };
+    QObject::connect(Edit7, &QLineEdit::textChanged, this, soon);
+    QObject::connect(&servers_, &QAbstractItemModel::dataChanged, this, soon);
+    QObject::connect(&servers_, &QAbstractItemModel::rowsInserted, this, soon);
+    QObject::connect(&servers_, &QAbstractItemModel::rowsRemoved, this, soon);
+    QObject::connect(&servers_, &QAbstractItemModel::modelReset, this, soon);
+    QObject::connect(statusPanel_, &ServerStatusPanel::refreshRequested, this,
+                     [this] { refreshServerStatus(); });
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet2)
+            refreshServerStatus();
+    });
+    QObject::connect(&serverQuery_, &ServerQuery::answered, statusPanel_,
+                     &ServerStatusPanel::showAnswer);
+    QObject::connect(&serverQuery_, &ServerQuery::noAnswer, statusPanel_,
+                     &ServerStatusPanel::showNoAnswer);
+}
+
+QString TForm1::connectAddress() const
+{
+    const QString typed = Edit7->text();
+    return chooseAddress(typed, typed.isEmpty() ? servers_.cell(1, servers_.targetRow()) : QString());
+}
+
+// Nothing goes out until the player looks at the connect tab.
+void TForm1::refreshServerStatus()
+{
+    statusPause_.stop();
+    if (PageControl1->currentWidget() != TabSheet2)
+        return;
+    guarded(desktop_, this, [this] {
+        const QString address = connectAddress();
+        if (address.trimmed().isEmpty()) {
+            serverQuery_.cancel();
+            statusPanel_->showNoServer();
+            return;
+        }
+        statusPanel_->showQuerying(address);
+        serverQuery_.query(address);
+    });
+}
+
 void TForm1::connectHandlers()
 {
     connectHandler(desktop_, this, ComboBox5, &QComboBox::activated, [this] { ComboBox5Change(); });
@@ -89,6 +140,7 @@ void TForm1::connectHandlers()
                              guarded(desktop_, this, [&] {
                                  ValueListEditor1SelectCell(current.column(), current.row() + 1);
                              });
+                         statusPause_.start();
                      });
 }
 
@@ -127,6 +179,7 @@ void TForm1::testLanguage()
         return;
     state_.englishInterface = true;
     applyRelabelling(this, mainWindowRelabelling());
+    statusPanel_->setEnglish(true);
 }
 
 bool TForm1::settingsTabVisible() const
@@ -465,9 +518,7 @@ void TForm1::Button4Click()
     ConnectInputs inputs;
     inputs.password = Edit6->text();
     inputs.options = startOptions();
-    const QString typed = Edit7->text();
-    inputs.address = chooseAddress(typed, typed.isEmpty() ? servers_.cell(1, servers_.targetRow())
-                                                          : QString());
+    inputs.address = connectAddress();
     launchGame(program, connectParameters(inputs));
 }
 

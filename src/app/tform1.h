@@ -4,12 +4,14 @@
 #include "common/launcher_state.h"
 #include "common/text_holder.h"
 #include "launch/start_options.h"
+#include "query/server_query.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
 #include "settings/launcher_settings.h"
 
 #include "ui_tform1.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +25,7 @@ class TForm4;
 
 namespace corvane {
 class Desktop;
+class ServerStatusPanel;
 class HttpClient;
 class MutationUpdate;
 } // namespace corvane
@@ -68,6 +71,14 @@ public:
     // cookies last for the run.
     std::unique_ptr<corvane::HttpClient> IdHTTP1;
 
+    // Live status of the server the connect button would join.
+    corvane::ServerStatusPanel *serverStatus() const { return statusPanel_; }
+    // The address the connect button would use: the typed one, else the
+    // target server row's.
+    QString connectAddress() const;
+    // Asks the server for its status now, when the connect tab is showing.
+    void refreshServerStatus();
+
     // The update in flight, with its progress window; null when none runs.
     corvane::MutationUpdate *runningUpdate() const { return update_.get(); }
     QProgressDialog *updateProgress() const { return progress_; }
@@ -93,6 +104,7 @@ private:
     void fillInitialMaps();
 
     void setUpServerGrid();
+    void setUpServerStatus();
     void connectHandlers();
     void loadStemLists(const QString &displayFile, const QString &internalFile);
     void loadModeLists(const QString &stem);
@@ -114,6 +126,9 @@ private:
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
     std::unique_ptr<corvane::MutationUpdate> update_;
     QProgressDialog *progress_ = nullptr;
+    corvane::ServerStatusPanel *statusPanel_ = nullptr;
+    corvane::ServerQuery serverQuery_;
+    QTimer statusPause_; // a short pause after typing or picking before asking
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "common/list_file.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>

@@ -49,4 +49,23 @@ QPixmap drawEmblem(QSize size)
     return pixmap;
 }
 
+QPixmap drawLock(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    painter.setPen(QPen(QColor(90, 90, 90), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(w * 0.22, h * 0.08, w * 0.56, h * 0.6), 0, 180 * 16);
+    painter.drawLine(QPointF(w * 0.22, h * 0.38), QPointF(w * 0.22, h * 0.5));
+    painter.drawLine(QPointF(w * 0.78, h * 0.38), QPointF(w * 0.78, h * 0.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 150, 30));
+    painter.drawRoundedRect(QRectF(w * 0.08, h * 0.46, w * 0.84, h * 0.5), 1.5, 1.5);
+    return pixmap;
+}
+
 } // namespace corvane

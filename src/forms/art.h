@@ -9,4 +9,7 @@ namespace corvane {
 // sweep and a few contacts, for the create tab and the About group.
 QPixmap drawEmblem(QSize size);
 
+// A small padlock, for a server that wants a password.
+QPixmap drawLock(QSize size);
+
 } // namespace corvane

@@ -6,7 +6,10 @@
 #include "maps/tform2.h"
 #include "servers/tform3.h"
 #include "servers/tform4.h"
+#include "app/server_status_panel.h"
+#include "support/fake_a2s_server.h"
 #include "support/game_folder.h"
+#include "support/http_test_server.h"
 #include "support/recording_desktop.h"
 
 #include <QApplication>
@@ -30,8 +33,17 @@ void shoot(const QString &out, bool russian)
     folder.copyDemoGame();
     if (russian)
         folder.makeRussian();
+    test::FakeA2sServer gameServer;
+    test::FakeServerInfo info;
+    info.name = "Corvane demo server";
+    info.map = "c1m1_hotel";
+    info.players = 4;
+    info.bots = 1;
+    info.password = true;
+    gameServer.setInfo(info);
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
-                     QStringLiteral("Corvane demo server=127.0.0.1:27015\r\nFriends' server=192.0.2.7:27016\r\n"));
+                     QStringLiteral("Corvane demo server=%1\r\nFriends' server=192.0.2.7:27016\r\n")
+                         .arg(QString::fromLatin1(gameServer.address())));
     test::RecordingDesktop desktop(folder.folder());
     Launcher launcher(desktop);
     TForm1 &main = launcher.mainWindow();
@@ -41,6 +53,8 @@ void shoot(const QString &out, bool russian)
                               QStringLiteral("settings")};
     for (int i = 0; i < main.PageControl1->count(); ++i) {
         main.PageControl1->setCurrentIndex(i);
+        if (main.PageControl1->currentWidget() == main.TabSheet2)
+            test::waitUntil([&] { return main.serverStatus()->showsLock(); }, 3000);
         save(&main, QStringLiteral("%1/main-%2-%3.png").arg(out, tabs.at(i), suffix));
     }
     QWidget *dialogs[] = {&launcher.addMapDialog(), &launcher.addServerDialog(),
