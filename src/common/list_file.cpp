@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <memory>
 #include <optional>
@@ -37,17 +38,48 @@ QString cutAtNul(QString text)
     return text;
 }
 
+struct ByteOrderMark {
+    QStringConverter::Encoding encoding;
+    qsizetype size;
+};
+
+std::optional<ByteOrderMark> byteOrderMark(QByteArrayView bytes)
+{
+    if (startsWith(bytes, "\xFF\xFE", 2))
+        return ByteOrderMark{QStringConverter::Utf16LE, 2};
+    if (startsWith(bytes, "\xFE\xFF", 2))
+        return ByteOrderMark{QStringConverter::Utf16BE, 2};
+    if (startsWith(bytes, "\xEF\xBB\xBF", 3))
+        return ByteOrderMark{QStringConverter::Utf8, 3};
+    return std::nullopt;
+}
+
+// All of the text, NULs included.
+QString decodeWhole(QByteArrayView bytes)
+{
+    if (const std::optional<ByteOrderMark> mark = byteOrderMark(bytes))
+        return decodeWith(mark->encoding, bytes.sliced(mark->size));
+    return decodeSystemCodePage(bytes);
+}
+
+// The text in the encoding the bytes were read in, mark included.
+std::optional<QByteArray> encodeLike(QByteArrayView bytes, QStringView text)
+{
+    const std::optional<ByteOrderMark> mark = byteOrderMark(bytes);
+    if (!mark)
+        return encodeSystemCodePage(text);
+    QStringEncoder encoder(mark->encoding, QStringConverter::Flag::Stateless);
+    QByteArray encoded = bytes.first(mark->size).toByteArray() + encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return encoded;
+}
+
 } // namespace
 
 QString decodeListText(QByteArrayView bytes)
 {
-    if (startsWith(bytes, "\xFF\xFE", 2))
-        return cutAtNul(decodeWith(QStringConverter::Utf16LE, bytes.sliced(2)));
-    if (startsWith(bytes, "\xFE\xFF", 2))
-        return cutAtNul(decodeWith(QStringConverter::Utf16BE, bytes.sliced(2)));
-    if (startsWith(bytes, "\xEF\xBB\xBF", 3))
-        return cutAtNul(decodeWith(QStringConverter::Utf8, bytes.sliced(3)));
-    return cutAtNul(decodeSystemCodePage(bytes));
+    return cutAtNul(decodeWhole(bytes));
 }
 
 QStringList splitEntries(QStringView text)
@@ -143,6 +175,8 @@ QByteArray readFileBytes(const QString &name)
     QFile file(local);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(cannotOpenText(name, file.errorString()));
+    if (file.size() > kMaxListFileBytes)
+        throw Failure(cannotOpenText(name, QStringLiteral("File is too large")));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Failure(cannotOpenText(name, file.errorString()));
@@ -157,6 +191,18 @@ QStringList readListFile(const QString &name)
 QString readListText(const QString &name)
 {
     return normalizeLineBreaks(decodeListText(readFileBytes(name)));
+}
+
+bool readsBackWhole(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxListFileBytes)
+        return false;
+    const QString text = decodeWhole(bytes);
+    // Qt passes lone surrogates through; written out they would become U+FFFD.
+    if (text.contains(QChar(u'\0')) || !text.isValidUtf16())
+        return false;
+    const std::optional<QByteArray> again = encodeLike(bytes, text);
+    return again && *again == bytes;
 }
 
 namespace {
@@ -174,15 +220,56 @@ std::unique_ptr<QSaveFile> prepareWrite(const QString &name, const QByteArray &b
     if (info.exists() && !info.isWritable())
         throw Failure(cannotCreateText(name, QStringLiteral("Permission denied")));
 
+    // Unbuffered: commit() does not notice a final flush that fails (a full
+    // disk), and would put a cut-short file in the target's place.
     auto file = std::make_unique<QSaveFile>(local);
-    if (!file->open(QIODevice::WriteOnly))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(cannotCreateText(name, file->errorString()));
-    if (file->write(bytes) != bytes.size()) {
-        const QString reason = file->errorString();
-        file->cancelWriting();
-        throw Failure(cannotCreateText(name, reason));
+    // A write cut short reports no error; the next one says why.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file->errorString();
+            file->cancelWriting();
+            throw Failure(cannotCreateText(name, reason));
+        }
+        written += count;
     }
     return file;
+}
+
+std::optional<QByteArray> existingBytes(const QString &name)
+{
+    QFile file(localFileName(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QString backupName(const QString &name, int number)
+{
+    if (number == 0)
+        return name + QStringLiteral(".bak");
+    return QStringLiteral("%1.%2.bak").arg(name).arg(number);
+}
+
+// Puts the bytes under the first backup name that is free or holds them
+// already, so that running into the same file twice keeps one copy.
+void keepBackup(const QString &name, const QByteArray &bytes)
+{
+    for (int number = 0;; ++number) {
+        const QString backup = backupName(name, number);
+        const QFileInfo info(localFileName(backup));
+        if (!info.exists() && !info.isSymLink()) {
+            writeFileBytes(backup, bytes);
+            return;
+        }
+        if (info.isFile() && info.size() == bytes.size() && existingBytes(backup) == bytes)
+            return;
+    }
 }
 
 } // namespace
@@ -202,9 +289,9 @@ void writeFilesTogether(const std::vector<FileContent> &files)
 
     std::vector<std::optional<QByteArray>> previous;
     for (const FileContent &file : files) {
-        QFile old(localFileName(file.name));
-        previous.push_back(old.open(QIODevice::ReadOnly) ? std::optional(old.readAll())
-                                                         : std::nullopt);
+        previous.push_back(existingBytes(file.name));
+        if (previous.back() && !readsBackWhole(*previous.back()))
+            keepBackup(file.name, *previous.back());
     }
     for (size_t i = 0; i < prepared.size(); ++i) {
         if (prepared[i]->commit())
@@ -226,12 +313,12 @@ void writeFilesTogether(const std::vector<FileContent> &files)
 
 void writeListFile(const QString &name, const QStringList &entries)
 {
-    writeFileBytes(name, encodeListFile(entries));
+    writeFilesTogether({{name, encodeListFile(entries)}});
 }
 
 void writeTextFile(const QString &name, QStringView text)
 {
-    writeFileBytes(name, text.isEmpty() ? QByteArray() : encodeText(text));
+    writeFilesTogether({{name, text.isEmpty() ? QByteArray() : encodeText(text)}});
 }
 
 } // namespace corvane

@@ -37,13 +37,30 @@ QString localFileName(const QString &name);
 // The name expanded against the working directory, as shown in error texts.
 QString fullFileName(const QString &name);
 
-QByteArray readFileBytes(const QString &name);    // throws "Cannot open file ..."
+// A list file larger than this is refused: no catalogue comes near it, and a
+// drop-down of millions of lines could not be used anyway.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+// throws "Cannot open file ...", also for a file over kMaxListFileBytes.
+QByteArray readFileBytes(const QString &name);
 QStringList readListFile(const QString &name);    // throws "Cannot open file ..."
 QString readListText(const QString &name);        // decoded, line breaks as CR LF
 
+// Whether these bytes, read as a list file is read and written back in the
+// same encoding, come out the same: false when a NUL cuts the text short,
+// when some bytes are not valid in their encoding, or when the file is too
+// large to be read at all.
+bool readsBackWhole(QByteArrayView bytes);
+
 // The file is replaced as a whole or not at all (temporary file, then rename).
-// throws "Cannot create file ...".
+// throws "Cannot create file ...". The bytes go in as they are: a download
+// replaces whatever was there.
 void writeFileBytes(const QString &name, const QByteArray &bytes);
+
+// Text written over a file that does not read back whole would lose what the
+// reading could not see, so such a file's bytes are first kept beside it as
+// "<name>.bak", or "<name>.<n>.bak" when that name holds something else. The
+// writes below, writeFilesTogether included, all do this.
 void writeListFile(const QString &name, const QStringList &entries);
 
 // Several files replaced together: all are written beside their targets

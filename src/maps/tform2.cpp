@@ -73,6 +73,10 @@ void TForm2::Button1Click()
                              MessageIcon::Warning);
         return;
     }
+    // Read afresh: a mode switch whose reading failed leaves the lists
+    // holding another mode's lines, which must not go into this mode's files.
+    Memo1.load(internalMapFile(mode->stem));
+    Memo2.load(displayMapFile(mode->stem, english));
     const QString internalBefore = Memo1.text();
     const QString displayBefore = Memo2.text();
     Memo1.append(ComboBox2->currentText());

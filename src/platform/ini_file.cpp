@@ -302,8 +302,11 @@ std::optional<QByteArray> encodeUnits(Encoding encoding, QStringView text)
     return encodeSystemCodePage(text);
 }
 
-QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edit)
+// The file's new bytes; `whole` tells that the whole file had to be encoded
+// afresh rather than only the edited line.
+QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edit, bool &whole)
 {
+    whole = false;
     if (std::optional<QByteArray> encoded = encodeUnits(file.encoding, edit.text)) {
         const qsizetype units = (bytes.size() - file.markSize) / file.unitSize;
         const Span span = spanOf(edit, file.byteLines, units);
@@ -312,6 +315,7 @@ QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edi
         return bytes.first(from) + *encoded + bytes.sliced(to);
     }
     // Better a file in UTF-8 than a setting with "?" in place of characters.
+    whole = true;
     return kUtf8Bom + applied(file.text, file.textLines, edit).toUtf8();
 }
 
@@ -383,7 +387,14 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const Decoded file = decode(bytes);
     const Edit edit = planWrite(file.text, file.textLines, section, key, value);
     try {
-        writeFileBytes(fileName_, applied(bytes, file, edit));
+        bool whole = false;
+        QByteArray edited = applied(bytes, file, edit, whole);
+        // Encoding the whole file afresh drops bytes its code page could not
+        // read; the text write keeps such a file's old bytes beside it first.
+        if (whole)
+            writeFilesTogether({{fileName_, std::move(edited)}});
+        else
+            writeFileBytes(fileName_, edited);
     } catch (const Failure &) {
         throw Failure(refused);
     }

@@ -430,5 +430,24 @@ TEST_F(IniFileTest, TypedWritesUseOneZeroAndDecimal)
     EXPECT_EQ(str(folder_.read(kConfig)), "[s]\r\non=1\r\noff=0\r\nminus=-1\r\nbig=2147483647\r\n");
 }
 
+// Encoding the whole file afresh (a character its code page lacks) would drop
+// bytes that the code page could not read, so the old file is kept beside it.
+TEST_F(IniFileTest, FileEncodedAfreshKeepsItsUnreadableBytesInABackup)
+{
+    setSystemCodePageOverride("Shift_JIS");
+    const QByteArray before("[config]\r\nold=\x81\x20\xFF\x98\r\n");
+    folder_.write(QStringLiteral("config.ini"), before);
+    IniFile(QStringLiteral("config.ini")).writeString(QStringLiteral("config"), QStringLiteral("ap"),
+                                                      QStringLiteral("€"));
+    EXPECT_TRUE(folder_.read(QStringLiteral("config.ini")).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(folder_.read(QStringLiteral("config.ini.bak")), before);
+
+    // A file the code page reads whole needs no backup.
+    folder_.write(QStringLiteral("plain.ini"), "[config]\r\nold=1\r\n");
+    IniFile(QStringLiteral("plain.ini")).writeString(QStringLiteral("config"), QStringLiteral("ap"),
+                                                     QStringLiteral("€"));
+    EXPECT_FALSE(folder_.exists(QStringLiteral("plain.ini.bak")));
+}
+
 } // namespace
 } // namespace corvane

@@ -1,0 +1,149 @@
+#include "fault_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+namespace corvane::test {
+
+namespace {
+
+const QStringList kStems = { QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
+    QStringLiteral("real"), QStringLiteral("sbor") };
+
+QString configFile(const char *name)
+{
+    return QStringLiteral("launcher_config/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+QStringList dataFileNames()
+{
+    QStringList names;
+    for (const QString &stem : kStems) {
+        names.append(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem));
+        names.append(QStringLiteral("launcher_config/map_%1.txt").arg(stem));
+        names.append(QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem));
+    }
+    for (const char *name : { "mutations.txt", "mutations_eng.txt", "mutations_mod.txt",
+             "mut_index.txt", "mut_index_mod.txt", "server.txt", "version.txt", "config.ini" })
+        names.append(configFile(name));
+    return names;
+}
+
+void writeDataFiles(const GameFolder &folder)
+{
+    for (const QString &stem : kStems) {
+        folder.writeUtf8(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem),
+            QStringLiteral("%1_map1\r\n%1_map2\r\n").arg(stem));
+        folder.write(QStringLiteral("launcher_config/map_%1.txt").arg(stem),
+            QStringLiteral("\uFEFFКарта %1 1\r\nКарта %1 2\r\n").arg(stem).toUtf8());
+        folder.writeUtf8(QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem),
+            QStringLiteral("Map %1 1\r\nMap %1 2\r\n").arg(stem));
+    }
+    folder.write(configFile("mutations.txt"),
+        QStringLiteral("\uFEFFМутация 1=Описание 1\r\nМутация 2=Описание 2\r\n").toUtf8());
+    folder.write(configFile("mutations_eng.txt"),
+        "Mutation 1=Description 1\r\nMutation 2=Description 2\r\n");
+    folder.write(configFile("mutations_mod.txt"), "Mod 1=Mod description 1\r\n");
+    folder.write(configFile("mut_index.txt"), "mutation1\r\nmutation2\r\n");
+    folder.write(configFile("mut_index_mod.txt"), "modmutation1\r\n");
+    folder.write(configFile("server.txt"), "Alpha=10.0.0.1:27015\r\nBeta=10.0.0.2:27015\r\n");
+    folder.write(configFile("version.txt"), "3.0");
+    folder.write(configFile("config.ini"),
+        "[config]\r\nConcol=0\r\nsv_lan=0\r\nclose=0\r\nVideo=0\r\nlobby=0\r\nap=\r\n"
+        "[save]\r\nslo=-1\r\nperson=-1\r\nport=27015\r\nslot=32\r\n");
+}
+
+Snapshot snapshot(const QString &folder)
+{
+    Snapshot files;
+    QDirIterator it(
+        folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[QDir(folder).relativeFilePath(path)]
+            = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+QString shownPath(const GameFolder &folder, const QString &name)
+{
+    return QDir::toNativeSeparators(folder.file(name));
+}
+
+bool runCommand(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+TmpfsMount::TmpfsMount(QString path, const QString &options) : path_(std::move(path))
+{
+    QDir().mkpath(path_);
+    mounted_ = runCommand(QStringLiteral("mount"),
+        { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+            QStringLiteral("tmpfs"), path_ });
+}
+
+TmpfsMount::~TmpfsMount()
+{
+    if (!mounted_)
+        return;
+    if (!runCommand(QStringLiteral("umount"), { path_ })
+        && !runCommand(QStringLiteral("umount"), { QStringLiteral("-l"), path_ }))
+        ADD_FAILURE() << "cannot unmount " << path_.toStdString();
+}
+
+ImmutableFlag::ImmutableFlag(QString path) : path_(std::move(path))
+{
+    set_ = runCommand(QStringLiteral("chattr"), { QStringLiteral("+i"), path_ });
+}
+
+ImmutableFlag::~ImmutableFlag()
+{
+    if (set_ && !runCommand(QStringLiteral("chattr"), { QStringLiteral("-i"), path_ }))
+        ADD_FAILURE() << "cannot clear the immutable flag of " << path_.toStdString();
+}
+
+void LauncherFaultTest::start()
+{
+    launcher = std::make_unique<Launcher>(desktop);
+    form = &launcher->mainWindow();
+}
+
+void LauncherFaultTest::pickMode(QComboBox *list, ModeRow row)
+{
+    for (const GameMode &mode : gameModes()) {
+        if (mode.row != row)
+            continue;
+        int index = list->findText(mode.english);
+        if (index < 0)
+            index = list->findText(mode.russian);
+        ASSERT_GE(index, 0) << "no such mode in the list";
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+}
+
+QStringList LauncherFaultTest::errorTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage &message : desktop.errors())
+        texts.append(message.text);
+    return texts;
+}
+
+} // namespace corvane::test

@@ -1,0 +1,229 @@
+// Every write path on a launcher_config/ that has run out of room: each one is
+// refused with an error box, and every file stays as it was byte for byte.
+
+#include "fault_fixture.h"
+
+#include "maps/tform2.h"
+#include "support/http_test_server.h"
+
+#include <QFile>
+
+#include <sys/statvfs.h>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+constexpr qint64 kPage = 4096;
+
+class FullDiskTest : public LauncherFaultTest {
+protected:
+    void SetUp() override
+    {
+        const Snapshot files = snapshot(configFolder());
+        mount_ = std::make_unique<TmpfsMount>(
+            configFolder(), QStringLiteral("size=512k,nr_inodes=128"));
+        if (!mount_->mounted())
+            GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+        for (const auto &[name, bytes] : files)
+            folder.write(QStringLiteral("launcher_config/") + name, bytes);
+    }
+    void TearDown() override { mount_.reset(); }
+
+    // The launcher's files, without the ones that take up the room.
+    Snapshot configFiles() const
+    {
+        Snapshot files = snapshot(configFolder());
+        std::erase_if(files, [](const auto &file) {
+            return file.first == u"filler.bin" || file.first.startsWith(u"inode");
+        });
+        return files;
+    }
+
+    qint64 freeBytes() const
+    {
+        struct statvfs info { };
+        if (statvfs(QFile::encodeName(configFolder()).constData(), &info) != 0)
+            return -1;
+        return qint64(info.f_bavail) * qint64(info.f_frsize);
+    }
+
+    // Takes all the room but the given number of whole pages' worth of bytes.
+    void fillBlocks(qint64 leaveFree)
+    {
+        QFile filler(folder.file(QStringLiteral("launcher_config/filler.bin")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(kPage, 'f');
+        while (filler.write(page) == page.size()) { }
+        ASSERT_TRUE(filler.resize(filler.size() - filler.size() % kPage - leaveFree));
+        filler.close();
+        ASSERT_EQ(freeBytes(), leaveFree);
+    }
+    void freeBlocks() { folder.remove(QStringLiteral("launcher_config/filler.bin")); }
+
+    // Takes every inode, so that not even an empty file can be made.
+    void fillInodes()
+    {
+        for (int i = 0;; ++i) {
+            QFile file(folder.file(QStringLiteral("launcher_config/inode%1").arg(i)));
+            if (!file.open(QIODevice::WriteOnly))
+                break;
+            ASSERT_LT(i, 1000) << "the inode limit did not take";
+        }
+    }
+
+    // The one error box names the file and the missing room.
+    void expectNoRoomError(const QString &name)
+    {
+        ASSERT_EQ(errorTexts().size(), 1) << errorTexts().join(u'\n').toStdString();
+        const QString text = errorTexts().front();
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(shownPath(folder, name))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("No space left on device"))) << text.toStdString();
+    }
+
+    void fillAddMapDialog()
+    {
+        TForm2 &dialog = launcher->addMapDialog();
+        dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
+        dialog.Edit2->setText(QStringLiteral("New map"));
+    }
+
+    std::unique_ptr<TmpfsMount> mount_;
+};
+
+const QString kServers = QStringLiteral("launcher_config/server.txt");
+
+} // namespace
+
+TEST_F(FullDiskTest, CloseKeepsTheWindowOpenAndEveryFileAsItWas)
+{
+    start();
+    form->show();
+    fillBlocks(0);
+    const Snapshot before = configFiles();
+
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(errorTexts(),
+        QStringList({ QStringLiteral("Unable to write to launcher_config\\config.ini.") }));
+    EXPECT_EQ(configFiles(), before);
+
+    // With room again the same close goes through.
+    freeBlocks();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(folder.read(kServers), before.at(QStringLiteral("server.txt")));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/config.ini")),
+        before.at(QStringLiteral("config.ini")));
+}
+
+TEST_F(FullDiskTest, CloseWithRoomForTheSettingsButNotTheServerList)
+{
+    QByteArray servers;
+    for (int i = 0; i < 1000; ++i)
+        servers += "Server number " + QByteArray::number(i) + "=10.0." + QByteArray::number(i / 256)
+            + '.' + QByteArray::number(i % 256) + ":27015\r\n";
+    ASSERT_GT(servers.size(), 8 * kPage);
+    folder.write(kServers, servers);
+    start();
+    form->show();
+    fillBlocks(4 * kPage);
+    const Snapshot before = configFiles();
+
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    expectNoRoomError(kServers);
+    EXPECT_EQ(configFiles(), before);
+}
+
+TEST_F(FullDiskTest, AddMapWritesNeitherFileAndAddsOnceWhenThereIsRoomAgain)
+{
+    start();
+    fillAddMapDialog();
+    TForm2 &dialog = launcher->addMapDialog();
+    const QString internalBefore = dialog.Memo1.text();
+    const QString displayBefore = dialog.Memo2.text();
+    fillBlocks(0);
+    const Snapshot before = configFiles();
+
+    Q_EMIT dialog.Button1->clicked();
+    expectNoRoomError(QStringLiteral("launcher_config/map_coop_ori.txt"));
+    EXPECT_EQ(configFiles(), before);
+    EXPECT_EQ(dialog.Memo1.text(), internalBefore);
+    EXPECT_EQ(dialog.Memo2.text(), displayBefore);
+
+    freeBlocks();
+    Q_EMIT dialog.Button1->clicked();
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
+        QByteArray("coop_map1\r\ncoop_map2\r\nnew_map\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")),
+        QByteArray("Map coop 1\r\nMap coop 2\r\nNew map\r\n"));
+}
+
+// An empty list needs no room, only a new directory entry; a list the
+// launcher could not read whole needs room for its backup first.
+TEST_F(FullDiskTest, ClearNeedsAnInodeAndRoomForABackupOnly)
+{
+    struct Case {
+        const char *what;
+        QByteArray servers;
+        bool inodesFull;
+        const char *refusedFile; // nullptr: the clear goes through
+    };
+    const Case cases[] = {
+        { "no room left", "Alpha=10.0.0.1\r\n", false, nullptr },
+        { "no inode left", "Alpha=10.0.0.1\r\n", true, "launcher_config/server.txt" },
+        { "no room for the backup", QByteArray("Alpha=10.0.0.1\r\n\0Hidden=10.0.0.2\r\n", 35),
+            false, "launcher_config/server.txt.bak" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.remove(QStringLiteral("launcher_config/filler.bin"));
+        for (int i = 0; folder.exists(QStringLiteral("launcher_config/inode%1").arg(i)); ++i)
+            folder.remove(QStringLiteral("launcher_config/inode%1").arg(i));
+        folder.write(kServers, c.servers);
+        desktop.messages.clear();
+        launcher.reset();
+        start();
+        if (c.inodesFull)
+            fillInodes();
+        else
+            fillBlocks(0);
+        const Snapshot before = configFiles();
+
+        Q_EMIT form->Button3->clicked();
+        if (c.refusedFile) {
+            expectNoRoomError(QString::fromLatin1(c.refusedFile));
+            EXPECT_EQ(configFiles(), before);
+        } else {
+            EXPECT_TRUE(errorTexts().isEmpty()) << errorTexts().join(u'\n').toStdString();
+            EXPECT_TRUE(folder.read(kServers).isEmpty());
+        }
+    }
+}
+
+TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsTheyWere)
+{
+    HttpTestServer server;
+    folder.write(QStringLiteral("launcher_config/config.ini"),
+        QStringLiteral("[config]\r\nupdate_url=%1\r\n").arg(server.baseUrl().toString()).toUtf8());
+    QByteArray list;
+    for (int i = 0; list.size() < 16 * kPage; ++i)
+        list += "Downloaded " + QByteArray::number(i) + "=About it\r\n";
+    server.setAnswer("/mutations_eng.txt", HttpAnswer::ok(list));
+    start();
+    const QStringList mutations = { form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) };
+    fillBlocks(4 * kPage);
+    const Snapshot before = configFiles();
+
+    form->Label16Click();
+    ASSERT_TRUE(waitUntil([this] { return !form->runningUpdate(); }, 10000));
+    expectNoRoomError(QStringLiteral("launcher_config/mutations_eng.txt"));
+    EXPECT_EQ(configFiles(), before);
+    EXPECT_EQ(form->ComboBox1->count(), 2);
+    EXPECT_EQ(
+        QStringList({ form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) }), mutations);
+    EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({ "/mutations_eng.txt" }));
+}
