@@ -1,0 +1,42 @@
+// The create-server parameter string, built on each press of the button.
+#include "launch/create_server_command.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace corvane;
+
+namespace {
+
+CreateServerInputs typicalInputs(bool mutation)
+{
+    CreateServerInputs inputs;
+    inputs.modePiece = mutation ? QString() : QStringLiteral(" +mp_gamemode coop");
+    inputs.mapName = QStringLiteral("c1m1_hotel");
+    inputs.mutationListEnabled = mutation;
+    inputs.mutationIndexLine = QStringLiteral("mutation12");
+    inputs.difficultyLabel = QStringLiteral("Эксперт");
+    inputs.port = QStringLiteral("27015");
+    inputs.slots = QStringLiteral("8");
+    inputs.password = QStringLiteral("secret");
+    inputs.options.console = true;
+    inputs.options.noIntro = true;
+    inputs.options.lan = true;
+    inputs.options.extra = QStringLiteral("+sv_cheats 0 +exec server.cfg");
+    return inputs;
+}
+
+void BM_CreateServerParameters(benchmark::State &state, bool mutation)
+{
+    const CreateServerInputs inputs = typicalInputs(mutation);
+    for (auto _ : state) {
+        QString parameters = createServerParameters(inputs);
+        benchmark::DoNotOptimize(parameters.constData());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_CreateServerParameters, mode, false);
+// The mutation's index line is checked as a plain token on the way.
+BENCHMARK_CAPTURE(BM_CreateServerParameters, mutation, true);

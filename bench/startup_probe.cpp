@@ -1,0 +1,24 @@
+// The launcher's start exactly as src/app/main.cpp does it, ending by itself
+// once the main window is up (see probe.h).
+#include "app/launcher.h"
+#include "app/tform1.h"
+#include "app/widget_desktop.h"
+#include "forms/window_setup.h"
+#include "probe.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    corvane::installInterfaceStyle();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    corvane::WidgetDesktop desktop;
+    corvane::Launcher launcher(desktop);
+    QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);
+    launcher.mainWindow().show();
+    // Leaves with exit(), not by closing the window, so nothing is saved.
+    corvane::bench::reportWhenIdle(&launcher.mainWindow());
+    return QApplication::exec();
+}

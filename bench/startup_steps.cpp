@@ -1,0 +1,48 @@
+// The launcher's start as startup_probe makes it, with a stamp after each
+// stage, to tell where the start-up time goes. Prints, before the figures
+// line of probe.h:
+//
+//   steps loaded=<ms> main=<ms> application=<ms> style=<ms> windows=<ms> show=<ms>
+//
+// each the wall time since the start at the end of that stage.
+//
+// With --without-style-sheet the application style sheet is cleared right
+// after installInterfaceStyle(), to measure what the style sheet costs.
+#include "app/launcher.h"
+#include "app/tform1.h"
+#include "app/widget_desktop.h"
+#include "forms/window_setup.h"
+#include "probe.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+using corvane::bench::millisecondsSinceStart;
+
+int main(int argc, char **argv)
+{
+    const double atMain = millisecondsSinceStart();
+    QApplication application(argc, argv);
+    const double atApplication = millisecondsSinceStart();
+    corvane::installInterfaceStyle();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--without-style-sheet") == 0)
+            application.setStyleSheet(QString());
+    }
+    const double atStyle = millisecondsSinceStart();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    corvane::WidgetDesktop desktop;
+    corvane::Launcher launcher(desktop);
+    const double atWindows = millisecondsSinceStart();
+    QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);
+    launcher.mainWindow().show();
+    const double atShow = millisecondsSinceStart();
+    std::printf("steps loaded=%.2f main=%.2f application=%.2f style=%.2f windows=%.2f show=%.2f\n",
+                corvane::bench::loadedMilliseconds(), atMain, atApplication, atStyle, atWindows,
+                atShow);
+    corvane::bench::reportWhenIdle(&launcher.mainWindow());
+    return QApplication::exec();
+}
