@@ -1,0 +1,40 @@
+// The connect tab builds the game's command line from a typed or listed
+// address and free text; none of it may crash the launcher or lose the
+// blanks that keep one parameter from running into the next.
+
+#include "fuzz_check.h"
+#include "fuzz_launch_input.h"
+#include "launch/connect_command.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using corvane::fuzz::consumeTyped;
+    using corvane::fuzz::shown;
+
+    FuzzedDataProvider input(data, size);
+    const QString typed = consumeTyped(input);
+    const QString listed = consumeTyped(input);
+    corvane::ConnectInputs inputs;
+    inputs.password = consumeTyped(input, 16);
+    inputs.address = corvane::chooseAddress(typed, listed);
+    inputs.options = corvane::fuzz::consumeStartOptions(input);
+
+    FUZZ_CHECK(inputs.address == (typed.isEmpty() ? listed : typed), shown(inputs.address));
+
+    const QString parameters = corvane::connectParameters(inputs);
+    FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
+    FUZZ_CHECK(
+        parameters.contains(QStringLiteral(" +connect ") + inputs.address), shown(parameters));
+    if (!inputs.password.isEmpty())
+        FUZZ_CHECK(parameters.startsWith(QStringLiteral(" +password ") + inputs.password),
+            shown(parameters));
+    FUZZ_CHECK(parameters.endsWith(QChar(u' ') + inputs.options.extra), shown(parameters));
+    return 0;
+}
