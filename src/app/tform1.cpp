@@ -36,6 +36,7 @@ const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
 TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     : QWidget(parent), desktop_(desktop), state_(state)
 {
+    setWindowFlags(fixedWindowFlags());
     setupUi(this);
     GroupBox4->hide();
     QFont versionFont = Label10->font();

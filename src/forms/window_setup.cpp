@@ -9,10 +9,14 @@
 
 namespace corvane {
 
-void setUpFixedWindow(QWidget *window, Qt::WindowFlags kind)
+Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind)
 {
-    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint;
+}
+
+void setUpFixedWindow(QWidget *window)
+{
     window->setFixedSize(window->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->size());

@@ -6,9 +6,13 @@ class QWidget;
 
 namespace corvane {
 
-// The launcher's windows: fixed size as laid out, system menu and close box
-// only, the launcher's font, centred on the screen.
-void setUpFixedWindow(QWidget *window, Qt::WindowFlags kind = Qt::Window);
+// The launcher's windows have the system menu and close box only. The flags
+// are set before the form's controls are made: changing them afterwards
+// makes Qt restyle every control once more.
+Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind = Qt::Window);
+
+// Fixed size as laid out, centred on the screen.
+void setUpFixedWindow(QWidget *window);
 
 // Shows a modeless window, or only brings it to the front when it is open
 // already (so its preparation on becoming visible does not run again).

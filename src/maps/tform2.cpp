@@ -23,8 +23,9 @@ const GameMode *mapMode(QStringView label)
 TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
     : QWidget(parent), desktop_(desktop), state_(state)
 {
+    setWindowFlags(fixedWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint));
     setupUi(this);
-    setUpFixedWindow(this, Qt::Window | Qt::WindowStaysOnTopHint);
+    setUpFixedWindow(this);
     connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });

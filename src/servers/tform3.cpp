@@ -15,8 +15,9 @@ TForm3::TForm3(Desktop &desktop, ServerList &servers, std::function<int()> curre
                QWidget *parent)
     : QWidget(parent), desktop_(desktop), servers_(servers), currentRow_(std::move(currentRow))
 {
+    setWindowFlags(fixedWindowFlags(Qt::Tool));
     setupUi(this);
-    setUpFixedWindow(this, Qt::Tool);
+    setUpFixedWindow(this);
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
 }

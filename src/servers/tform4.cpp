@@ -13,8 +13,9 @@ using namespace corvane;
 TForm4::TForm4(Desktop &desktop, ServerList &servers, QWidget *parent)
     : QWidget(parent), desktop_(desktop), servers_(servers)
 {
+    setWindowFlags(fixedWindowFlags(Qt::Tool));
     setupUi(this);
-    setUpFixedWindow(this, Qt::Tool);
+    setUpFixedWindow(this);
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
 }
