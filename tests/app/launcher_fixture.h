@@ -13,10 +13,6 @@
 
 namespace corvane::test {
 
-// A small game folder of its own: every catalogue file a start-up reads, with
-// few, recognisable lines, so a test can see which file fed which list.
-void writeSmallCatalogue(const GameFolder &folder);
-
 // Starts the launcher in a game folder that is both the launcher folder and
 // the working directory.
 class LauncherTest : public ::testing::Test {

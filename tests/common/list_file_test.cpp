@@ -3,6 +3,7 @@
 #include "common/code_page.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/protected_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,30 +294,6 @@ TEST_F(ListFileTest, WriteWithoutAPlaceForTheFileIsRefused)
     EXPECT_TRUE(QDir(QStringLiteral("sub/list.txt")).isEmpty());
 }
 
-// Root writes past file modes, so there the file is made immutable instead.
-class ProtectedFile {
-public:
-    explicit ProtectedFile(const QString &path) : path_(path)
-    {
-        if (geteuid() != 0)
-            protected_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup);
-        else
-            protected_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
-    }
-    ~ProtectedFile()
-    {
-        if (geteuid() == 0 && protected_)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    ProtectedFile(const ProtectedFile &) = delete;
-    ProtectedFile &operator=(const ProtectedFile &) = delete;
-    bool isProtected() const { return protected_; }
-
-private:
-    QString path_;
-    bool protected_ = false;
-};
 
 TEST_F(ListFileTest, FailedWriteKeepsTheOldFileAndLeavesNothingBehind)
 {
@@ -335,7 +312,7 @@ TEST_F(ListFileTest, FailedWriteKeepsTheOldFileAndLeavesNothingBehind)
 
     const QString name = QStringLiteral("list.txt");
     folder_.write(name, old);
-    const ProtectedFile guard(folder_.file(name));
+    const test::ProtectedFile guard(folder_.file(name));
     if (!guard.isProtected())
         GTEST_SKIP() << "cannot write-protect a file here";
     SCOPED_TRACE("write-protected file");

@@ -36,21 +36,7 @@ QStringList dataFileNames()
 
 void writeDataFiles(const GameFolder &folder)
 {
-    for (const QString &stem : kStems) {
-        folder.writeUtf8(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem),
-            QStringLiteral("%1_map1\r\n%1_map2\r\n").arg(stem));
-        folder.write(QStringLiteral("launcher_config/map_%1.txt").arg(stem),
-            QStringLiteral("\uFEFFКарта %1 1\r\nКарта %1 2\r\n").arg(stem).toUtf8());
-        folder.writeUtf8(QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem),
-            QStringLiteral("Map %1 1\r\nMap %1 2\r\n").arg(stem));
-    }
-    folder.write(configFile("mutations.txt"),
-        QStringLiteral("\uFEFFМутация 1=Описание 1\r\nМутация 2=Описание 2\r\n").toUtf8());
-    folder.write(configFile("mutations_eng.txt"),
-        "Mutation 1=Description 1\r\nMutation 2=Description 2\r\n");
-    folder.write(configFile("mutations_mod.txt"), "Mod 1=Mod description 1\r\n");
-    folder.write(configFile("mut_index.txt"), "mutation1\r\nmutation2\r\n");
-    folder.write(configFile("mut_index_mod.txt"), "modmutation1\r\n");
+    writeSmallCatalogue(folder);
     folder.write(configFile("server.txt"), "Alpha=10.0.0.1:27015\r\nBeta=10.0.0.2:27015\r\n");
     folder.write(configFile("version.txt"), "3.0");
     folder.write(configFile("config.ini"),

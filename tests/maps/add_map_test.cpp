@@ -2,9 +2,8 @@
 
 #include "common/launcher_state.h"
 #include "support/game_folder.h"
+#include "support/protected_file.h"
 #include "support/recording_desktop.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +30,6 @@ protected:
             folder.write(file("launcher_config/map_%1_eng.txt", stem), (stem + QStringLiteral(" en\r\n")).toUtf8());
         }
     }
-    ~AddMapTest() override
-    {
-        for (const QString &locked : locked_)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
-    }
 
     void open(bool english)
     {
@@ -52,22 +46,11 @@ protected:
         dialog->ComboBox2->setEditText(map);
         dialog->Edit2->setText(title);
     }
-    bool lock(const QString &name)
-    {
-        const QString path = folder.file(name);
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
-            return false;
-        locked_.append(path);
-        return true;
-    }
 
     GameFolder folder;
     RecordingDesktop desktop{folder.folder()};
     LauncherState state;
     std::unique_ptr<TForm2> dialog;
-
-private:
-    QStringList locked_;
 };
 
 } // namespace
@@ -170,8 +153,9 @@ TEST_F(AddMapTest, EmptyFieldsAreRefusedWithAWarning)
 TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
 {
     open(true);
-    if (!lock(QStringLiteral("launcher_config/map_coop_eng.txt")))
-        GTEST_SKIP() << "chattr is not available here";
+    ProtectedFile display(folder.file(QStringLiteral("launcher_config/map_coop_eng.txt")));
+    if (!display.isProtected())
+        GTEST_SKIP() << "cannot write-protect a file here";
     fill(QStringLiteral("m"), QStringLiteral("M"));
     Q_EMIT dialog->Button1->clicked();
     ASSERT_EQ(desktop.errors().size(), 1u);
@@ -180,8 +164,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("coop_1\r\n"));
     EXPECT_EQ(dialog->Memo2.text(), QStringLiteral("coop en\r\n"));
 
-    QProcess::execute(QStringLiteral("chattr"),
-                      {QStringLiteral("-i"), folder.file(QStringLiteral("launcher_config/map_coop_eng.txt"))});
+    display.release();
     Q_EMIT dialog->Button1->clicked();
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\nm\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), QByteArray("coop en\r\nM\r\n"));

@@ -3,6 +3,7 @@
 #include "common/code_page.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/protected_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -346,34 +347,12 @@ TEST_F(IniFileTest, RefusedWritesNameTheFileAsGiven)
     EXPECT_FALSE(folder_.exists(QStringLiteral("missing")));
 }
 
-// Root writes past file modes, so there the file is made immutable instead.
-class ProtectedFile {
-public:
-    explicit ProtectedFile(const QString &path) : path_(path)
-    {
-        if (geteuid() != 0)
-            protected_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup);
-        else
-            protected_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
-    }
-    ~ProtectedFile()
-    {
-        if (geteuid() == 0 && protected_)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    bool isProtected() const { return protected_; }
-
-private:
-    QString path_;
-    bool protected_ = false;
-};
 
 TEST_F(IniFileTest, WriteProtectedFileRefusedAndKept)
 {
     const QByteArray content("[s]\r\nk=1\r\n");
     folder_.write(kConfig, content);
-    const ProtectedFile guard(folder_.file(kConfig));
+    const test::ProtectedFile guard(folder_.file(kConfig));
     if (!guard.isProtected())
         GTEST_SKIP() << "cannot write-protect a file here";
 

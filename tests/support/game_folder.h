@@ -40,6 +40,10 @@ private:
     bool entered_;
 };
 
+// Every catalogue file a start-up reads, and an empty server list, with few,
+// recognisable lines, so a test can see which file fed which list.
+void writeSmallCatalogue(const GameFolder &folder);
+
 // Copies a folder tree.
 void copyTree(const QString &from, const QString &to);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <unistd.h>
+
+namespace corvane::test {
+
+// Write-protects a file for the object's life. Root writes past file modes,
+// so there the file is made immutable (chattr +i) instead.
+class ProtectedFile {
+public:
+    explicit ProtectedFile(const QString &path) : path_(path)
+    {
+        if (geteuid() != 0)
+            protected_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup);
+        else
+            protected_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+    }
+    ~ProtectedFile() { release(); }
+    ProtectedFile(const ProtectedFile &) = delete;
+    ProtectedFile &operator=(const ProtectedFile &) = delete;
+
+    bool isProtected() const { return protected_; }
+
+    // Lifts the protection before the object's end.
+    void release()
+    {
+        if (geteuid() == 0 && protected_)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+        if (protected_)
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        protected_ = false;
+    }
+
+private:
+    QString path_;
+    bool protected_ = false;
+};
+
+} // namespace corvane::test
