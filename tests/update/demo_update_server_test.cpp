@@ -101,7 +101,8 @@ TEST(DemoUpdateServer, DataSetListsAndIndexesMatchLineForLine)
         QStringLiteral("mutations_mod.txt") };
     const QString index[] = { QStringLiteral("mut_index.txt"), QStringLiteral("mut_index.txt"),
         QStringLiteral("mut_index_mod.txt") };
-    const QRegularExpression token(QStringLiteral("^mutation\\d+$"));
+    // Values the launcher accepts in a command line: one plain token.
+    const QRegularExpression token(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.-]*$"));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(list[i].toStdString());
         const QByteArray listBytes = readFileBytes(data.filePath(list[i]));
