@@ -24,6 +24,7 @@ ServerStatusPanel::ServerStatusPanel(QWidget *parent)
                                 std::pair{details_, QRect(8, 28, 177, 14)},
                                 std::pair{status_, QRect(8, 42, 140, 14)},
                                 std::pair{lock_, QRect(148, 41, 14, 16)}}) {
+        label->setTextFormat(Qt::PlainText); // a server names itself
         label->move(place.topLeft());
         label->setFixedSize(place.size()); // the texts are elided to fit instead
     }

@@ -43,6 +43,8 @@ void WidgetDesktop::showMessage(QObject *owner, const QString &text, const QStri
 {
     QWidget *parent = qobject_cast<QWidget *>(owner);
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    // A downloaded version note or a file name is shown as it is, not as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

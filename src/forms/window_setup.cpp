@@ -17,6 +17,10 @@ Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind)
 
 void setUpFixedWindow(QWidget *window)
 {
+    // Texts come from data files, downloads and game servers: shown as they
+    // are, never taken for markup.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     window->setFixedSize(window->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->size());

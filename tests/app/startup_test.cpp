@@ -243,3 +243,18 @@ TEST_F(LauncherTest, WindowIsFixedSizeWithoutMinimiseOrMaximise)
     EXPECT_EQ(form->Edit6->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(form->GroupBox4->isVisibleTo(form));
 }
+
+// Descriptions, version notes and server names come from files and the
+// network; none of them may be taken for markup (an <img> tag, say).
+TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
+                     QStringLiteral("Tagged=<img src=\"x.png\"><b>bold</b>\r\n"));
+    start();
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("<img src=\"x.png\"><b>bold</b>"));
+    QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
+                          &launcher->editServerDialog()};
+    for (QWidget *window : windows)
+        for (QLabel *label : window->findChildren<QLabel *>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
