@@ -238,17 +238,6 @@ std::unique_ptr<QSaveFile> prepareWrite(const QString &name, const QByteArray &b
     return file;
 }
 
-std::optional<QByteArray> existingBytes(const QString &name)
-{
-    QFile file(localFileName(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 QString backupName(const QString &name, int number)
 {
     if (number == 0)
@@ -267,12 +256,26 @@ void keepBackup(const QString &name, const QByteArray &bytes)
             writeFileBytes(backup, bytes);
             return;
         }
-        if (info.isFile() && info.size() == bytes.size() && existingBytes(backup) == bytes)
+        if (info.isFile() && info.size() == bytes.size() && readFileIfPresent(backup) == bytes)
             return;
     }
 }
 
 } // namespace
+
+std::optional<QByteArray> readFileIfPresent(const QString &name)
+{
+    const QString local = localFileName(name);
+    if (QFileInfo(local).isDir())
+        return std::nullopt;
+    QFile file(local);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 void writeFileBytes(const QString &name, const QByteArray &bytes)
 {
@@ -289,7 +292,7 @@ void writeFilesTogether(const std::vector<FileContent> &files)
 
     std::vector<std::optional<QByteArray>> previous;
     for (const FileContent &file : files) {
-        previous.push_back(existingBytes(file.name));
+        previous.push_back(readFileIfPresent(file.name));
         if (previous.back() && !readsBackWhole(*previous.back()))
             keepBackup(file.name, *previous.back());
     }

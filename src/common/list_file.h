@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 // Plain text data files read and written whole as a list of lines.
@@ -44,6 +45,8 @@ constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
 // throws "Cannot open file ...", also for a file over kMaxListFileBytes.
 QByteArray readFileBytes(const QString &name);
 QStringList readListFile(const QString &name);    // throws "Cannot open file ..."
+// The file's bytes, or nothing when it is missing, a folder or unreadable.
+std::optional<QByteArray> readFileIfPresent(const QString &name);
 QString readListText(const QString &name);        // decoded, line breaks as CR LF
 
 // Whether these bytes, read as a list file is read and written back in the

@@ -319,20 +319,6 @@ QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edi
     return kUtf8Bom + applied(file.text, file.textLines, edit).toUtf8();
 }
 
-std::optional<QByteArray> readBytes(const QString &fileName)
-{
-    const QString local = localFileName(fileName);
-    if (QFileInfo(local).isDir())
-        return std::nullopt;
-    QFile file(local);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 QString profileRead(QStringView content, QStringView section, QStringView key,
@@ -352,7 +338,7 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readBytes(fileName_);
+    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_);
     if (!bytes)
         return defaultValue;
     const Decoded file = decode(*bytes);
@@ -378,7 +364,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QByteArray bytes;
     if (QFileInfo::exists(local)) {
         // Writing over a file that could not be read would lose its settings.
-        std::optional<QByteArray> existing = readBytes(fileName_);
+        std::optional<QByteArray> existing = readFileIfPresent(fileName_);
         if (!existing)
             throw Failure(refused);
         bytes = std::move(*existing);
