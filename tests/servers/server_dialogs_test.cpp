@@ -2,6 +2,7 @@
 #include "servers/tform3.h"
 #include "servers/tform4.h"
 
+#include "server_file_fixture.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
 
@@ -25,20 +26,9 @@ QByteArray utf8File(const char16_t *text)
 
 // A game folder whose server list the launcher has loaded, with both dialogs
 // made the way the main window makes them.
-class ServerDialogTest : public ::testing::Test {
+class ServerDialogTest : public test::ServerFileFixture {
 protected:
     enum class Dialog { Add, Change };
-
-    void writeFile(const QByteArray &bytes) const
-    {
-        folder_.write(QStringLiteral("launcher_config/server.txt"), bytes);
-    }
-    QByteArray fileBytes() const { return folder_.read(QStringLiteral("launcher_config/server.txt")); }
-    void load(const QByteArray &bytes)
-    {
-        writeFile(bytes);
-        servers_.load();
-    }
 
     QWidget *dialog(Dialog which)
     {
@@ -61,9 +51,7 @@ protected:
         }
     }
 
-    GameFolder folder_;
     RecordingDesktop desktop_{folder_.folder()};
-    ServerList servers_;
     int currentRow_ = 1;
     TForm3 add_{desktop_, servers_, [this] { return currentRow_; }};
     TForm4 change_{desktop_, servers_};

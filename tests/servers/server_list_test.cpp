@@ -1,6 +1,7 @@
 #include "servers/server_list.h"
 
 #include "common/failure.h"
+#include "server_file_fixture.h"
 #include "support/game_folder.h"
 
 #include <QAbstractItemModelTester>
@@ -31,26 +32,13 @@ QString failureText(const std::function<void()> &step)
 }
 
 // The list file the launcher keeps next to the game, fresh for each test.
-class ServerListTest : public ::testing::Test {
+class ServerListTest : public test::ServerFileFixture {
 protected:
-    void writeFile(const QByteArray &bytes) const
-    {
-        folder_.write(QStringLiteral("launcher_config/server.txt"), bytes);
-    }
-    QByteArray fileBytes() const { return folder_.read(QStringLiteral("launcher_config/server.txt")); }
-    void load(const QByteArray &bytes)
-    {
-        writeFile(bytes);
-        servers_.load();
-    }
     void setEnglishTitles()
     {
         servers_.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
         servers_.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
     }
-
-    GameFolder folder_;
-    ServerList servers_;
 };
 
 TEST_F(ServerListTest, GridRowsShowTitlesThenOneEntryEach)
