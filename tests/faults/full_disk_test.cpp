@@ -7,8 +7,7 @@
 #include "support/http_test_server.h"
 
 #include <QFile>
-
-#include <sys/statvfs.h>
+#include <QStorageInfo>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -43,10 +42,8 @@ protected:
 
     qint64 freeBytes() const
     {
-        struct statvfs info { };
-        if (statvfs(QFile::encodeName(configFolder()).constData(), &info) != 0)
-            return -1;
-        return qint64(info.f_bavail) * qint64(info.f_frsize);
+        const QStorageInfo volume(configFolder());
+        return volume.isValid() ? volume.bytesAvailable() : -1;
     }
 
     // Takes all the room but the given number of whole pages' worth of bytes.

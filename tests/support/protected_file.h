@@ -4,17 +4,20 @@
 #include <QProcess>
 #include <QString>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace corvane::test {
 
 // Write-protects a file for the object's life. Root writes past file modes,
-// so there the file is made immutable (chattr +i) instead.
+// so there the file is made immutable (chattr +i) instead; Windows keeps its
+// read-only attribute for administrators too.
 class ProtectedFile {
 public:
     explicit ProtectedFile(const QString &path) : path_(path)
     {
-        if (geteuid() != 0)
+        if (!writesPastModes())
             protected_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup);
         else
             protected_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
@@ -28,7 +31,7 @@ public:
     // Lifts the protection before the object's end.
     void release()
     {
-        if (geteuid() == 0 && protected_)
+        if (writesPastModes() && protected_)
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
         if (protected_)
             QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
@@ -36,6 +39,15 @@ public:
     }
 
 private:
+    static bool writesPastModes()
+    {
+#ifdef Q_OS_WIN
+        return false;
+#else
+        return geteuid() == 0;
+#endif
+    }
+
     QString path_;
     bool protected_ = false;
 };
