@@ -1,0 +1,18 @@
+# Labels the tests of a GoogleTest program whose full names match one of the
+# given regular expressions with "linux_only": they need what only Linux has
+# (chattr, tmpfs mounts, root's view of file modes), and the Windows run under
+# Wine leaves them out with "ctest -LE linux_only".
+#
+# Tests are discovered when CTest runs, so the labels are set by a small CTest
+# script that runs after the discovery script of the same program.
+function(corvane_linux_only_tests target)
+  list(JOIN ARGN "|" pattern)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  file(WRITE "${script}"
+    "foreach(corvane_test IN LISTS ${target}_TESTS)\n"
+    "  if(corvane_test MATCHES [==[${pattern}]==])\n"
+    "    set_tests_properties(\"\${corvane_test}\" PROPERTIES LABELS linux_only)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
