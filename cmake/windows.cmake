@@ -61,7 +61,16 @@ export WINEPREFIX="${CORVANE_WINE_PREFIX:-@CORVANE_WINE_PREFIX@}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}"
 export WINEPATH="@wine_path@"
-exec "@CORVANE_WINE@" "$@"
+# Helpers that Wine starts on demand (the desktop process, for one) inherit the
+# program's output and live on for a while after it; through files of its own,
+# the program's output ends when it does.
+out=$(mktemp) && err=$(mktemp) || exit 1
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"@CORVANE_WINE@" "$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit $status
 ]])
   file(CHMOD "${wine_run}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
