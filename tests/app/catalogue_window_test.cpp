@@ -89,9 +89,10 @@ TEST_F(LauncherTest, MissingInternalFileLeavesNewDisplayNamesBesideTheOldInterna
     pick(form->ComboBox5, 2);
 
     ASSERT_EQ(desktop.errors().size(), 1u);
+    const QString missing = folder.file(QStringLiteral("launcher_config/map_sv_ori.txt"));
     EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1/launcher_config/map_sv_ori.txt\". No such file or directory.")
-                  .arg(folder.path()));
+              QStringLiteral("Cannot open file \"%1\". %2")
+                  .arg(nativePath(missing), sentence(openFailureReason(missing))));
     EXPECT_EQ(items(form->ComboBox2), lines({"Map sv 1", "Map sv 2"}));
     EXPECT_EQ(form->Memo1.line(0), QStringLiteral("coop_map1"));
     EXPECT_FALSE(form->ComboBox1->isEnabled());

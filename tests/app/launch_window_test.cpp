@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 using namespace corvane;
@@ -24,7 +25,8 @@ public:
     }
 };
 
-// The stand-in game writes its arguments, one per line, when it runs.
+// The stand-in game writes its arguments, one per line, when it runs; on
+// Windows it writes its whole command line as it came, program first.
 QStringList recordedArguments(const GameFolder &folder)
 {
     const QString file = folder.file(QStringLiteral("game_arguments.txt"));
@@ -33,8 +35,15 @@ QStringList recordedArguments(const GameFolder &folder)
         QFile in(file);
         if (in.exists() && in.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = in.readAll();
-            if (bytes.endsWith('\n'))
+            if (bytes.endsWith('\n')) {
+#ifdef Q_OS_WIN
+                QStringList words = QProcess::splitCommand(QString::fromUtf8(bytes).trimmed());
+                words.removeFirst();
+                return words;
+#else
                 return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+#endif
+            }
         }
         QThread::msleep(20);
     }
@@ -171,7 +180,8 @@ TEST_F(LaunchTest, AMissingGameIsReportedWithItsPath)
     Launcher real(realDesktop);
     Q_EMIT real.mainWindow().Button4->clicked();
     ASSERT_EQ(realDesktop.errors().size(), 1u);
+    const QString missing = folder.file(QStringLiteral("left4dead2.exe"));
     EXPECT_EQ(realDesktop.errors().front().text,
-              QStringLiteral("Cannot start \"%1/left4dead2.exe\". No such file or directory.")
-                  .arg(folder.path()));
+              QStringLiteral("Cannot start \"%1\". %2")
+                  .arg(nativePath(missing), sentence(openFailureReason(missing))));
 }

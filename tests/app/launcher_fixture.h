@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/system_texts.h"
 
 #include <QStringList>
 

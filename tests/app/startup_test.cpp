@@ -194,9 +194,10 @@ TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWor
     EXPECT_FALSE(launcher.state().englishInterface);
     EXPECT_EQ(launcher.mainWindow().Edit1->text(), QStringLiteral("28000"));
     ASSERT_EQ(desktop.errors().size(), 1u);
+    const QString missing = workingDirectory.file(QStringLiteral("left4dead2/steam.inf"));
     EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1/left4dead2/steam.inf\". No such file or directory.")
-                  .arg(workingDirectory.path()));
+              QStringLiteral("Cannot open file \"%1\". %2")
+                  .arg(nativePath(missing), sentence(openFailureReason(missing))));
     EXPECT_TRUE(launcher.mainWindow().Label11->text().isEmpty());
 }
 

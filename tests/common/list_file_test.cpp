@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "support/game_folder.h"
 #include "support/protected_file.h"
+#include "support/system_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,10 @@ protected:
     void SetUp() override { setSystemCodePageOverride(QByteArrayLiteral("windows-1251")); }
     void TearDown() override { setSystemCodePageOverride({}); }
 
-    QString full(const QString &relative) const { return QDir::currentPath() + u'/' + relative; }
+    QString full(const QString &relative) const
+    {
+        return test::nativePath(QDir::currentPath() + u'/' + relative);
+    }
 
     test::GameFolder folder_;
 };
@@ -157,7 +161,7 @@ TEST_F(ListFileTest, MissingFileNamesItsFullPath)
         } catch (const Failure &failure) {
             EXPECT_EQ(failure.text().toStdString(),
                       (QStringLiteral("Cannot open file \"") + full(c.relative) +
-                       QStringLiteral("\". No such file or directory"))
+                       QStringLiteral("\". ") + test::openFailureReason(full(c.relative)))
                           .toStdString());
         }
     }

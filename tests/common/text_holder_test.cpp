@@ -3,6 +3,7 @@
 #include "common/code_page.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/system_texts.h"
 
 #include <QDir>
 
@@ -222,9 +223,10 @@ TEST_F(TextHolderFileTest, FileErrorsReachTheCaller)
         holder.load(QStringLiteral("missing.txt"));
         ADD_FAILURE() << "no failure";
     } catch (const Failure &failure) {
+        const QString path = QDir::currentPath() + QStringLiteral("/missing.txt");
         EXPECT_EQ(failure.text().toStdString(),
-                  (QStringLiteral("Cannot open file \"") + QDir::currentPath() +
-                   QStringLiteral("/missing.txt\". No such file or directory"))
+                  (QStringLiteral("Cannot open file \"") + test::nativePath(path) +
+                   QStringLiteral("\". ") + test::openFailureReason(path))
                       .toStdString());
     }
     EXPECT_EQ(holder.text().toStdString(), "keep");
@@ -233,8 +235,10 @@ TEST_F(TextHolderFileTest, FileErrorsReachTheCaller)
         holder.save(QStringLiteral("nodir\\out.txt"));
         ADD_FAILURE() << "no failure";
     } catch (const Failure &failure) {
-        EXPECT_TRUE(failure.text().startsWith(QStringLiteral("Cannot create file \"") + QDir::currentPath() +
-                                              QStringLiteral("/nodir/out.txt\". ")))
+        EXPECT_TRUE(failure.text().startsWith(
+            QStringLiteral("Cannot create file \"")
+            + test::nativePath(QDir::currentPath() + QStringLiteral("/nodir/out.txt"))
+            + QStringLiteral("\". ")))
             << failure.text().toStdString();
     }
 }

@@ -43,7 +43,9 @@ struct ReadBackCase {
     const char *name;
     QByteArray bytes;
     bool whole;
-    const char *codePage = ""; // empty: the system's (UTF-8 here)
+    // UTF-8 as Linux's usual locale has it; a Windows code page reads nearly
+    // any bytes whole.
+    const char *codePage = "UTF-8";
 };
 
 void PrintTo(const ReadBackCase &c, std::ostream *out)
@@ -117,8 +119,12 @@ const WriterCase kWriters[] = {
         "together" },
 };
 
+// Unreadable bytes are judged by UTF-8 as the system's code page.
 class BackupTest : public ::testing::Test {
 protected:
+    void SetUp() override { setSystemCodePageOverride(QByteArrayLiteral("UTF-8")); }
+    void TearDown() override { setSystemCodePageOverride({}); }
+
     GameFolder folder;
     const QString name = QStringLiteral("list.txt");
 };
