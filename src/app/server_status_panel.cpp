@@ -1,23 +1,28 @@
 #include "app/server_status_panel.h"
 
 #include "forms/art.h"
+#include "forms/error_box.h"
 #include "query/a2s_info.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 
 namespace corvane {
 
-ServerStatusPanel::ServerStatusPanel(QWidget *parent)
+ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> address,
+                                     QWidget *parent)
     : QGroupBox(parent)
+    , desktop_(desktop)
+    , address_(std::move(address))
     , name_(new QLabel(this))
     , details_(new QLabel(this))
     , status_(new QLabel(this))
     , lock_(new QLabel(this))
     , refresh_(new QToolButton(this))
 {
-    setObjectName(QStringLiteral("GroupBox15"));
+    setObjectName(QStringLiteral("serverStatusGroup"));
     // Fixed places, like the rest of the form: the panel fills the space to
     // the right of the password group and moves nothing.
     for (auto [label, place] : {std::pair{name_, QRect(8, 14, 177, 14)},
@@ -36,8 +41,43 @@ ServerStatusPanel::ServerStatusPanel(QWidget *parent)
     lock_->hide();
     refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
-    connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::refreshRequested);
+    connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
+    pause_.setSingleShot(true);
+    pause_.setInterval(600);
+    connect(&pause_, &QTimer::timeout, this, &ServerStatusPanel::askNow);
+    connect(&query_, &ServerQuery::answered, this, &ServerStatusPanel::showAnswer);
+    connect(&query_, &ServerQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
     setEnglish(false);
+}
+
+void ServerStatusPanel::follow(const QAbstractItemModel *model)
+{
+    connect(model, &QAbstractItemModel::dataChanged, this, &ServerStatusPanel::askSoon);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ServerStatusPanel::askSoon);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ServerStatusPanel::askSoon);
+    connect(model, &QAbstractItemModel::modelReset, this, &ServerStatusPanel::askSoon);
+}
+
+void ServerStatusPanel::askSoon()
+{
+    pause_.start();
+}
+
+void ServerStatusPanel::askNow()
+{
+    pause_.stop();
+    if (!isVisibleTo(window()))
+        return;
+    guarded(desktop_, window(), [this] {
+        const QString address = address_();
+        if (address.trimmed().isEmpty()) {
+            query_.cancel();
+            showNoServer();
+            return;
+        }
+        showQuerying(address);
+        query_.query(address);
+    });
 }
 
 QString ServerStatusPanel::text(const char *russian, const char *english) const

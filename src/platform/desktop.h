@@ -30,9 +30,6 @@ public:
 
     // Caption of the error box: the executable's name up to its first dot.
     virtual QString applicationTitle() const = 0;
-
-    virtual bool isDirectory(const QString &path) const;
-    virtual bool isFile(const QString &path) const;
 };
 
 } // namespace corvane

@@ -1,16 +1,14 @@
 #include "platform/ini_file.h"
 
-#include "common/code_page.h"
 #include "common/failure.h"
-#include "common/list_file.h"
-#include "platform/profile_number.h"
+#include "common/safe_write.h"
+#include "common/text_encoding.h"
+#include "platform/ini_integer.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <initializer_list>
 #include <optional>
@@ -21,8 +19,6 @@ namespace corvane {
 namespace {
 
 constexpr qsizetype kMaxValueLength = 2047;
-const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
-const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 
 // Offsets of one line: its text runs from start to contentEnd, its line
 // break (CR, LF or CR LF; none on a last line without one) up to end.
@@ -225,13 +221,11 @@ QString applied(QStringView content, const Lines &lines, const Edit &edit)
     return joined({content.first(span.from), edit.text, content.sliced(span.to)});
 }
 
-enum class Encoding { CodePage, Utf8, Utf16Le };
-
 // A file's bytes with its text. Both share line numbers, so a change planned
 // on the text lands on the same place in the bytes and leaves every other
 // byte alone, even bytes the code page cannot decode.
 struct Decoded {
-    Encoding encoding = Encoding::CodePage;
+    TextEncoding encoding = TextEncoding::CodePage;
     qsizetype markSize = 0;
     qsizetype unitSize = 1;
     Lines byteLines; // offsets in units after the byte-order mark
@@ -241,29 +235,16 @@ struct Decoded {
     qsizetype byteOffset(qsizetype unit) const { return markSize + unit * unitSize; }
 };
 
-QString decodeUnits(Encoding encoding, QByteArrayView bytes)
-{
-    switch (encoding) {
-    case Encoding::Utf16Le:
-        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).decode(bytes);
-    case Encoding::Utf8:
-        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless).decode(bytes);
-    case Encoding::CodePage:
-        break;
-    }
-    return decodeSystemCodePage(bytes);
-}
-
 Decoded decode(const QByteArray &bytes)
 {
     Decoded file;
-    if (bytes.startsWith(kUtf16LeBom)) {
-        file.encoding = Encoding::Utf16Le;
-        file.markSize = kUtf16LeBom.size();
-        file.unitSize = 2;
-    } else if (bytes.startsWith(kUtf8Bom)) {
-        file.encoding = Encoding::Utf8;
-        file.markSize = kUtf8Bom.size();
+    const DetectedEncoding detected = detectEncoding(bytes);
+    // The profile functions know UTF-16 LE and UTF-8 files; any other is
+    // taken byte by byte in the code page.
+    if (detected.encoding == TextEncoding::Utf16LE || detected.encoding == TextEncoding::Utf8) {
+        file.encoding = detected.encoding;
+        file.markSize = detected.markSize;
+        file.unitSize = detected.encoding == TextEncoding::Utf16LE ? 2 : 1;
     }
 
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData()) + file.markSize;
@@ -281,25 +262,12 @@ Decoded decode(const QByteArray &bytes)
             return QByteArrayView(bytes).sliced(file.byteOffset(from), (to - from) * file.unitSize);
         };
         const qsizetype start = file.text.size();
-        file.text += decodeUnits(file.encoding, slice(line.start, line.contentEnd));
+        file.text += decodeText(file.encoding, slice(line.start, line.contentEnd));
         const qsizetype contentEnd = file.text.size();
-        file.text += decodeUnits(file.encoding, slice(line.contentEnd, line.end));
+        file.text += decodeText(file.encoding, slice(line.contentEnd, line.end));
         file.textLines.append({start, contentEnd, file.text.size()});
     }
     return file;
-}
-
-std::optional<QByteArray> encodeUnits(Encoding encoding, QStringView text)
-{
-    switch (encoding) {
-    case Encoding::Utf16Le:
-        return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).encode(text);
-    case Encoding::Utf8:
-        return text.toUtf8();
-    case Encoding::CodePage:
-        break;
-    }
-    return encodeSystemCodePage(text);
 }
 
 // The file's new bytes; `whole` tells that the whole file had to be encoded
@@ -307,7 +275,7 @@ std::optional<QByteArray> encodeUnits(Encoding encoding, QStringView text)
 QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edit, bool &whole)
 {
     whole = false;
-    if (std::optional<QByteArray> encoded = encodeUnits(file.encoding, edit.text)) {
+    if (std::optional<QByteArray> encoded = encodeText(file.encoding, edit.text)) {
         const qsizetype units = (bytes.size() - file.markSize) / file.unitSize;
         const Span span = spanOf(edit, file.byteLines, units);
         const qsizetype from = file.byteOffset(span.from);
@@ -316,7 +284,7 @@ QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edi
     }
     // Better a file in UTF-8 than a setting with "?" in place of characters.
     whole = true;
-    return kUtf8Bom + applied(file.text, file.textLines, edit).toUtf8();
+    return byteOrderMark(TextEncoding::Utf8) + applied(file.text, file.textLines, edit).toUtf8();
 }
 
 } // namespace
@@ -347,13 +315,13 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    const std::optional<qint32> number = parseProfileInteger(readString(section, key, QString()));
+    const std::optional<qint32> number = parseIniInteger(readString(section, key, QString()));
     return number ? *number != 0 : defaultValue;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    return parseProfileInteger(readString(section, key, QString())).value_or(defaultValue);
+    return parseIniInteger(readString(section, key, QString())).value_or(defaultValue);
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) const

@@ -3,8 +3,18 @@
 #include "common/key_value_list.h"
 
 #include <QAbstractTableModel>
+#include <QStringView>
 
 namespace corvane {
+
+// The grid's title row in either language. A selected row that reads like
+// the title is taken for no selection.
+struct GridTitles {
+    QStringView name;
+    QStringView address;
+};
+inline constexpr GridTitles kRussianGridTitles{u"Сервер", u"Адрес"};
+inline constexpr GridTitles kEnglishGridTitles{u"Server name:", u"IP:"};
 
 // The saved servers, one name=address line each, as the connect tab's grid
 // shows them: the header is the grid's title row, so model row r-1 is grid
@@ -12,8 +22,6 @@ namespace corvane {
 class ServerList : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static QString fileName() { return QStringLiteral("launcher_config\\server.txt"); }
-
     explicit ServerList(QObject *parent = nullptr);
 
     const QStringList &entries() const { return list_.entries(); }

@@ -1,23 +1,19 @@
 #include "update/mutation_update.h"
 
+#include "catalogue/data_files.h"
 #include "common/failure.h"
-#include "common/list_file.h"
+#include "common/safe_write.h"
 
 namespace corvane {
 
 namespace {
 
-const QString kConfigFolder = QStringLiteral("launcher_config/");
-
-QStringList stepFileNames(bool english)
+// The files in the order they are fetched; each is asked for by its own
+// name at the server's root.
+QStringList stepFiles(bool english)
 {
-    return {
-        english ? QStringLiteral("mutations_eng.txt") : QStringLiteral("mutations.txt"),
-        QStringLiteral("mut_index.txt"),
-        QStringLiteral("version.txt"),
-        QStringLiteral("mut_index_mod.txt"),
-        QStringLiteral("mutations_mod.txt"),
-    };
+    return {mutationListFile(english), mutationIndexFile(), versionNoteFile(),
+            modMutationIndexFile(), modMutationListFile()};
 }
 
 } // namespace
@@ -30,7 +26,7 @@ QString defaultUpdateUrl()
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
     : QObject(parent), client_(client),
       baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
-      fileNames_(stepFileNames(english))
+      files_(stepFiles(english))
 {
     while (baseUrl_.endsWith(u'/'))
         baseUrl_.chop(1);
@@ -44,7 +40,7 @@ MutationUpdate::~MutationUpdate()
 
 QString MutationUpdate::stepFileName(int step) const
 {
-    return fileNames_.value(step - 1);
+    return files_.value(step - 1).section(u'\\', -1);
 }
 
 QUrl MutationUpdate::stepUrl(int step) const
@@ -86,7 +82,7 @@ void MutationUpdate::store(const QByteArray &body)
 {
     request_ = nullptr;
     try {
-        writeFileBytes(kConfigFolder + stepFileName(step_), body);
+        writeFileBytes(files_.at(step_ - 1), body);
     } catch (const Failure &failure) {
         end();
         Q_EMIT failed(failure.text());

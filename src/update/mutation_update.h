@@ -52,7 +52,7 @@ private:
 
     HttpClient &client_;
     QString baseUrl_;
-    QStringList fileNames_;
+    QStringList files_;
     QPointer<HttpRequest> request_;
     int step_ = 0;
 };

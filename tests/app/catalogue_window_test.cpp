@@ -1,6 +1,6 @@
 #include "launcher_fixture.h"
 
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 
 using namespace corvane;
 using namespace corvane::test;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
 

@@ -1,8 +1,8 @@
 #include "launcher_fixture.h"
 
-#include "maps/tform2.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "maps/add_map_dialog.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

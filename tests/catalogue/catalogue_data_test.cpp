@@ -1,7 +1,8 @@
 // Checks over the catalogue files delivered in data/launcher_config.
 #include "catalogue/game_modes.h"
-#include "catalogue/mutation_files.h"
+#include "catalogue/data_files.h"
 #include "common/list_file.h"
+#include "common/safe_write.h"
 #include "support/game_folder.h"
 
 #include <QByteArray>
@@ -29,10 +30,10 @@ std::string str(const QString &text)
     return text.toStdString();
 }
 
-// A catalogue name ("launcher_config/...") to the delivered file.
+// A catalogue name ("launcher_config\\...") to the delivered file.
 QString delivered(const QString &catalogueName)
 {
-    const QString prefix = QStringLiteral("launcher_config/");
+    const QString prefix = QStringLiteral("launcher_config\\");
     EXPECT_TRUE(catalogueName.startsWith(prefix)) << str(catalogueName);
     return kDataDir + u'/' + catalogueName.mid(prefix.size());
 }

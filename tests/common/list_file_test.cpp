@@ -1,6 +1,6 @@
 #include "common/list_file.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
 #include "support/protected_file.h"

@@ -110,10 +110,10 @@ void LauncherFaultTest::start()
     form = &launcher->mainWindow();
 }
 
-void LauncherFaultTest::pickMode(QComboBox *list, ModeRow row)
+void LauncherFaultTest::pickMode(QComboBox *list, GameModeId row)
 {
     for (const GameMode &mode : gameModes()) {
-        if (mode.row != row)
+        if (mode.id != row)
             continue;
         int index = list->findText(mode.english);
         if (index < 0)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "catalogue/game_modes.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
@@ -77,7 +77,7 @@ protected:
 
     void start();
     // Picks the mode as the player would, so the change handler runs.
-    static void pickMode(QComboBox *list, ModeRow row);
+    static void pickMode(QComboBox *list, GameModeId row);
     QStringList errorTexts() const;
     QString configFolder() const { return folder.file(QStringLiteral("launcher_config")); }
 

@@ -5,7 +5,8 @@
 
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "maps/tform2.h"
+#include "common/safe_write.h"
+#include "maps/add_map_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     start();
     ASSERT_TRUE(errorTexts().isEmpty());
 
-    pickMode(form->ComboBox5, ModeRow::Versus);
+    pickMode(form->ComboBox5, GameModeId::Versus);
     EXPECT_EQ(errorTexts(), QStringList({ tooLargeText(folder, huge) }));
     EXPECT_EQ(form->ComboBox2->count(), 2);
     EXPECT_EQ(form->ComboBox2->itemText(0), QStringLiteral("Map coop 1"));
@@ -91,7 +92,7 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     // The dialog's Versus lists could not be read, so its Add must not write
     // the Campaign names it still holds into the Versus files.
     TForm2 &dialog = launcher->addMapDialog();
-    pickMode(dialog.ComboBox1, ModeRow::Versus);
+    pickMode(dialog.ComboBox1, GameModeId::Versus);
     dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
     dialog.Edit2->setText(QStringLiteral("New map"));
     Q_EMIT dialog.Button1->clicked();

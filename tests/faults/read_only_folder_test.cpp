@@ -4,7 +4,7 @@
 
 #include "fault_fixture.h"
 
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 #include "support/http_test_server.h"
 
 #include <ostream>

@@ -4,10 +4,11 @@
 
 #include "fault_fixture.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "maps/tform2.h"
+#include "common/safe_write.h"
+#include "maps/add_map_dialog.h"
 
 #include <QDir>
 
@@ -269,7 +270,7 @@ TEST_P(GarbageInEveryFile, NothingReadIsLost)
     dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
     dialog.Edit2->setText(QStringLiteral("New map"));
     Q_EMIT dialog.Button1->clicked();
-    pickMode(form->ComboBox5, ModeRow::Mutations);
+    pickMode(form->ComboBox5, GameModeId::Mutations);
     EXPECT_TRUE(form->close()) << errorTexts().join(u'\n').toStdString();
 
     const QString config = QStringLiteral("launcher_config/config.ini");

@@ -1,4 +1,4 @@
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 
 #include "common/launcher_state.h"
 #include "support/game_folder.h"

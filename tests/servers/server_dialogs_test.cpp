@@ -1,6 +1,6 @@
 #include "servers/server_list.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 
 #include "server_file_fixture.h"
 #include "support/game_folder.h"

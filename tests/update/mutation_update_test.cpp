@@ -1,6 +1,7 @@
 #include "update/mutation_update.h"
 
 #include "common/list_file.h"
+#include "common/safe_write.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/qt_printers.h"

@@ -1,11 +1,11 @@
 // Writes pictures of every tab and dialog, in Russian and in English, for
 // checking the layout and for the user guide:  screenshots OUTPUT_DIR
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "forms/window_setup.h"
-#include "maps/tform2.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "maps/add_map_dialog.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 #include "app/server_status_panel.h"
 #include "support/fake_a2s_server.h"
 #include "support/game_folder.h"

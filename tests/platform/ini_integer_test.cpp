@@ -1,4 +1,4 @@
-#include "platform/profile_number.h"
+#include "platform/ini_integer.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ class ProfileIntegerTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ProfileIntegerTest, ParsesLikeTheProfileFunctions)
 {
-    EXPECT_EQ(parseProfileInteger(QStringView(GetParam().text)), GetParam().expected);
+    EXPECT_EQ(parseIniInteger(QStringView(GetParam().text)), GetParam().expected);
 }
 
 constexpr std::optional<qint32> kNone;

@@ -1,6 +1,6 @@
-#include "common/text_holder.h"
+#include "common/text_lines.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
 
@@ -39,7 +39,7 @@ std::vector<std::string> strs(const QStringList &list)
     return out;
 }
 
-TEST(TextHolder, EveryLineBreakBecomesCrLf)
+TEST(TextLines, EveryLineBreakBecomesCrLf)
 {
     struct Case {
         const char16_t *in;
@@ -57,15 +57,15 @@ TEST(TextHolder, EveryLineBreakBecomesCrLf)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(hex(q(c.in)));
-        TextHolder holder;
+        TextLines holder;
         holder.setText(q(c.in));
         EXPECT_EQ(hex(holder.text()), hex(q(c.text)));
     }
 }
 
-TEST(TextHolder, LinesOutsideTheTextReadEmpty)
+TEST(TextLines, LinesOutsideTheTextReadEmpty)
 {
-    TextHolder holder;
+    TextLines holder;
     holder.setText(u"a\r\n\r\nb\r\n");
     EXPECT_EQ(strs(holder.lines()), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(holder.lineCount(), 3);
@@ -83,7 +83,7 @@ TEST(TextHolder, LinesOutsideTheTextReadEmpty)
     EXPECT_TRUE(holder.line(0).isEmpty());
 }
 
-TEST(TextHolder, AppendAddsExactlyOneLineAtTheEnd)
+TEST(TextLines, AppendAddsExactlyOneLineAtTheEnd)
 {
     struct Case {
         const char16_t *text;
@@ -101,7 +101,7 @@ TEST(TextHolder, AppendAddsExactlyOneLineAtTheEnd)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(hex(q(c.text)));
-        TextHolder holder;
+        TextLines holder;
         holder.setText(q(c.text));
         const qsizetype before = holder.lineCount();
         holder.append(u"x");
@@ -111,21 +111,21 @@ TEST(TextHolder, AppendAddsExactlyOneLineAtTheEnd)
     }
 }
 
-TEST(TextHolder, AppendsInTurnKeepTheirOrder)
+TEST(TextLines, AppendsInTurnKeepTheirOrder)
 {
-    TextHolder fromEmpty;
+    TextLines fromEmpty;
     fromEmpty.append(u"x");
     fromEmpty.append(u"y");
     EXPECT_EQ(hex(fromEmpty.text()), hex(QStringLiteral("x\r\ny\r\n")));
 
-    TextHolder unterminated;
+    TextLines unterminated;
     unterminated.setText(u"a");
     unterminated.append(u"x");
     unterminated.append(u"y");
     EXPECT_EQ(hex(unterminated.text()), hex(QStringLiteral("a\r\nx\r\ny")));
 }
 
-class TextHolderFileTest : public ::testing::Test {
+class TextLinesFileTest : public ::testing::Test {
 protected:
     void SetUp() override { setSystemCodePageOverride(QByteArrayLiteral("windows-1251")); }
     void TearDown() override { setSystemCodePageOverride({}); }
@@ -133,7 +133,7 @@ protected:
     test::GameFolder folder_;
 };
 
-TEST_F(TextHolderFileTest, LoadDecodesAndTurnsBreaksIntoCrLf)
+TEST_F(TextLinesFileTest, LoadDecodesAndTurnsBreaksIntoCrLf)
 {
     struct Case {
         const char *what;
@@ -151,14 +151,14 @@ TEST_F(TextHolderFileTest, LoadDecodesAndTurnsBreaksIntoCrLf)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         folder_.write(QStringLiteral("sub/text.txt"), c.bytes);
-        TextHolder holder;
+        TextLines holder;
         holder.setText(u"stale");
         holder.load(QStringLiteral("sub\\text.txt"));
         EXPECT_EQ(hex(holder.text()), hex(q(c.text)));
     }
 }
 
-TEST_F(TextHolderFileTest, SaveKeepsTheFileAsItWas)
+TEST_F(TextLinesFileTest, SaveKeepsTheFileAsItWas)
 {
     const QByteArray files[] = {
         QByteArray("a\r\nb"),
@@ -171,14 +171,14 @@ TEST_F(TextHolderFileTest, SaveKeepsTheFileAsItWas)
     for (const QByteArray &bytes : files) {
         SCOPED_TRACE(hex(bytes));
         folder_.write(QStringLiteral("in.txt"), bytes);
-        TextHolder holder;
+        TextLines holder;
         holder.load(QStringLiteral("in.txt"));
         holder.save(QStringLiteral("out.txt"));
         EXPECT_EQ(hex(folder_.read(QStringLiteral("out.txt"))), hex(bytes));
     }
 }
 
-TEST_F(TextHolderFileTest, AppendedFileGainsOneLine)
+TEST_F(TextLinesFileTest, AppendedFileGainsOneLine)
 {
     struct Case {
         QByteArray before;
@@ -193,7 +193,7 @@ TEST_F(TextHolderFileTest, AppendedFileGainsOneLine)
     for (const Case &c : cases) {
         SCOPED_TRACE(hex(c.before));
         folder_.write(QStringLiteral("list.txt"), c.before);
-        TextHolder holder;
+        TextLines holder;
         holder.load(QStringLiteral("list.txt"));
         holder.append(u"Я");
         holder.save(QStringLiteral("list.txt"));
@@ -201,9 +201,9 @@ TEST_F(TextHolderFileTest, AppendedFileGainsOneLine)
     }
 }
 
-TEST_F(TextHolderFileTest, SavesUtf8WhenTheCodePageFallsShort)
+TEST_F(TextLinesFileTest, SavesUtf8WhenTheCodePageFallsShort)
 {
-    TextHolder holder;
+    TextLines holder;
     holder.setText(u"Я\n日");
     holder.save(QStringLiteral("list.txt"));
     EXPECT_EQ(hex(folder_.read(QStringLiteral("list.txt"))),
@@ -214,9 +214,9 @@ TEST_F(TextHolderFileTest, SavesUtf8WhenTheCodePageFallsShort)
     EXPECT_EQ(folder_.read(QStringLiteral("list.txt")).size(), 0);
 }
 
-TEST_F(TextHolderFileTest, FileErrorsReachTheCaller)
+TEST_F(TextLinesFileTest, FileErrorsReachTheCaller)
 {
-    TextHolder holder;
+    TextLines holder;
     holder.setText(u"keep");
     try {
         holder.load(QStringLiteral("missing.txt"));

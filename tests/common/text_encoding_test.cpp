@@ -1,4 +1,4 @@
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 
 #include <QStringDecoder>
 

@@ -8,7 +8,7 @@ namespace corvane {
 
 // A list kept as one text, every line break a CR LF, so that writing it back
 // keeps a file's final line break, or its lack of one, as it was.
-class TextHolder {
+class TextLines {
 public:
     const QString &text() const { return text_; }
     void setText(QStringView text);

@@ -1,4 +1,4 @@
-#include "common/error_box.h"
+#include "forms/error_box.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,14 @@
 
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
-#include "common/text_holder.h"
+#include "common/text_lines.h"
 #include "launch/start_options.h"
-#include "query/server_query.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
 #include "settings/launcher_settings.h"
 
-#include "ui_tform1.h"
+#include "ui_main_window.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -25,12 +23,34 @@ class TForm4;
 
 namespace corvane {
 class Desktop;
-class ServerStatusPanel;
 class HttpClient;
 class MutationUpdate;
+class ServerStatusPanel;
+class UpdateProgress;
 } // namespace corvane
 
-// The launcher's main window.
+// The launcher's main window. Its controls, by role:
+//
+//   PageControl1     the three tabs: TabSheet1 create, TabSheet2 connect, TabSheet3 settings
+//   create tab
+//     ComboBox5      game mode                 ComboBox2   map (display names)
+//     ComboBox1      mutation                  Label13     the mutation's description
+//     ComboBox3      difficulty                Edit1       port
+//     Edit2          player slots              Edit3       server password
+//     Label16        "update mutations" link   Button1     create server
+//     Label11        game version              Label17     protocol version
+//   connect tab
+//     ValueListEditor1  the saved servers      Edit7       typed address (fast connection)
+//     Edit6          password to join          Button4     connect
+//     Button2        add server                Button6     change server
+//     Button3        clear the list
+//   settings tab
+//     CheckBox1      console                   CheckBox6   no intro video
+//     CheckBox2      LAN server                CheckBox7   lobby connections
+//     Edit5          extra start parameters    CheckBox3   close after a launch
+//     Button5        add a map                 Label9      support page link
+//   hidden
+//     GroupBox4/ComboBox4  the saved "person" index, nothing else
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 public:
@@ -39,7 +59,7 @@ public:
     ~TForm1() override;
 
     // The dialogs exist only after this window; they are handed in once created.
-    void setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer);
+    void setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog);
 
     corvane::ServerList &servers() { return servers_; }
     // The grid's highlighted row, 1 until the player picks one.
@@ -62,9 +82,9 @@ public:
     void Label9Click();
 
     // Hidden holders of data.
-    corvane::TextHolder Memo1;           // internal map names of the current mode
-    corvane::TextHolder Memo3;           // mutation command values
-    corvane::TextHolder Memo4;           // the downloaded version note
+    corvane::TextLines Memo1;           // internal map names of the current mode
+    corvane::TextLines Memo3;           // mutation command values
+    corvane::TextLines Memo4;           // the downloaded version note
     corvane::KeyValueList ValueListEditor2; // the game's version file
     corvane::KeyValueList ValueListEditor3; // mutation name=description entries
     // The HTTP client of the mutation update, made at its first use; its
@@ -76,12 +96,10 @@ public:
     // The address the connect button would use: the typed one, else the
     // target server row's.
     QString connectAddress() const;
-    // Asks the server for its status now, when the connect tab is showing.
-    void refreshServerStatus();
 
-    // The update in flight, with its progress window; null when none runs.
-    corvane::MutationUpdate *runningUpdate() const { return update_.get(); }
-    QProgressDialog *updateProgress() const { return progress_; }
+    // The update in flight and its progress box; null when none runs.
+    corvane::MutationUpdate *runningUpdate() const;
+    QProgressDialog *updateProgress() const;
 
 Q_SIGNALS:
     // The window closed for good (its save went through).
@@ -106,29 +124,24 @@ private:
     void setUpServerGrid();
     void setUpServerStatus();
     void connectHandlers();
-    void loadStemLists(const QString &displayFile, const QString &internalFile);
-    void loadModeLists(const QString &stem);
+    void loadMapLists(const QString &stem);
     void refillMutationList();
     bool settingsTabVisible() const;
     corvane::ConfigSettings configFromControls() const;
     corvane::SavedValues savedFromControls() const;
     corvane::StartOptions startOptions() const;
     void finishUpdate();
-    void endUpdate();
     void launchGame(const QString &program, const QString &parameters);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
-    TForm2 *addMap_ = nullptr;
-    TForm3 *addServer_ = nullptr;
-    TForm4 *editServer_ = nullptr;
+    TForm2 *addMapDialog_ = nullptr;
+    TForm3 *addServerDialog_ = nullptr;
+    TForm4 *editServerDialog_ = nullptr;
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
-    std::unique_ptr<corvane::MutationUpdate> update_;
-    QProgressDialog *progress_ = nullptr;
+    corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
-    corvane::ServerQuery serverQuery_;
-    QTimer statusPause_; // a short pause after typing or picking before asking
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

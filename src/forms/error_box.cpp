@@ -1,4 +1,4 @@
-#include "common/error_box.h"
+#include "forms/error_box.h"
 
 namespace corvane {
 
@@ -15,6 +15,16 @@ QString applicationTitle(const QString &executableFileName)
     if (title.size() > 1)
         title = title.first(1) + title.sliced(1).toLower();
     return title;
+}
+
+void showErrorBox(Desktop &desktop, QObject *owner, const QString &text)
+{
+    try {
+        desktop.showMessage(owner, errorBoxText(text), desktop.applicationTitle(),
+                            MessageIcon::Error);
+    } catch (...) {
+        // Nothing is left to report to; the program goes on.
+    }
 }
 
 } // namespace corvane

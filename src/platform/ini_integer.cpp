@@ -1,4 +1,4 @@
-#include "platform/profile_number.h"
+#include "platform/ini_integer.h"
 
 namespace corvane {
 
@@ -24,7 +24,7 @@ bool isHexMark(QChar c)
 
 } // namespace
 
-std::optional<qint32> parseProfileInteger(QStringView text)
+std::optional<qint32> parseIniInteger(QStringView text)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;

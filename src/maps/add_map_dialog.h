@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/launcher_state.h"
-#include "common/text_holder.h"
+#include "common/text_lines.h"
 
-#include "ui_tform2.h"
+#include "ui_add_map_dialog.h"
 
 #include <QWidget>
 
@@ -11,7 +11,10 @@ namespace corvane {
 class Desktop;
 } // namespace corvane
 
-// The add-map dialog: appends a map to a mode's map lists.
+// The add-map dialog: appends a map to a mode's map lists. Its controls, by role:
+//   ComboBox1  game mode                 ComboBox2  map file name (suggested from the game's maps)
+//   Edit2      the map's display name    Button1    add
+//   Button2    cancel
 class TForm2 : public QWidget, public Ui::TForm2 {
     Q_OBJECT
 public:
@@ -24,8 +27,8 @@ public:
     void Button2Click();
 
     // Hidden lists: the selected mode's internal names and display names.
-    corvane::TextHolder Memo1;
-    corvane::TextHolder Memo2;
+    corvane::TextLines Memo1;
+    corvane::TextLines Memo2;
 
 private:
     corvane::Desktop &desktop_;

@@ -1,25 +1,25 @@
-#include "common/text_holder.h"
+#include "common/text_lines.h"
 
 #include "common/list_file.h"
 
 namespace corvane {
 
-void TextHolder::setText(QStringView text)
+void TextLines::setText(QStringView text)
 {
     text_ = normalizeLineBreaks(text);
 }
 
-QStringList TextHolder::lines() const
+QStringList TextLines::lines() const
 {
     return splitEntries(text_);
 }
 
-qsizetype TextHolder::lineCount() const
+qsizetype TextLines::lineCount() const
 {
     return lines().size();
 }
 
-QString TextHolder::line(qsizetype index) const
+QString TextLines::line(qsizetype index) const
 {
     const QStringList all = lines();
     if (index < 0 || index >= all.size())
@@ -27,7 +27,7 @@ QString TextHolder::line(qsizetype index) const
     return all.at(index);
 }
 
-void TextHolder::append(QStringView entry)
+void TextLines::append(QStringView entry)
 {
     if (text_.isEmpty() || text_.endsWith(u"\r\n")) {
         text_.append(entry);
@@ -38,12 +38,12 @@ void TextHolder::append(QStringView entry)
     }
 }
 
-void TextHolder::load(const QString &fileName)
+void TextLines::load(const QString &fileName)
 {
     text_ = readListText(fileName);
 }
 
-void TextHolder::save(const QString &fileName) const
+void TextLines::save(const QString &fileName) const
 {
     writeTextFile(fileName, text_);
 }

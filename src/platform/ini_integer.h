@@ -13,6 +13,6 @@ namespace corvane {
 // or "0x" (either case), whose bits wrap into the sign ("$FFFFFFFF" is -1).
 // Empty for anything else, a trailing blank included, so the caller's
 // default takes over.
-std::optional<qint32> parseProfileInteger(QStringView text);
+std::optional<qint32> parseIniInteger(QStringView text);
 
 } // namespace corvane

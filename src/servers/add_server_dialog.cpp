@@ -1,32 +1,16 @@
-#include "servers/tform3.h"
+#include "servers/add_server_dialog.h"
 
 #include "common/key_value_list.h"
-#include "forms/handler_connect.h"
-#include "forms/window_setup.h"
-#include "platform/handler_guard.h"
-#include "servers/server_dialogs.h"
 #include "servers/server_list.h"
-
-#include <QShowEvent>
 
 using namespace corvane;
 
 TForm3::TForm3(Desktop &desktop, ServerList &servers, std::function<int()> currentRow,
                QWidget *parent)
-    : QWidget(parent), desktop_(desktop), servers_(servers), currentRow_(std::move(currentRow))
+    : ServerDialog(desktop, servers, parent), currentRow_(std::move(currentRow))
 {
-    setWindowFlags(fixedWindowFlags(Qt::Tool));
     setupUi(this);
-    setUpFixedWindow(this);
-    connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
-    connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
-}
-
-void TForm3::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded(desktop_, this, [this] { FormShow(); });
+    finishSetUp(Button1, Button2);
 }
 
 void TForm3::FormShow()
@@ -49,10 +33,5 @@ void TForm3::Button1Click()
         servers_.append(KeyValueList::join(name, address));
     }
     hide();
-    saveAfterEdit(desktop_, servers_, this);
-}
-
-void TForm3::Button2Click()
-{
-    hide();
+    saveAfterEdit();
 }

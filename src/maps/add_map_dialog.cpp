@@ -1,8 +1,10 @@
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 
+#include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
-#include "common/list_file.h"
-#include "forms/handler_connect.h"
+#include "common/safe_write.h"
+#include "common/text_encoding.h"
+#include "forms/error_box.h"
 #include "forms/window_setup.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -15,7 +17,7 @@ namespace {
 const GameMode *mapMode(QStringView label)
 {
     const GameMode *mode = findGameMode(label);
-    return mode && mode->row != ModeRow::Mutations ? mode : nullptr;
+    return mode && mode->id != GameModeId::Mutations ? mode : nullptr;
 }
 
 } // namespace
@@ -34,11 +36,12 @@ TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
 
 void TForm2::FormCreate()
 {
-    Memo1.load(QStringLiteral("launcher_config/map_coop_ori.txt"));
-    Memo2.load(displayMapFile(QStringLiteral("coop"), state_.englishInterface));
+    const QString &campaign = gameModes().front().stem;
+    Memo1.load(internalMapFile(campaign));
+    Memo2.load(displayMapFile(campaign, state_.englishInterface));
     ComboBox2->clear();
     ComboBox2->clearEditText();
-    ComboBox2->addItems(listEntries(QStringLiteral("left4dead2\\maps\\*.bsp")));
+    ComboBox2->addItems(listEntries(gameMapsPattern()));
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(0);
 }
@@ -50,7 +53,7 @@ void TForm2::ComboBox1Change()
         return;
     const QString internalFile = internalMapFile(mode->stem);
     const QString displayFile = displayMapFile(mode->stem, state_.englishInterface);
-    if (mode->row == ModeRow::Campaign) {
+    if (mode->id == GameModeId::Campaign) {
         Memo2.load(displayFile);
         Memo1.load(internalFile);
     } else {
@@ -83,8 +86,8 @@ void TForm2::Button1Click()
     Memo1.append(ComboBox2->currentText());
     Memo2.append(Edit2->text());
     try {
-        writeFilesTogether({{internalMapFile(mode->stem), encodeText(Memo1.text())},
-                            {displayMapFile(mode->stem, english), encodeText(Memo2.text())}});
+        writeFilesTogether({{internalMapFile(mode->stem), encodeFileText(Memo1.text())},
+                            {displayMapFile(mode->stem, english), encodeFileText(Memo2.text())}});
     } catch (...) {
         Memo1.setText(internalBefore);
         Memo2.setText(displayBefore);

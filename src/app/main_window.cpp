@@ -1,28 +1,28 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
+#include "app/update_progress.h"
+#include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
-#include "catalogue/mutation_files.h"
 #include "common/list_file.h"
 #include "forms/art.h"
-#include "forms/handler_connect.h"
+#include "forms/error_box.h"
 #include "forms/window_setup.h"
 #include "launch/connect_command.h"
 #include "launch/create_server_command.h"
 #include "launch/game_executable.h"
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "platform/file_system.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 #include "settings/launcher_settings.h"
 #include "update/http_client.h"
-#include "update/mutation_update.h"
 #include "update/update_messages.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QProgressDialog>
 #include <QShowEvent>
 
 using namespace corvane;
@@ -74,53 +74,22 @@ void TForm1::setUpServerGrid()
     header->resizeSection(0, 150);
 }
 
+// The panel sits in the free space right of the password group and moves
+// nothing; it asks again a moment after anything its address depends on changed.
 void TForm1::setUpServerStatus()
 {
-    statusPanel_ = new ServerStatusPanel(TabSheet2);
+    statusPanel_ = new ServerStatusPanel(desktop_, [this] { return connectAddress(); }, TabSheet2);
     statusPanel_->setGeometry(240, 258, 193, 62);
-    statusPause_.setSingleShot(true);
-    statusPause_.setInterval(600);
-    QObject::connect(&statusPause_, &QTimer::timeout, this, [this] { refreshServerStatus(); });
-    auto soon = [this] { statusPause_.start(); };
-    QObject::connect(Edit7, &QLineEdit::textChanged, this, soon);
-    QObject::connect(&servers_, &QAbstractItemModel::dataChanged, this, soon);
-    QObject::connect(&servers_, &QAbstractItemModel::rowsInserted, this, soon);
-    QObject::connect(&servers_, &QAbstractItemModel::rowsRemoved, this, soon);
-    QObject::connect(&servers_, &QAbstractItemModel::modelReset, this, soon);
-    QObject::connect(statusPanel_, &ServerStatusPanel::refreshRequested, this,
-                     [this] { refreshServerStatus(); });
-    QObject::connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1->currentWidget() == TabSheet2)
-            refreshServerStatus();
-    });
-    QObject::connect(&serverQuery_, &ServerQuery::answered, statusPanel_,
-                     &ServerStatusPanel::showAnswer);
-    QObject::connect(&serverQuery_, &ServerQuery::noAnswer, statusPanel_,
-                     &ServerStatusPanel::showNoAnswer);
+    statusPanel_->follow(&servers_);
+    QObject::connect(Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, statusPanel_,
+                     &ServerStatusPanel::askNow);
 }
 
 QString TForm1::connectAddress() const
 {
     const QString typed = Edit7->text();
     return chooseAddress(typed, typed.isEmpty() ? servers_.cell(1, servers_.targetRow()) : QString());
-}
-
-// Nothing goes out until the player looks at the connect tab.
-void TForm1::refreshServerStatus()
-{
-    statusPause_.stop();
-    if (PageControl1->currentWidget() != TabSheet2)
-        return;
-    guarded(desktop_, this, [this] {
-        const QString address = connectAddress();
-        if (address.trimmed().isEmpty()) {
-            serverQuery_.cancel();
-            statusPanel_->showNoServer();
-            return;
-        }
-        statusPanel_->showQuerying(address);
-        serverQuery_.query(address);
-    });
 }
 
 void TForm1::connectHandlers()
@@ -141,17 +110,17 @@ void TForm1::connectHandlers()
                              guarded(desktop_, this, [&] {
                                  ValueListEditor1SelectCell(current.column(), current.row() + 1);
                              });
-                         statusPause_.start();
+                         statusPanel_->askSoon();
                      });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(TForm2 *addMap, TForm3 *addServer, TForm4 *editServer)
+void TForm1::setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog)
 {
-    addMap_ = addMap;
-    addServer_ = addServer;
-    editServer_ = editServer;
+    addMapDialog_ = addMapDialog;
+    addServerDialog_ = addServerDialog;
+    editServerDialog_ = editServerDialog;
 }
 
 int TForm1::currentServerRow() const
@@ -176,7 +145,7 @@ void TForm1::FormCreate()
 
 void TForm1::testLanguage()
 {
-    if (desktop_.isDirectory(desktop_.launcherFolder() + QStringLiteral("left4dead2_russian")))
+    if (isDirectory(desktop_.launcherFolder() + russianLanguageFolder()))
         return;
     state_.englishInterface = true;
     applyRelabelling(this, mainWindowRelabelling());
@@ -220,7 +189,7 @@ SavedValues TForm1::savedFromControls() const
 
 void TForm1::readConfigSettings()
 {
-    settingsFile_.emplace(desktop_.launcherFolder() + settingsFileName());
+    settingsFile_.emplace(desktop_.launcherFolder() + settingsFile());
     ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 
@@ -281,12 +250,12 @@ void TForm1::loadServerList()
 
 void TForm1::fillVersionLabels()
 {
-    if (!desktop_.isFile(desktop_.launcherFolder() + QStringLiteral("left4dead2\\steam.inf"))) {
+    if (!isFile(desktop_.launcherFolder() + gameVersionFile())) {
         Label11->setText(state_.englishInterface ? QStringLiteral("Unknown")
                                                  : QStringLiteral("Неопределено"));
         return;
     }
-    ValueListEditor2.load(QStringLiteral("left4dead2\\steam.inf"));
+    ValueListEditor2.load(gameVersionFile());
     Label11->setText(ValueListEditor2.cell(1, 7));
     Label17->setText(ValueListEditor2.cell(1, 6));
 }
@@ -304,25 +273,17 @@ void TForm1::selectFirstMode()
 
 void TForm1::fillInitialMaps()
 {
-    loadStemLists(state_.englishInterface ? QStringLiteral("launcher_config\\map_coop_eng.txt")
-                                          : QStringLiteral("launcher_config\\map_coop.txt"),
-                  QStringLiteral("launcher_config\\map_coop_ori.txt"));
-    ComboBox2->setCurrentIndex(0);
+    loadMapLists(gameModes().front().stem);
 }
 
 // A failed read leaves the list that was being read as it was: new display
 // names may then stand beside the previous mode's internal names.
-void TForm1::loadStemLists(const QString &displayFile, const QString &internalFile)
+void TForm1::loadMapLists(const QString &stem)
 {
-    const QStringList names = readListFile(displayFile);
+    const QStringList names = readListFile(displayMapFile(stem, state_.englishInterface));
     ComboBox2->clear();
     ComboBox2->addItems(names);
-    Memo1.load(internalFile);
-}
-
-void TForm1::loadModeLists(const QString &stem)
-{
-    loadStemLists(displayMapFile(stem, state_.englishInterface), internalMapFile(stem));
+    Memo1.load(internalMapFile(stem));
     ComboBox2->setCurrentIndex(0);
 }
 
@@ -337,12 +298,12 @@ void TForm1::FormShow()
 {
     if (!state_.englishInterface)
         return;
-    if (addMap_)
-        applyRelabelling(addMap_, addMapRelabelling());
-    if (addServer_)
-        applyRelabelling(addServer_, addServerRelabelling());
-    if (editServer_)
-        applyRelabelling(editServer_, editServerRelabelling());
+    if (addMapDialog_)
+        applyRelabelling(addMapDialog_, addMapRelabelling());
+    if (addServerDialog_)
+        applyRelabelling(addServerDialog_, addServerRelabelling());
+    if (editServerDialog_)
+        applyRelabelling(editServerDialog_, editServerRelabelling());
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -357,7 +318,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
-    const IniFile file(settingsFileName());
+    const IniFile file(settingsFile());
     writeConfigSettings(file, configFromControls());
     if (savedValuesRead_)
         writeSavedValues(file, savedFromControls());
@@ -365,28 +326,19 @@ void TForm1::FormClose()
         servers_.save();
 }
 
-// Each step looks at the selected label afresh and decides on its own.
+// Campaign's lists are read before the mutation list is disabled, every
+// other mode's after; Mutations reads Campaign's and enables the list.
 void TForm1::ComboBox5Change()
 {
-    auto selected = [this](ModeRow row) {
-        const GameMode *mode = findGameMode(ComboBox5->currentText());
-        return mode && mode->row == row;
-    };
-    if (selected(ModeRow::Campaign))
-        loadModeLists(QStringLiteral("coop"));
+    const GameMode *mode = findGameMode(ComboBox5->currentText());
+    if (mode && mode->id == GameModeId::Campaign)
+        loadMapLists(mode->stem);
     ComboBox1->setEnabled(false);
-    if (selected(ModeRow::Versus))
-        loadModeLists(QStringLiteral("vs"));
-    if (selected(ModeRow::Survival))
-        loadModeLists(QStringLiteral("sv"));
-    if (selected(ModeRow::Realism))
-        loadModeLists(QStringLiteral("real"));
-    if (selected(ModeRow::Scavenge))
-        loadModeLists(QStringLiteral("sbor"));
-    if (selected(ModeRow::Mutations)) {
-        loadModeLists(QStringLiteral("coop"));
+    if (!mode || mode->id == GameModeId::Campaign)
+        return;
+    loadMapLists(mode->stem);
+    if (mode->id == GameModeId::Mutations)
         ComboBox1->setEnabled(true);
-    }
 }
 
 void TForm1::ComboBox1Change()
@@ -422,7 +374,7 @@ void TForm1::Button1Click()
     const QString program = gameExecutable(state_.gameExe);
     CreateServerInputs inputs;
     const GameMode *mode = findGameMode(ComboBox5->currentText());
-    if (mode && mode->row != ModeRow::Mutations)
+    if (mode && mode->id != GameModeId::Mutations)
         inputs.modePiece = mode->commandPiece;
     inputs.mapName = Memo1.line(ComboBox2->currentIndex());
     inputs.mutationListEnabled = ComboBox1->isEnabled();
@@ -435,61 +387,29 @@ void TForm1::Button1Click()
     launchGame(program, createServerParameters(inputs));
 }
 
-// The downloads run while the window keeps painting; a window-modal
-// progress box names the file being fetched and can cancel the update.
 void TForm1::Label16Click()
 {
     if (update_)
         return;
-    const bool english = state_.englishInterface;
     if (!IdHTTP1)
         IdHTTP1 = std::make_unique<HttpClient>();
-    update_ = std::make_unique<MutationUpdate>(*IdHTTP1, state_.updateUrl, english);
-    progress_ = new QProgressDialog(this);
-    progress_->setWindowModality(Qt::WindowModal);
-    progress_->setWindowTitle(QStringLiteral("Corvane update"));
-    progress_->setCancelButtonText(english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
-    progress_->setRange(0, MutationUpdate::kStepCount);
-    progress_->setMinimumDuration(0);
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-
-    QObject::connect(update_.get(), &MutationUpdate::stepStarted, progress_,
-                     [this, english](int step, int count, const QString &fileName) {
-                         progress_->setLabelText(
-                             (english ? QStringLiteral("Downloading %1 (step %2 of %3)...")
-                                      : QStringLiteral("Загрузка %1 (шаг %2 из %3)..."))
-                                 .arg(fileName)
-                                 .arg(step)
-                                 .arg(count));
-                         progress_->setValue(step - 1);
-                     });
-    QObject::connect(progress_, &QProgressDialog::canceled, this, [this] {
-        if (update_)
-            update_->cancel();
-    });
-    QObject::connect(update_.get(), &MutationUpdate::cancelled, this, [this] { endUpdate(); });
-    QObject::connect(update_.get(), &MutationUpdate::failed, this, [this](const QString &error) {
-        endUpdate();
-        showErrorBox(desktop_, this, error);
-    });
-    QObject::connect(update_.get(), &MutationUpdate::succeeded, this, [this] {
-        endUpdate();
-        guarded(desktop_, this, [this] { finishUpdate(); });
-    });
-    progress_->show();
+    update_ = new UpdateProgress(*IdHTTP1, state_.updateUrl, state_.englishInterface, this);
+    QObject::connect(update_, &UpdateProgress::ended, this, [this] { update_ = nullptr; });
+    QObject::connect(update_, &UpdateProgress::failed, this,
+                     [this](const QString &error) { showErrorBox(desktop_, this, error); });
+    QObject::connect(update_, &UpdateProgress::succeeded, this,
+                     [this] { guarded(desktop_, this, [this] { finishUpdate(); }); });
     update_->start();
 }
 
-void TForm1::endUpdate()
+MutationUpdate *TForm1::runningUpdate() const
 {
-    if (progress_) {
-        progress_->hide();
-        progress_->deleteLater();
-        progress_ = nullptr;
-    }
-    if (update_)
-        update_.release()->deleteLater();
+    return update_ ? update_->update() : nullptr;
+}
+
+QProgressDialog *TForm1::updateProgress() const
+{
+    return update_ ? update_->dialog() : nullptr;
 }
 
 // After the five files are in: the version check, then the catalogue is
@@ -497,7 +417,7 @@ void TForm1::endUpdate()
 void TForm1::finishUpdate()
 {
     const bool english = state_.englishInterface;
-    Memo4.load(QStringLiteral("launcher_config/version.txt"));
+    Memo4.load(versionNoteFile());
     if (const std::optional<UpdateMessage> message = newVersionMessage(Memo4.text(), english))
         desktop_.showMessage(this, message->text, message->title, MessageIcon::Information);
 
@@ -536,20 +456,20 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
-    if (addServer_)
-        showModeless(addServer_);
+    if (addServerDialog_)
+        showModeless(addServerDialog_);
 }
 
 void TForm1::Button6Click()
 {
-    if (editServer_)
-        showModeless(editServer_);
+    if (editServerDialog_)
+        showModeless(editServerDialog_);
 }
 
 void TForm1::Button5Click()
 {
-    if (addMap_)
-        showModeless(addMap_);
+    if (addMapDialog_)
+        showModeless(addMapDialog_);
 }
 
 void TForm1::Label9Click()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Files on disk, read with a size cap and written so that a failure or a
+// crash never leaves a file half-written.
+namespace corvane {
+
+// File names are relative to the working directory and may use "\" or "/".
+QString localFileName(const QString &name);
+// The name expanded against the working directory, as shown in error texts.
+QString fullFileName(const QString &name);
+
+QString cannotOpenText(const QString &name, const QString &reason);
+QString cannotCreateText(const QString &name, const QString &reason);
+
+// A file larger than this is refused: no catalogue comes near it, and a
+// drop-down of millions of lines could not be used anyway.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+// throws "Cannot open file ...", also for a file over kMaxListFileBytes.
+QByteArray readFileBytes(const QString &name);
+// The file's bytes, or nothing when it is missing, a folder or unreadable.
+std::optional<QByteArray> readFileIfPresent(const QString &name);
+
+// Whether these bytes, read as a list file is read and written back in the
+// same encoding, come out the same: false when a NUL cuts the text short,
+// when some bytes are not valid in their encoding, or when the file is too
+// large to be read at all.
+bool readsBackWhole(QByteArrayView bytes);
+
+// The file is replaced as a whole or not at all (temporary file, then rename).
+// throws "Cannot create file ...". The bytes go in as they are: a download
+// replaces whatever was there.
+void writeFileBytes(const QString &name, const QByteArray &bytes);
+
+// Several files replaced together: all are written beside their targets
+// first, then renamed over them; when one cannot be written, none is
+// replaced, and a rename that fails puts the earlier ones back.
+//
+// New text over a file that does not read back whole would lose what the
+// reading could not see, so such a file's bytes are first kept beside it as
+// "<name>.bak", or "<name>.<n>.bak" when that name holds something else.
+struct FileContent {
+    QString name;
+    QByteArray bytes;
+};
+void writeFilesTogether(const std::vector<FileContent> &files);
+
+} // namespace corvane
