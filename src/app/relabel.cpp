@@ -73,8 +73,8 @@ QStringList englishDifficultyItems()
 std::vector<Relabel> serverDialogRelabelling(QStringView button, QStringView title)
 {
     return {
-        caption(u"GroupBox1", u"Server name:"),
-        caption(u"GroupBox2", u"IP:"),
+        caption(u"GroupBox1", kEnglishGridTitles.name),
+        caption(u"GroupBox2", kEnglishGridTitles.address),
         caption(u"Button1", button),
         caption(u"Button2", u"Cancel"),
         windowTitle(title),
