@@ -5,6 +5,7 @@
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 namespace corvane {
@@ -110,6 +111,9 @@ void A2sQuery::startWith(const QHostAddress &address)
 {
     target_ = address;
     socket_ = new QUdpSocket(this);
+    // A query goes straight to the server: no proxy carries it, and asking
+    // the system's proxy settings for every socket costs more than the query.
+    socket_->setProxy(QNetworkProxy::NoProxy);
     const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
     if (!socket_->bind(ipv6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0)) {
         fail(Failure::NetworkError,

@@ -3,6 +3,7 @@
 #include "query/a2s_split.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
 #include <algorithm>
 #include <numeric>
@@ -51,6 +52,8 @@ FakeA2sServer::FakeA2sServer(Behaviour behaviour, QObject *parent)
         { 0, QStringLiteral("\u041F\u0451\u0442\u0440"), -3, 60.25f }, // "Пётр"
         { 0, QString(), 0, 10.0f }, // a bot
     };
+    socket_.setProxy(QNetworkProxy::NoProxy);
+    otherSocket_.setProxy(QNetworkProxy::NoProxy);
     socket_.bind(QHostAddress::LocalHost, 0);
     otherSocket_.bind(QHostAddress::LocalHost, 0);
     connect(&socket_, &QUdpSocket::readyRead, this, &FakeA2sServer::readDatagrams);
