@@ -55,7 +55,8 @@ public:
 
     ~ServerFarm()
     {
-        QMetaObject::invokeMethod(&context_, [&] { servers_.clear(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [&] { servers_.clear(); }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }

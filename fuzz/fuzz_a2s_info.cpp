@@ -44,8 +44,8 @@ void checkInfo(QByteArrayView packet)
     FUZZ_CHECK(info->players >= 0 && info->players <= 255 && info->maxPlayers >= 0
             && info->maxPlayers <= 255 && info->bots >= 0 && info->bots <= 255,
         corvane::fuzz::shown(info->name));
-    FUZZ_CHECK(info->humans() >= 0 && info->humans() <= info->players,
-        corvane::fuzz::shown(info->name));
+    FUZZ_CHECK(
+        info->humans() >= 0 && info->humans() <= info->players, corvane::fuzz::shown(info->name));
 
     const quint8 flags = info->extraDataFlags.value_or(0);
     FUZZ_CHECK(info->gamePort.has_value() == bool(flags & ServerInfo::kHasGamePort), hex(packet));

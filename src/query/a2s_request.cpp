@@ -18,7 +18,8 @@ std::optional<A2sRequest> parseRequest(QByteArrayView datagram)
     }
     const QByteArray bareChallenge = playerRequest();
     const qsizetype start = bareChallenge.size() - kChallengeBytes;
-    if (datagram.size() == bareChallenge.size() && datagram.startsWith(bareChallenge.first(start))) {
+    if (datagram.size() == bareChallenge.size()
+        && datagram.startsWith(bareChallenge.first(start))) {
         const QByteArrayView challenge = datagram.sliced(start);
         return A2sRequest { A2sRequest::Kind::Players,
             challenge == a2s::singlePacketHeader() ? QByteArray() : challenge.toByteArray() };

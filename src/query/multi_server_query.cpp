@@ -70,8 +70,8 @@ void MultiServerQuery::addSlot()
     const std::size_t number = slots_.size();
     auto *query = new ServerQuery(this);
     query->setTimeout(timeout_);
-    connect(query, &ServerQuery::answered, this,
-        [this, number](const ServerInfo &info, int pingMs) {
+    connect(
+        query, &ServerQuery::answered, this, [this, number](const ServerInfo &info, int pingMs) {
             report(number, [&](int index) { Q_EMIT answered(index, info, pingMs); });
         });
     connect(query, &ServerQuery::noAnswer, this,

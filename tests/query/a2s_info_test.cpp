@@ -300,7 +300,8 @@ TEST(A2sInfoTest, RequestCarriesTheChallengeBytesAsTheyCame)
 TEST(A2sInfoTest, ChallengeAnswerIsWrittenAsItIsRead)
 {
     const QByteArray challenge = bytes({ 0, 0xFF, 0, 0x7F });
-    EXPECT_EQ(encodeChallengeAnswer(challenge), bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x41 }) + challenge);
+    EXPECT_EQ(
+        encodeChallengeAnswer(challenge), bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x41 }) + challenge);
 }
 
 TEST(A2sInfoTest, ReadsOnlyWholeChallengeAnswers)

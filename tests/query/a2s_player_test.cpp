@@ -50,14 +50,19 @@ TEST(A2sPlayerTest, ReadsPlayerAnswers)
     const ReadCase cases[] = {
         { "no players", kHeader + bytes({ 0 }), QList<PlayerInfo>() },
         { "two players", twoPlayers(), kTwoPlayers },
-        { "nameless bot", kHeader + bytes({ 1, 0 }) + cString("") + bytes({ 0, 0, 0, 0 })
+        { "nameless bot",
+            kHeader + bytes({ 1, 0 }) + cString("") + bytes({ 0, 0, 0, 0 })
                 + bytes({ 0x00, 0x00, 0x20, 0x41 }),
             QList<PlayerInfo> { { 0, QString(), 0, 10.0f } } },
-        { "extremes", kHeader + bytes({ 1, 255 }) + cString("x") + bytes({ 0xFF, 0xFF, 0xFF, 0x7F })
+        { "extremes",
+            kHeader + bytes({ 1, 255 }) + cString("x") + bytes({ 0xFF, 0xFF, 0xFF, 0x7F })
                 + bytes({ 0, 0, 0, 0 }),
             QList<PlayerInfo> { { 255, QStringLiteral("x"), 2147483647, 0.0f } } },
-        { "bad UTF-8 in a name", kHeader + bytes({ 1, 0 }) + cString("A\xFF" "B") + bytes(
-                { 1, 0, 0, 0, 0, 0, 0, 0 }),
+        { "bad UTF-8 in a name",
+            kHeader + bytes({ 1, 0 })
+                + cString("A\xFF"
+                          "B")
+                + bytes({ 1, 0, 0, 0, 0, 0, 0, 0 }),
             QList<PlayerInfo> { { 0, QStringLiteral("A\uFFFDB"), 1, 0.0f } } },
         { "bytes after the last player", twoPlayers() + bytes({ 1, 2, 3 }), kTwoPlayers },
         { "count above the list", kHeader + bytes({ 3 }) + twoPlayers().sliced(6), std::nullopt },
@@ -114,8 +119,8 @@ TEST(A2sPlayerTest, ParsedAnswersEncodeToTheSameList)
         const std::optional<QList<PlayerInfo>> players = parsePlayerAnswer(packet);
         ASSERT_TRUE(players);
         const QByteArray encoded = encodePlayerAnswer(*players);
-        EXPECT_EQ(encodePlayerAnswer(parsePlayerAnswer(encoded).value_or(QList<PlayerInfo>())),
-            encoded);
+        EXPECT_EQ(
+            encodePlayerAnswer(parsePlayerAnswer(encoded).value_or(QList<PlayerInfo>())), encoded);
     }
 }
 

@@ -20,7 +20,8 @@ using test::cString;
 
 TEST(A2sRequestTest, ReadsTheQueriesAServerAnswers)
 {
-    const QByteArray info = bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x54 }) + cString("Source Engine Query");
+    const QByteArray info
+        = bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x54 }) + cString("Source Engine Query");
     const QByteArray players = bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x55 });
     const QByteArray challenge = bytes({ 0x0A, 0x00, 0xFF, 0x7F });
     using Kind = A2sRequest::Kind;

@@ -69,10 +69,7 @@ protected:
         return asked == Asked::Info ? static_cast<A2sQuery &>(query_) : playerQuery_;
     }
 
-    qsizetype reports() const
-    {
-        return answers_.size() + playerAnswers_.size() + reasons_.size();
-    }
+    qsizetype reports() const { return answers_.size() + playerAnswers_.size() + reasons_.size(); }
 
     bool waitForReports(qsizetype count)
     {
@@ -155,7 +152,8 @@ TEST_P(ServerQueryFakeTest, ReportsWhatTheServerDid)
         if (asked == Asked::Info)
             expectedRequests.append(kPlainRequest + challenge);
         else
-            expectedRequests.append(kPlayerRequest + (challenge.isEmpty() ? kNoChallenge : challenge));
+            expectedRequests.append(
+                kPlayerRequest + (challenge.isEmpty() ? kNoChallenge : challenge));
     }
     EXPECT_EQ(asked == Asked::Info ? fake.infoRequests() : fake.playerRequests(), expectedRequests);
     EXPECT_TRUE((asked == Asked::Info ? fake.playerRequests() : fake.infoRequests()).isEmpty());
@@ -178,15 +176,16 @@ INSTANTIATE_TEST_SUITE_P(ServerQuery, ServerQueryFakeTest,
                 Failure::EndlessChallenges, "challenge" },
             FakeCase { "Silence", Behaviour::Silent, std::nullopt, {}, true, { kNone, kNone },
                 Failure::NoAnswer, "No answer from 127.0.0.1:" },
-            FakeCase { "ExtraDataFlagsNone", Behaviour::Answer, quint8(0x00), {}, false, { kNone } },
+            FakeCase {
+                "ExtraDataFlagsNone", Behaviour::Answer, quint8(0x00), {}, false, { kNone } },
             FakeCase { "ExtraDataFlagsB1", Behaviour::Answer, quint8(0xB1), {}, false, { kNone } },
             FakeCase { "Truncated", Behaviour::TruncatedAnswer, std::nullopt, {}, false, { kNone },
                 Failure::UnreadableAnswer, "cannot be read" },
             FakeCase { "AnswerFromAnotherPort", Behaviour::AnswerFromOtherPort, std::nullopt, {},
                 true, { kNone, kNone }, Failure::NoAnswer, "No answer" },
             // A whole answer behind a split header, as some servers send even short ones.
-            FakeCase { "OnePartOfOne", Behaviour::Answer, std::nullopt, Split { 1248 }, false,
-                { kNone } },
+            FakeCase {
+                "OnePartOfOne", Behaviour::Answer, std::nullopt, Split { 1248 }, false, { kNone } },
             FakeCase { "SplitAfterChallenge", Behaviour::ChallengeThenAnswer, quint8(0xB1),
                 Split { 16 }, false, { kNone, kChallenge } },
             FakeCase { "SplitOutOfOrderAndTwice", Behaviour::Answer, std::nullopt,
@@ -289,7 +288,8 @@ class DemoServer {
 public:
     explicit DemoServer(const QStringList &options)
     {
-        process_.start(QStringLiteral(CORVANE_DEMO_GAME_SERVER), options + QStringList { QStringLiteral("0") });
+        process_.start(QStringLiteral(CORVANE_DEMO_GAME_SERVER),
+            options + QStringList { QStringLiteral("0") });
         // Without a first line the address stays empty, which the tests check.
         (void)QTest::qWaitFor(
             [&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
@@ -396,7 +396,8 @@ TEST_F(ServerQueryTest, SilentDemoServerGivesNoAnswer)
 
 TEST_F(ServerQueryTest, FullDemoServerFreesASlot)
 {
-    DemoServer demo({ QStringLiteral("--full"), QStringLiteral("--free-after"), QStringLiteral("1") });
+    DemoServer demo(
+        { QStringLiteral("--full"), QStringLiteral("--free-after"), QStringLiteral("1") });
     ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
     query_.setTimeout(kLongTimeout);
     bool sawFull = false;

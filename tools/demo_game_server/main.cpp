@@ -51,9 +51,8 @@ Options readOptions(const QCoreApplication &app)
     parser.addHelpOption();
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Server name."),
         QStringLiteral("text"), QStringLiteral("Corvane demo server"));
-    const QCommandLineOption map(
-        QStringLiteral("map"), QStringLiteral("Map name."), QStringLiteral("map"),
-        QStringLiteral("c1m1_hotel"));
+    const QCommandLineOption map(QStringLiteral("map"), QStringLiteral("Map name."),
+        QStringLiteral("map"), QStringLiteral("c1m1_hotel"));
     const QCommandLineOption full(QStringLiteral("full"), QStringLiteral("Every slot is taken."));
     const QCommandLineOption freeAfter(QStringLiteral("free-after"),
         QStringLiteral("With --full: one slot frees after this many seconds."),
@@ -199,7 +198,8 @@ int main(int argc, char **argv)
                 send(answer);
                 continue;
             }
-            for (const QByteArray &part : corvane::splitAnswer(answer, answerId++, options.partSize))
+            for (const QByteArray &part :
+                corvane::splitAnswer(answer, answerId++, options.partSize))
                 send(part);
         }
     });
