@@ -101,7 +101,8 @@ TEST_F(MultiServerQueryTest, ReportsEveryAddressOnceThenFinishes)
     list.append(QStringLiteral("no address:x")); // 6
     list.append(list.at(0)); // 7: the same server twice gets two reports
     multi_.setMaxInFlight(3);
-    multi_.setTimeout(50ms);
+    // Long enough that a server that answers is never taken for a silent one.
+    multi_.setTimeout(500ms);
 
     multi_.start(list);
     EXPECT_TRUE(reports_.empty());
