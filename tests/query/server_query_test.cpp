@@ -315,15 +315,27 @@ private:
     QString firstLine_;
 };
 
-TEST_F(ServerQueryTest, DemoServerAnswersAfterAChallenge)
+class DemoServerTest : public ServerQueryTest {
+protected:
+    // Asks the server for its info and its players at once, from a clean slate.
+    bool askForBoth(const QString &address)
+    {
+        answers_.clear();
+        playerAnswers_.clear();
+        reasons_.clear();
+        query_.setTimeout(kLongTimeout);
+        playerQuery_.setTimeout(kLongTimeout);
+        query_.query(address);
+        playerQuery_.query(address);
+        return waitForReports(2);
+    }
+};
+
+TEST_F(DemoServerTest, AnswersAfterAChallenge)
 {
     DemoServer demo({});
     ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
-    query_.setTimeout(kLongTimeout);
-    playerQuery_.setTimeout(kLongTimeout);
-    query_.query(demo.address());
-    playerQuery_.query(demo.address());
-    ASSERT_TRUE(waitForReports(2));
+    ASSERT_TRUE(askForBoth(demo.address()));
     ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
     const ServerInfo &info = answers_.first();
     EXPECT_EQ(info.name, QStringLiteral("Corvane demo server"));
@@ -349,7 +361,7 @@ TEST_F(ServerQueryTest, DemoServerAnswersAfterAChallenge)
     EXPECT_GT(players.at(0).durationSeconds, 0.0f);
 }
 
-TEST_F(ServerQueryTest, DemoServerOptions)
+TEST_F(DemoServerTest, Options)
 {
     const struct {
         QStringList options;
@@ -365,14 +377,7 @@ TEST_F(ServerQueryTest, DemoServerOptions)
         SCOPED_TRACE(c.options.join(u' ').toStdString());
         DemoServer demo(c.options);
         ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
-        answers_.clear();
-        playerAnswers_.clear();
-        reasons_.clear();
-        query_.setTimeout(kLongTimeout);
-        playerQuery_.setTimeout(kLongTimeout);
-        query_.query(demo.address());
-        playerQuery_.query(demo.address());
-        ASSERT_TRUE(waitForReports(2));
+        ASSERT_TRUE(askForBoth(demo.address()));
         ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
         EXPECT_EQ(answers_.first().players, c.players);
         EXPECT_EQ(answers_.first().maxPlayers, c.maxPlayers);
@@ -383,7 +388,7 @@ TEST_F(ServerQueryTest, DemoServerOptions)
     }
 }
 
-TEST_F(ServerQueryTest, SilentDemoServerGivesNoAnswer)
+TEST_F(DemoServerTest, SilentOneGivesNoAnswer)
 {
     DemoServer demo({ QStringLiteral("--silent") });
     ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
@@ -394,7 +399,7 @@ TEST_F(ServerQueryTest, SilentDemoServerGivesNoAnswer)
     EXPECT_EQ(failures_.first(), A2sQuery::Failure::NoAnswer);
 }
 
-TEST_F(ServerQueryTest, FullDemoServerFreesASlot)
+TEST_F(DemoServerTest, FullOneFreesASlot)
 {
     DemoServer demo(
         { QStringLiteral("--full"), QStringLiteral("--free-after"), QStringLiteral("1") });
