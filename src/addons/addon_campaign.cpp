@@ -17,12 +17,12 @@ struct ModeBlock {
     CampaignMode mode;
 };
 
-constexpr std::array<ModeBlock, 4> kModeBlocks = { {
-    { u"coop", CampaignMode::Coop },
-    { u"versus", CampaignMode::Versus },
-    { u"survival", CampaignMode::Survival },
-    { u"scavenge", CampaignMode::Scavenge },
-} };
+constexpr std::array<ModeBlock, 4> kModeBlocks = {{
+    {u"coop", CampaignMode::Coop},
+    {u"versus", CampaignMode::Versus},
+    {u"survival", CampaignMode::Survival},
+    {u"scavenge", CampaignMode::Scavenge},
+}};
 
 size_t listIndex(CampaignMode mode)
 {
@@ -51,7 +51,7 @@ QList<Chapter> readChapters(const KeyValuesNode &modeBlock)
         const QString map = entry.valueOf(u"Map").trimmed();
         if (map.isEmpty())
             continue;
-        numbered.push_back({ *number, Chapter { map, entry.valueOf(u"DisplayName") } });
+        numbered.push_back({*number, Chapter {map, entry.valueOf(u"DisplayName")}});
     }
     std::stable_sort(numbered.begin(), numbered.end(),
         [](const auto &a, const auto &b) { return a.first < b.first; });

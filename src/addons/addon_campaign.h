@@ -16,8 +16,8 @@ struct KeyValuesNode;
 // own in mission files: it plays the coop chapters.
 enum class CampaignMode { Coop, Versus, Survival, Realism, Scavenge };
 
-inline constexpr std::array<CampaignMode, 5> kCampaignModes = { CampaignMode::Coop,
-    CampaignMode::Versus, CampaignMode::Survival, CampaignMode::Realism, CampaignMode::Scavenge };
+inline constexpr std::array<CampaignMode, 5> kCampaignModes = {CampaignMode::Coop,
+    CampaignMode::Versus, CampaignMode::Survival, CampaignMode::Realism, CampaignMode::Scavenge};
 
 struct Chapter {
     QString map; // the map's name as the game loads it: "c1m1_hotel"

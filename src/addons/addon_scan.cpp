@@ -15,7 +15,7 @@ namespace {
 QStringList packageNames(const QDir &folder)
 {
     const QStringList names = folder.entryList(
-        { QStringLiteral("*.vpk") }, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        {QStringLiteral("*.vpk")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QSet<QString> sets;
     for (const QString &name : names) {
         if (name.endsWith(QStringLiteral("_dir.vpk"), Qt::CaseInsensitive))
@@ -40,7 +40,7 @@ std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english)
     const QDir root(gameRoot.isEmpty() ? QDir::currentPath() : gameRoot);
     std::vector<AddonScanEntry> entries;
     QSet<QString> seen;
-    for (const QStringView folderName : { kAddonFolder, kWorkshopAddonFolder }) {
+    for (const QStringView folderName : {kAddonFolder, kWorkshopAddonFolder}) {
         const QString relativeFolder = folderName.toString();
         const QDir folder(root.filePath(relativeFolder));
         if (!folder.exists())

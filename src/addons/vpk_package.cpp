@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cstring>
@@ -41,6 +42,15 @@ QByteArrayView nameAt(const QByteArray &tree, quint32 offset)
 {
     const char *name = tree.constData() + offset;
     return isBlankName(name) ? QByteArrayView() : QByteArrayView(name, qstrlen(name));
+}
+
+// Every byte of a name shows, a leading byte-order mark too, so that a name
+// as listed finds its file again.
+QString decodeName(QByteArrayView name)
+{
+    return QStringDecoder(QStringConverter::Utf8,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+        .decode(name);
 }
 
 bool sameName(QByteArrayView stored, QByteArrayView wanted)
@@ -97,8 +107,8 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
     version_ = int(version);
     const qint64 headerSize = version_ == 1 ? kHeaderV1 : kHeaderV2;
     if (headerSize > got) {
-        const qint64 more = qMax<qint64>(
-            file.read(header + got, qMin(fileSize - got, headerSize - got)), 0);
+        const qint64 more
+            = qMax<qint64>(file.read(header + got, qMin(fileSize - got, headerSize - got)), 0);
         bytesRead_ += more;
         got += more;
     }
@@ -153,7 +163,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
     while (const std::optional<quint32> extension = readName()) {
         while (const std::optional<quint32> folder = readName()) {
             while (const std::optional<quint32> name = readName()) {
-                Entry entry { *extension, *folder, *name, 0, 0, 0, 0, 0 };
+                Entry entry {*extension, *folder, *name, 0, 0, 0, 0, 0};
                 if (size - pos < kEntryRecord) {
                     fail(say("каталог обрывается на записи %1",
                         "the directory ends inside the entry of %1")
@@ -209,7 +219,7 @@ QString VpkPackage::entryName(const Entry &entry) const
     path.append(nameAt(tree_, entry.name));
     if (!extension.isEmpty())
         path.append('.').append(extension);
-    return QString::fromUtf8(path);
+    return decodeName(path);
 }
 
 QString VpkPackage::filePath(qsizetype index) const
@@ -219,17 +229,17 @@ QString VpkPackage::filePath(qsizetype index) const
 
 QString VpkPackage::folderOf(qsizetype index) const
 {
-    return QString::fromUtf8(nameAt(tree_, entries_.at(size_t(index)).folder));
+    return decodeName(nameAt(tree_, entries_.at(size_t(index)).folder));
 }
 
 QString VpkPackage::baseNameOf(qsizetype index) const
 {
-    return QString::fromUtf8(nameAt(tree_, entries_.at(size_t(index)).name));
+    return decodeName(nameAt(tree_, entries_.at(size_t(index)).name));
 }
 
 QString VpkPackage::extensionOf(qsizetype index) const
 {
-    return QString::fromUtf8(nameAt(tree_, entries_.at(size_t(index)).extension));
+    return decodeName(nameAt(tree_, entries_.at(size_t(index)).extension));
 }
 
 qint64 VpkPackage::fileSize(qsizetype index) const

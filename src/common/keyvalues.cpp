@@ -40,20 +40,32 @@ QString KeyValuesNode::valueOf(QStringView name) const
 
 namespace {
 
+// Stateless, so that a sequence cut short at the end shows as an error
+// instead of vanishing.
+QString decodeWith(
+    QStringConverter::Encoding encoding, QByteArrayView bytes, bool *failed = nullptr)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (failed)
+        *failed = decoder.hasError();
+    return text;
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     QString text;
+    bool failed = false;
     if (bytes.startsWith("\xFF\xFE")) {
-        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2));
+        text = decodeWith(QStringConverter::Utf16LE, bytes.sliced(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
-        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2));
+        text = decodeWith(QStringConverter::Utf16BE, bytes.sliced(2));
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QStringDecoder(QStringConverter::Utf8).decode(bytes.sliced(3));
+        text = decodeWith(QStringConverter::Utf8, bytes.sliced(3));
     } else {
         // Steam writes UTF-8; older addons were saved in the author's code page.
-        QStringDecoder utf8(QStringConverter::Utf8);
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
+        text = decodeWith(QStringConverter::Utf8, bytes, &failed);
+        if (failed)
             text = decodeSystemCodePage(bytes);
     }
     const qsizetype nul = text.indexOf(QChar(u'\0'));
@@ -122,7 +134,7 @@ private:
 
     Token readQuoted()
     {
-        Token token { TokenKind::Text, {}, line_ };
+        Token token {TokenKind::Text, {}, line_};
         ++pos_;
         while (pos_ < text_.size()) {
             const QChar c = text_.at(pos_++);
@@ -152,11 +164,11 @@ private:
     {
         skipBlanksAndComments();
         if (pos_ >= text_.size())
-            return { TokenKind::End, {}, line_ };
+            return {TokenKind::End, {}, line_};
         const QChar c = text_.at(pos_);
         if (c == u'{' || c == u'}') {
             ++pos_;
-            return { c == u'{' ? TokenKind::Open : TokenKind::Close, QString(c), line_ };
+            return {c == u'{' ? TokenKind::Open : TokenKind::Close, QString(c), line_};
         }
         if (c == u'"')
             return readQuoted();
@@ -167,7 +179,7 @@ private:
                 break;
             ++pos_;
         }
-        Token token { TokenKind::Text, text_.sliced(start, pos_ - start), line_ };
+        Token token {TokenKind::Text, text_.sliced(start, pos_ - start), line_};
         if (token.text.size() >= 2 && token.text.startsWith(u'[') && token.text.endsWith(u']'))
             token.kind = TokenKind::Condition;
         return token;
@@ -193,9 +205,9 @@ private:
     // One symbol on the Windows PC; nullopt when we do not know it.
     static std::optional<bool> symbolHolds(QStringView symbol)
     {
-        static const char *const kTrue[] = { "$WIN32", "$WINDOWS" };
+        static const char *const kTrue[] = {"$WIN32", "$WINDOWS"};
         static const char *const kFalse[]
-            = { "$X360", "$PS3", "$GAMECONSOLE", "$OSX", "$LINUX", "$POSIX" };
+            = {"$X360", "$PS3", "$GAMECONSOLE", "$OSX", "$LINUX", "$POSIX"};
         for (const char *name : kTrue) {
             if (symbol.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
                 return true;

@@ -31,7 +31,7 @@ QString qs(const char *text)
 MissionModes coopOnly(const char *map)
 {
     MissionModes modes;
-    modes.coop = { { qs(map), qs("Chapter") } };
+    modes.coop = {{qs(map), qs("Chapter")}};
     return modes;
 }
 
@@ -84,10 +84,10 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
 
     const std::vector<AddonScanEntry> entries = scanAddons(dir_.path(), true);
     EXPECT_EQ(names(entries),
-        (std::vector<std::string> { "left4dead2/addons/alpha_dir.vpk", "left4dead2/addons/Beta.vpk",
+        (std::vector<std::string> {"left4dead2/addons/alpha_dir.vpk", "left4dead2/addons/Beta.vpk",
             "left4dead2/addons/broken.vpk", "left4dead2/addons/survival_001.vpk",
-            "left4dead2/addons/workshop/123456789.vpk" }));
-    const char *titles[] = { "Alpha", "Beta", nullptr, "Lone", "Shop" };
+            "left4dead2/addons/workshop/123456789.vpk"}));
+    const char *titles[] = {"Alpha", "Beta", nullptr, "Lone", "Shop"};
     for (size_t i = 0; i < entries.size(); ++i) {
         const AddonScanEntry &entry = entries[i];
         SCOPED_TRACE(entry.relativeName.toStdString());
@@ -115,7 +115,7 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
     writeVpk(path(qs("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
     ASSERT_TRUE(QFile::link(path(qs("left4dead2/addons")), path(qs("left4dead2/addons/workshop"))));
     EXPECT_EQ(names(scanAddons(dir_.path(), true)),
-        std::vector<std::string> { "left4dead2/addons/one.vpk" });
+        std::vector<std::string> {"left4dead2/addons/one.vpk"});
 #else
     GTEST_SKIP() << "links need a Unix file system";
 #endif

@@ -66,15 +66,16 @@ std::vector<VpkFileSpec> sampleFiles(bool parts)
     const int part0 = parts ? 0 : -1;
     const int part1 = parts ? 1 : -1;
     return {
-        { QStringLiteral("addoninfo.txt"),
-            QByteArrayLiteral("\"AddonInfo\" { addontitle \"x\" }") },
-        { QStringLiteral("maps/ln_m1_docks.bsp"), pattern(3000, 'a'), 0, part0 },
-        { QStringLiteral("maps/ln_m2_town.bsp"), pattern(2000, 'b'), 16, part1 },
-        { QStringLiteral("missions/longnight.txt"), QByteArrayLiteral("\"mission\" {}"), 4, part0 },
-        { QStringLiteral("materials/ln/sky/night.vmt"), pattern(10, 'c'), 10 },
-        { QStringLiteral("README"), QByteArrayLiteral("no extension, root folder") },
-        { QStringLiteral("sound/ln/empty.wav"), QByteArray(), 0, part1 },
-        { QStringLiteral("maps/ln_m3_finale.bsp"), pattern(500, 'd'), 500 },
+        {QStringLiteral("addoninfo.txt"), QByteArrayLiteral("\"AddonInfo\" { addontitle \"x\" }")},
+        {QStringLiteral("maps/ln_m1_docks.bsp"), pattern(3000, 'a'), 0, part0},
+        {QStringLiteral("maps/ln_m2_town.bsp"), pattern(2000, 'b'), 16, part1},
+        {QStringLiteral("missions/longnight.txt"), QByteArrayLiteral("\"mission\" {}"), 4, part0},
+        {QStringLiteral("materials/ln/sky/night.vmt"), pattern(10, 'c'), 10},
+        {QStringLiteral("README"), QByteArrayLiteral("no extension, root folder")},
+        {QStringLiteral("sound/ln/empty.wav"), QByteArray(), 0, part1},
+        {QStringLiteral("maps/ln_m3_finale.bsp"), pattern(500, 'd'), 500},
+        // Listed with its mark, so the listed name finds it again.
+        {QChar(0xFEFF) + QStringLiteral("marked name.txt"), QByteArrayLiteral("odd")},
     };
 }
 
@@ -86,10 +87,10 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    { "v1 single file", 1, false, "single.vpk" },
-    { "v2 single file", 2, false, "single2.vpk" },
-    { "v1 in parts", 1, true, "set_dir.vpk" },
-    { "v2 in parts", 2, true, "set2_dir.vpk" },
+    {"v1 single file", 1, false, "single.vpk"},
+    {"v2 single file", 2, false, "single2.vpk"},
+    {"v1 in parts", 1, true, "set_dir.vpk"},
+    {"v2 in parts", 2, true, "set2_dir.vpk"},
 };
 
 TEST_F(VpkPackageTest, ListsAndReadsEveryFileOfEachLayout)
@@ -149,16 +150,16 @@ TEST_F(VpkPackageTest, NamesAndLookups)
     for (const qsizetype index : package.filesIn(u"MAPS", u"bsp"))
         maps.append(package.baseNameOf(index));
     EXPECT_EQ(maps,
-        QStringList({ QStringLiteral("ln_m1_docks"), QStringLiteral("ln_m2_town"),
-            QStringLiteral("ln_m3_finale") }));
+        QStringList({QStringLiteral("ln_m1_docks"), QStringLiteral("ln_m2_town"),
+            QStringLiteral("ln_m3_finale")}));
     EXPECT_TRUE(package.filesIn(u"materials", u"vmt").empty()); // not below the folder
-    EXPECT_EQ(package.filesIn(u"", u"txt").size(), 1u);
+    EXPECT_EQ(package.filesIn(u"", u"txt").size(), 2u); // addoninfo.txt and the marked one
 }
 
 TEST_F(VpkPackageTest, ListingALargePackageReadsOnlyItsTree)
 {
     std::vector<VpkFileSpec> files = sampleFiles(false);
-    files.push_back({ QStringLiteral("maps/big.bsp"), QByteArray(4 << 20, 'x') });
+    files.push_back({QStringLiteral("maps/big.bsp"), QByteArray(4 << 20, 'x')});
     const VpkImage image = buildVpk(files);
     writeVpk(path(QStringLiteral("big.vpk")), image);
     const VpkPackage package(path(QStringLiteral("big.vpk")), true);
@@ -183,59 +184,56 @@ qsizetype recordOf(const VpkImage &image, int file)
 // sampleFiles: 0 addoninfo.txt (after the tree), 1 maps/ln_m1_docks.bsp
 // (after the tree or in part 0), 2 the town map with 16 preload bytes.
 const HostileCase kOpenCases[] = {
-    { "empty file", [](VpkImage &image) { image.dir.clear(); }, "not a VPK package" },
-    { "shorter than a header", [](VpkImage &image) { image.dir.truncate(11); },
-        "not a VPK package" },
-    { "bad signature", [](VpkImage &image) { putU32(image.dir, 0, 0x55AA1235); },
-        "not a VPK package" },
-    { "unknown version", [](VpkImage &image) { putU32(image.dir, 4, 3); },
-        "unknown VPK version 3" },
-    { "version 2 header cut short",
+    {"empty file", [](VpkImage &image) { image.dir.clear(); }, "not a VPK package"},
+    {"shorter than a header", [](VpkImage &image) { image.dir.truncate(11); }, "not a VPK package"},
+    {"bad signature", [](VpkImage &image) { putU32(image.dir, 0, 0x55AA1235); },
+        "not a VPK package"},
+    {"unknown version", [](VpkImage &image) { putU32(image.dir, 4, 3); }, "unknown VPK version 3"},
+    {"version 2 header cut short",
         [](VpkImage &image) {
             putU32(image.dir, 4, 2);
             image.dir.truncate(20);
         },
-        "the header is cut short" },
-    { "tree size past the end of the file",
+        "the header is cut short"},
+    {"tree size past the end of the file",
         [](VpkImage &image) { putU32(image.dir, 8, quint32(image.dir.size())); },
-        "the directory runs past the end of the file" },
-    { "tree size over the cap", [](VpkImage &image) { putU32(image.dir, 8, 0xFFFFFFF0u); },
-        "the directory is larger than 67108864 bytes" },
-    { "version 2 sections past the end",
-        [](VpkImage &image) { putU32(image.dir, 12, 0x7FFFFFFFu); },
-        "its sections run past the end of the file", "bad2.vpk" },
-    { "name not terminated within the tree",
+        "the directory runs past the end of the file"},
+    {"tree size over the cap", [](VpkImage &image) { putU32(image.dir, 8, 0xFFFFFFF0u); },
+        "the directory is larger than 67108864 bytes"},
+    {"version 2 sections past the end", [](VpkImage &image) { putU32(image.dir, 12, 0x7FFFFFFFu); },
+        "its sections run past the end of the file", "bad2.vpk"},
+    {"name not terminated within the tree",
         [](VpkImage &image) { putU32(image.dir, 8, 2); }, // inside the first extension
-        "a name in the directory is not terminated" },
-    { "tree ends inside an entry",
+        "a name in the directory is not terminated"},
+    {"tree ends inside an entry",
         [](VpkImage &image) { putU32(image.dir, 8, quint32(recordOf(image, 0) - 12 + 10)); },
-        "the directory ends inside the entry of addoninfo.txt" },
-    { "entry without its end mark",
+        "the directory ends inside the entry of addoninfo.txt"},
+    {"entry without its end mark",
         [](VpkImage &image) { putU16(image.dir, recordOf(image, 0) + 16, 0xFFFE); },
-        "the entry of addoninfo.txt is damaged" },
-    { "preload larger than the tree",
+        "the entry of addoninfo.txt is damaged"},
+    {"preload larger than the tree",
         [](VpkImage &image) { putU16(image.dir, recordOf(image, 0) + 4, 0xFFFF); },
-        "the preload bytes of addoninfo.txt run past the directory" },
-    { "offset past the end of the file",
+        "the preload bytes of addoninfo.txt run past the directory"},
+    {"offset past the end of the file",
         [](VpkImage &image) { putU32(image.dir, recordOf(image, 1) + 8, 0xFFFFFF00u); },
-        "maps/ln_m1_docks.bsp lies outside the file" },
-    { "length past the end of the file",
+        "maps/ln_m1_docks.bsp lies outside the file"},
+    {"length past the end of the file",
         [](VpkImage &image) { putU32(image.dir, recordOf(image, 1) + 12, 0xFFFFFFFFu); },
-        "maps/ln_m1_docks.bsp lies outside the file" },
-    { "offset and length that wrap around in 32 bits",
+        "maps/ln_m1_docks.bsp lies outside the file"},
+    {"offset and length that wrap around in 32 bits",
         [](VpkImage &image) {
             putU32(image.dir, recordOf(image, 1) + 8, 0x80000000u);
             putU32(image.dir, recordOf(image, 1) + 12, 0x80000000u);
         },
-        "maps/ln_m1_docks.bsp lies outside the file" },
-    { "version 2 file beyond its data section", [](VpkImage &image) { putU32(image.dir, 12, 10); },
-        "addoninfo.txt lies outside the file", "bad2.vpk" },
-    { "single file naming a part",
+        "maps/ln_m1_docks.bsp lies outside the file"},
+    {"version 2 file beyond its data section", [](VpkImage &image) { putU32(image.dir, 12, 10); },
+        "addoninfo.txt lies outside the file", "bad2.vpk"},
+    {"single file naming a part",
         [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + 6, 3); },
-        "maps/ln_m1_docks.bsp refers to part 3, which the package cannot have" },
-    { "part number beyond three digits",
+        "maps/ln_m1_docks.bsp refers to part 3, which the package cannot have"},
+    {"part number beyond three digits",
         [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + 6, 1000); },
-        "maps/ln_m1_docks.bsp refers to part 1000, which the package cannot have", "bad_dir.vpk" },
+        "maps/ln_m1_docks.bsp refers to part 1000, which the package cannot have", "bad_dir.vpk"},
 };
 
 TEST_F(VpkPackageTest, HostilePackagesFailWhenOpened)
@@ -309,17 +307,17 @@ TEST_F(VpkPackageTest, ReadsThatWouldLeaveThePackageFail)
         qint64 maxBytes;
         const char *expected;
     } cases[] = {
-        { "part missing", [](VpkImage &image) { image.parts.erase(0); }, 1, 1 << 20,
-            "part set_000.vpk cannot be opened: " },
-        { "part shorter than the entry says", [](VpkImage &image) { image.parts[1].truncate(10); },
-            2, 1 << 20, "maps/ln_m2_town.bsp lies outside part set_001.vpk" },
-        { "offset past the part's end",
+        {"part missing", [](VpkImage &image) { image.parts.erase(0); }, 1, 1 << 20,
+            "part set_000.vpk cannot be opened: "},
+        {"part shorter than the entry says", [](VpkImage &image) { image.parts[1].truncate(10); },
+            2, 1 << 20, "maps/ln_m2_town.bsp lies outside part set_001.vpk"},
+        {"offset past the part's end",
             [](VpkImage &image) { putU32(image.dir, image.records[3] + 8, 0x7FFFFFF0u); }, 3,
-            1 << 20, "missions/longnight.txt lies outside part set_000.vpk" },
-        { "file over the reader's limit", [](VpkImage &) {}, 1, 2999,
-            "maps/ln_m1_docks.bsp is larger than 2999 bytes" },
-        { "preload alone over the limit", [](VpkImage &) {}, 7, 499,
-            "maps/ln_m3_finale.bsp is larger than 499 bytes" },
+            1 << 20, "missions/longnight.txt lies outside part set_000.vpk"},
+        {"file over the reader's limit", [](VpkImage &) {}, 1, 2999,
+            "maps/ln_m1_docks.bsp is larger than 2999 bytes"},
+        {"preload alone over the limit", [](VpkImage &) {}, 7, 499,
+            "maps/ln_m3_finale.bsp is larger than 499 bytes"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

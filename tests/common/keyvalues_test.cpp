@@ -58,7 +58,7 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    { "addoninfo",
+    {"addoninfo",
         "\"AddonInfo\"\n"
         "{\n"
         "    addonSteamAppID     550\n"
@@ -67,10 +67,10 @@ const ReadCase kReadCases[] = {
         "    addonDescription    \"Four chapters, one finale.\"\n"
         "    addonContent_Campaign 1\n"
         "}\n",
-        { "AddonInfo{}", "AddonInfo/addonSteamAppID=550", "AddonInfo/addontitle=The Long Night",
+        {"AddonInfo{}", "AddonInfo/addonSteamAppID=550", "AddonInfo/addontitle=The Long Night",
             "AddonInfo/addonversion=1.2", "AddonInfo/addonDescription=Four chapters, one finale.",
-            "AddonInfo/addonContent_Campaign=1" } },
-    { "mission",
+            "AddonInfo/addonContent_Campaign=1"}},
+    {"mission",
         "\"mission\"\n{\n"
         "\t\"Name\"\t\"LongNight\"\n"
         "\t\"DisplayTitle\"\t\"The Long Night\"\n"
@@ -84,13 +84,13 @@ const ReadCase kReadCases[] = {
         "\t\t}\n"
         "\t\t\"survival\" { \"1\" { \"Map\" \"ln_m2_town\" } }\n"
         "\t}\n}\n",
-        { "mission{}", "mission/Name=LongNight", "mission/DisplayTitle=The Long Night",
+        {"mission{}", "mission/Name=LongNight", "mission/DisplayTitle=The Long Night",
             "mission/modes{}", "mission/modes/coop{}", "mission/modes/coop/1{}",
             "mission/modes/coop/1/Map=ln_m1_docks", "mission/modes/coop/1/DisplayName=The Docks",
             "mission/modes/coop/2{}", "mission/modes/coop/2/Map=ln_m2_town",
             "mission/modes/coop/2/DisplayName=#LN_Town", "mission/modes/survival{}",
-            "mission/modes/survival/1{}", "mission/modes/survival/1/Map=ln_m2_town" } },
-    { "server browser history",
+            "mission/modes/survival/1{}", "mission/modes/survival/1/Map=ln_m2_town"}},
+    {"server browser history",
         "\"Filters\"\n{\n"
         "\t\"Favorites\"\n\t{\n"
         "\t\t\"1\"\n\t\t{\n"
@@ -103,24 +103,24 @@ const ReadCase kReadCases[] = {
         "\t\"History\"\n\t{\n"
         "\t\t\"1\" { \"name\" \"\" \"address\" \"198.51.100.2:27016\" \"LastPlayed\" \"0\" }\n"
         "\t}\n}\n",
-        { "Filters{}", "Filters/Favorites{}", "Filters/Favorites/1{}",
+        {"Filters{}", "Filters/Favorites{}", "Filters/Favorites/1{}",
             "Filters/Favorites/1/name=Friday \"Versus\" night",
             "Filters/Favorites/1/address=203.0.113.7:27015",
             "Filters/Favorites/1/LastPlayed=1718000000", "Filters/Favorites/1/appid=550",
             "Filters/History{}", "Filters/History/1{}", "Filters/History/1/name=",
-            "Filters/History/1/address=198.51.100.2:27016", "Filters/History/1/LastPlayed=0" } },
-    { "escapes in quotes, an unknown one kept",
+            "Filters/History/1/address=198.51.100.2:27016", "Filters/History/1/LastPlayed=0"}},
+    {"escapes in quotes, an unknown one kept",
         "\"a\" \"x\\ny\\tz\" \"b\" \"back\\\\slash \\\"q\\\"\" \"c\" \"C:\\games\\l4d2\"",
-        { "a=x\ny\tz", "b=back\\slash \"q\"", "c=C:\\games\\l4d2" } },
-    { "comments, slashes within quotes and unquoted tokens",
+        {"a=x\ny\tz", "b=back\\slash \"q\"", "c=C:\\games\\l4d2"}},
+    {"comments, slashes within quotes and unquoted tokens",
         "// heading\nkey value // trailing\n\"url\" \"http://x//y\"\nplain a//b\n",
-        { "key=value", "url=http://x//y", "plain=a//b" } },
-    { "tokens touching braces and quotes", "outer{inner\"v\"\"k\"{deep x}}last\"1\"",
-        { "outer{}", "outer/inner=v", "outer/k{}", "outer/k/deep=x", "last=1" } },
-    { "#include and #base at the top level ignored",
+        {"key=value", "url=http://x//y", "plain=a//b"}},
+    {"tokens touching braces and quotes", "outer{inner\"v\"\"k\"{deep x}}last\"1\"",
+        {"outer{}", "outer/inner=v", "outer/k{}", "outer/k/deep=x", "last=1"}},
+    {"#include and #base at the top level ignored",
         "#base \"base.txt\"\n#include \"other.txt\"\n\"k\" { \"#base\" \"kept inside\" }\n",
-        { "k{}", "k/#base=kept inside" } },
-    { "conditions judged for the Windows PC",
+        {"k{}", "k/#base=kept inside"}},
+    {"conditions judged for the Windows PC",
         "\"x360\" \"1\" [$X360]\n"
         "\"not_x360\" \"1\" [!$X360]\n"
         "\"win\" \"1\" [$WIN32]\n"
@@ -133,12 +133,12 @@ const ReadCase kReadCases[] = {
         "\"pcblock\" [!$PS3] { \"a\" \"2\" } [$WIN32]\n"
         "\"closed_then_tagged\" { \"a\" \"3\" } [$X360]\n"
         "\"quoted_tag\" \"[$X360]\"\n",
-        { "not_x360=1", "win=1", "pc_and=1", "unknown=1", "pcblock{}", "pcblock/a=2",
-            "quoted_tag=[$X360]" } },
-    { "a quoted text across lines, empty key and value", "\"multi\" \"one\ntwo\"\n\"\" \"\"",
-        { "multi=one\ntwo", "=" } },
-    { "empty text", "", {} },
-    { "only a comment", "// nothing here", {} },
+        {"not_x360=1", "win=1", "pc_and=1", "unknown=1", "pcblock{}", "pcblock/a=2",
+            "quoted_tag=[$X360]"}},
+    {"a quoted text across lines, empty key and value", "\"multi\" \"one\ntwo\"\n\"\" \"\"",
+        {"multi=one\ntwo", "="}},
+    {"empty text", "", {}},
+    {"only a comment", "// nothing here", {}},
 };
 
 TEST(KeyValues, ReadsRealShapedFiles)
@@ -152,7 +152,7 @@ TEST(KeyValues, ReadsRealShapedFiles)
 TEST(KeyValues, NulInsideTheBytesEndsTheText)
 {
     const QByteArray bytes("\"a\" \"1\"\0\"b\" \"2\"", 16);
-    EXPECT_EQ(dumped(bytes), std::vector<std::string>{"a=1"});
+    EXPECT_EQ(dumped(bytes), std::vector<std::string> {"a=1"});
 }
 
 TEST(KeyValues, KeysAreFoundWithoutRegardToCaseFirstOneWins)
@@ -184,16 +184,19 @@ TEST(KeyValues, EncodingsByMarkThenUtf8ThenTheCodePage)
         const char *name;
         QByteArray bytes;
     } cases[] = {
-        { "UTF-8 without a mark", body },
-        { "UTF-8 with a mark", "\xEF\xBB\xBF" + body },
-        { "UTF-16 LE with a mark",
-            "\xFF\xFE" + QByteArray(utf16.encode(QStringLiteral("\"t\" \"") + title + u'"')) },
-        { "the code page when not UTF-8", cp1251Body },
+        {"UTF-8 without a mark", body},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + body},
+        {"UTF-16 LE with a mark",
+            "\xFF\xFE" + QByteArray(utf16.encode(QStringLiteral("\"t\" \"") + title + u'"'))},
+        {"the code page when not UTF-8", cp1251Body},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readKeyValues(c.bytes, kSource, true).valueOf(u"t"), title);
     }
+    // Valid UTF-8 up to a last byte that only starts a sequence.
+    const QByteArray lastLetter = "\"t\" " + QByteArray(cp1251.encode(QStringLiteral("Х")));
+    EXPECT_EQ(readKeyValues(lastLetter, kSource, true).valueOf(u"t"), QStringLiteral("Х"));
     setSystemCodePageOverride({});
 }
 
@@ -226,30 +229,30 @@ KeyValuesLimits withBytes(qsizetype bytes)
 TEST(KeyValues, HostileTextFailsWithTheLine)
 {
     const FailureCase cases[] = {
-        { "unterminated quote", "\"a\" \"1\"\n\"b\" \"never closed\n\n",
-            "test.txt, line 2: quotation mark not closed" },
-        { "escaped closing quote", "\"a\" \"ends with \\\"",
-            "test.txt, line 1: quotation mark not closed" },
-        { "a brace too many", "\"a\"\n{\n}\n}\n", "test.txt, line 4: \"}\" without an open block" },
-        { "a block never closed", "\"ok\" \"1\"\n\"mission\"\n{\n \"k\" { \"x\" \"1\" }\n",
-            "test.txt, line 2: block \"mission\" not closed" },
-        { "a key at the end", "\"a\" \"1\"\n\"lonely\"",
-            "test.txt, line 2: key \"lonely\" has no value" },
-        { "a key before a closing brace", "\"b\" {\n \"k\"\n}",
-            "test.txt, line 2: key \"k\" has no value" },
-        { "a block without a key", "{ \"a\" \"1\" }", "test.txt, line 1: \"{\" without a key" },
-        { "a condition alone", "\n[$X360] \"a\" \"1\"",
-            "test.txt, line 2: condition [$X360] without an entry" },
-        { "nested deeper than the limit", nested(65),
-            "test.txt, line 1: blocks nested deeper than 64 levels" },
-        { "more entries than the limit", "a 1 b 2 c 3", "test.txt: more than 2 entries",
-            withEntries(2) },
-        { "more bytes than the limit", QByteArray(101, ' '), "test.txt: larger than 100 bytes",
-            withBytes(100) },
-        { "a long key is cut short in the message", "\"" + QByteArray(100, 'k') + "\"",
+        {"unterminated quote", "\"a\" \"1\"\n\"b\" \"never closed\n\n",
+            "test.txt, line 2: quotation mark not closed"},
+        {"escaped closing quote", "\"a\" \"ends with \\\"",
+            "test.txt, line 1: quotation mark not closed"},
+        {"a brace too many", "\"a\"\n{\n}\n}\n", "test.txt, line 4: \"}\" without an open block"},
+        {"a block never closed", "\"ok\" \"1\"\n\"mission\"\n{\n \"k\" { \"x\" \"1\" }\n",
+            "test.txt, line 2: block \"mission\" not closed"},
+        {"a key at the end", "\"a\" \"1\"\n\"lonely\"",
+            "test.txt, line 2: key \"lonely\" has no value"},
+        {"a key before a closing brace", "\"b\" {\n \"k\"\n}",
+            "test.txt, line 2: key \"k\" has no value"},
+        {"a block without a key", "{ \"a\" \"1\" }", "test.txt, line 1: \"{\" without a key"},
+        {"a condition alone", "\n[$X360] \"a\" \"1\"",
+            "test.txt, line 2: condition [$X360] without an entry"},
+        {"nested deeper than the limit", nested(65),
+            "test.txt, line 1: blocks nested deeper than 64 levels"},
+        {"more entries than the limit", "a 1 b 2 c 3", "test.txt: more than 2 entries",
+            withEntries(2)},
+        {"more bytes than the limit", QByteArray(101, ' '), "test.txt: larger than 100 bytes",
+            withBytes(100)},
+        {"a long key is cut short in the message", "\"" + QByteArray(100, 'k') + "\"",
             "test.txt, line 1: key "
             "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""
-            " has no value" },
+            " has no value"},
     };
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.name);

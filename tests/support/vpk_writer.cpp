@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <stdexcept>
 
@@ -14,14 +15,23 @@ namespace corvane::test {
 
 namespace {
 
+// The CRC-32 of zlib, which the tree records for each file; by table, since
+// benchmarks put gigabytes through it.
 quint32 crc32(const QByteArray &bytes)
 {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+            t[n] = c;
+        }
+        return t;
+    }();
     quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -105,7 +115,7 @@ VpkImage buildVpk(const std::vector<VpkFileSpec> &files, int version)
         std::vector<QString> &list = folders[path.extension];
         if (std::find(list.begin(), list.end(), path.folder) == list.end())
             list.push_back(path.folder);
-        members[{ path.extension, path.folder }].push_back(i);
+        members[{path.extension, path.folder}].push_back(i);
     }
 
     VpkImage image;
@@ -117,7 +127,7 @@ VpkImage buildVpk(const std::vector<VpkFileSpec> &files, int version)
         appendName(tree, extension);
         for (const QString &folder : folders[extension]) {
             appendName(tree, folder);
-            for (const size_t i : members[{ extension, folder }]) {
+            for (const size_t i : members[{extension, folder}]) {
                 const VpkFileSpec &file = files[i];
                 const qsizetype preload = qMin<qsizetype>(file.preloadBytes, file.data.size());
                 const QByteArray rest = file.data.sliced(preload);
@@ -172,7 +182,7 @@ QStringList writeVpk(const QString &fileName, const VpkImage &image)
             throw std::runtime_error("cannot write " + name.toStdString());
     };
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QStringList written { fileName };
+    QStringList written {fileName};
     write(fileName, image.dir);
     const QString stem
         = fileName.endsWith(QStringLiteral("_dir.vpk")) ? fileName.chopped(8) : fileName.chopped(4);
@@ -196,9 +206,8 @@ QByteArray missionText(const QString &displayTitle, const MissionModes &modes)
                                   "\t\"survivor_set\"\t\"2\"\n"
                                   "\n\t\"modes\"\n\t{\n")
                        .arg(QString(displayTitle).remove(u' '), displayTitle);
-    const std::pair<const char *, const ChapterList *> blocks[]
-        = { { "coop", &modes.coop }, { "versus", &modes.versus }, { "survival", &modes.survival },
-              { "scavenge", &modes.scavenge } };
+    const std::pair<const char *, const ChapterList *> blocks[] = {{"coop", &modes.coop},
+        {"versus", &modes.versus}, {"survival", &modes.survival}, {"scavenge", &modes.scavenge}};
     for (const auto &[name, chapters] : blocks) {
         if (chapters->empty())
             continue;
@@ -228,18 +237,17 @@ std::vector<VpkFileSpec> campaignFiles(
     const QString &title, const QString &missionName, const MissionModes &modes, qsizetype mapBytes)
 {
     std::vector<VpkFileSpec> files;
-    files.push_back({ QStringLiteral("addoninfo.txt"), addonInfoText(title) });
+    files.push_back({QStringLiteral("addoninfo.txt"), addonInfoText(title)});
     files.push_back(
-        { QStringLiteral("missions/%1.txt").arg(missionName), missionText(title, modes) });
+        {QStringLiteral("missions/%1.txt").arg(missionName), missionText(title, modes)});
     std::set<QString> maps;
-    for (const ChapterList *list :
-        { &modes.coop, &modes.versus, &modes.survival, &modes.scavenge }) {
+    for (const ChapterList *list : {&modes.coop, &modes.versus, &modes.survival, &modes.scavenge}) {
         for (const auto &chapter : *list) {
             if (!maps.insert(chapter.first).second)
                 continue;
             QByteArray filler = QByteArrayLiteral("VBSP");
             filler.resize(qMax<qsizetype>(mapBytes, 4), 'm');
-            files.push_back({ QStringLiteral("maps/%1.bsp").arg(chapter.first), filler });
+            files.push_back({QStringLiteral("maps/%1.bsp").arg(chapter.first), filler});
         }
     }
     return files;
