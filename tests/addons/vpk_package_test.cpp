@@ -206,33 +206,43 @@ const HostileCase kOpenCases[] = {
         [](VpkImage &image) { putU32(image.dir, 8, 2); }, // inside the first extension
         "a name in the directory is not terminated"},
     {"tree ends inside an entry",
-        [](VpkImage &image) { putU32(image.dir, 8, quint32(recordOf(image, 0) - 12 + 10)); },
+        [](VpkImage &image) {
+            putU32(image.dir, 8, quint32(recordOf(image, 0) - image.treeOffset + 10));
+        },
         "the directory ends inside the entry of addoninfo.txt"},
     {"entry without its end mark",
-        [](VpkImage &image) { putU16(image.dir, recordOf(image, 0) + 16, 0xFFFE); },
+        [](VpkImage &image) {
+            putU16(image.dir, recordOf(image, 0) + test::kRecordTerminator, 0xFFFE);
+        },
         "the entry of addoninfo.txt is damaged"},
     {"preload larger than the tree",
-        [](VpkImage &image) { putU16(image.dir, recordOf(image, 0) + 4, 0xFFFF); },
+        [](VpkImage &image) {
+            putU16(image.dir, recordOf(image, 0) + test::kRecordPreload, 0xFFFF);
+        },
         "the preload bytes of addoninfo.txt run past the directory"},
     {"offset past the end of the file",
-        [](VpkImage &image) { putU32(image.dir, recordOf(image, 1) + 8, 0xFFFFFF00u); },
+        [](VpkImage &image) {
+            putU32(image.dir, recordOf(image, 1) + test::kRecordOffset, 0xFFFFFF00u);
+        },
         "maps/ln_m1_docks.bsp lies outside the file"},
     {"length past the end of the file",
-        [](VpkImage &image) { putU32(image.dir, recordOf(image, 1) + 12, 0xFFFFFFFFu); },
+        [](VpkImage &image) {
+            putU32(image.dir, recordOf(image, 1) + test::kRecordLength, 0xFFFFFFFFu);
+        },
         "maps/ln_m1_docks.bsp lies outside the file"},
     {"offset and length that wrap around in 32 bits",
         [](VpkImage &image) {
-            putU32(image.dir, recordOf(image, 1) + 8, 0x80000000u);
-            putU32(image.dir, recordOf(image, 1) + 12, 0x80000000u);
+            putU32(image.dir, recordOf(image, 1) + test::kRecordOffset, 0x80000000u);
+            putU32(image.dir, recordOf(image, 1) + test::kRecordLength, 0x80000000u);
         },
         "maps/ln_m1_docks.bsp lies outside the file"},
     {"version 2 file beyond its data section", [](VpkImage &image) { putU32(image.dir, 12, 10); },
         "addoninfo.txt lies outside the file", "bad2.vpk"},
     {"single file naming a part",
-        [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + 6, 3); },
+        [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + test::kRecordArchive, 3); },
         "maps/ln_m1_docks.bsp refers to part 3, which the package cannot have"},
     {"part number beyond three digits",
-        [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + 6, 1000); },
+        [](VpkImage &image) { putU16(image.dir, recordOf(image, 1) + test::kRecordArchive, 1000); },
         "maps/ln_m1_docks.bsp refers to part 1000, which the package cannot have", "bad_dir.vpk"},
 };
 
@@ -312,8 +322,10 @@ TEST_F(VpkPackageTest, ReadsThatWouldLeaveThePackageFail)
         {"part shorter than the entry says", [](VpkImage &image) { image.parts[1].truncate(10); },
             2, 1 << 20, "maps/ln_m2_town.bsp lies outside part set_001.vpk"},
         {"offset past the part's end",
-            [](VpkImage &image) { putU32(image.dir, image.records[3] + 8, 0x7FFFFFF0u); }, 3,
-            1 << 20, "missions/longnight.txt lies outside part set_000.vpk"},
+            [](VpkImage &image) {
+                putU32(image.dir, image.records[3] + test::kRecordOffset, 0x7FFFFFF0u);
+            },
+            3, 1 << 20, "missions/longnight.txt lies outside part set_000.vpk"},
         {"file over the reader's limit", [](VpkImage &) {}, 1, 2999,
             "maps/ln_m1_docks.bsp is larger than 2999 bytes"},
         {"preload alone over the limit", [](VpkImage &) {}, 7, 499,

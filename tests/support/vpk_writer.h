@@ -24,7 +24,7 @@ struct VpkImage {
     std::map<int, QByteArray> parts; // part number -> bytes
     qsizetype treeOffset = 0; // the header's size
     qsizetype treeSize = 0;
-    std::vector<qsizetype> records; // where each file's 18-byte entry lies in dir, in spec order
+    std::vector<qsizetype> records; // where each file's 18-byte entry lies in dir, in the order given
 };
 
 // Byte offsets within an entry's record, for tests that damage one.
