@@ -1,6 +1,6 @@
 #include "common/keyvalues.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "common/message_text.h"
 
@@ -40,32 +40,19 @@ QString KeyValuesNode::valueOf(QStringView name) const
 
 namespace {
 
-// Stateless, so that a sequence cut short at the end shows as an error
-// instead of vanishing.
-QString decodeWith(
-    QStringConverter::Encoding encoding, QByteArrayView bytes, bool *failed = nullptr)
+QString decodeKeyValuesText(QByteArrayView bytes)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (failed)
-        *failed = decoder.hasError();
-    return text;
-}
-
-QString decodeText(QByteArrayView bytes)
-{
+    const DetectedEncoding detected = detectEncoding(bytes);
     QString text;
-    bool failed = false;
-    if (bytes.startsWith("\xFF\xFE")) {
-        text = decodeWith(QStringConverter::Utf16LE, bytes.sliced(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        text = decodeWith(QStringConverter::Utf16BE, bytes.sliced(2));
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = decodeWith(QStringConverter::Utf8, bytes.sliced(3));
+    if (detected.encoding != TextEncoding::CodePage) {
+        text = decodeText(detected.encoding, bytes.sliced(detected.markSize));
     } else {
-        // Steam writes UTF-8; older addons were saved in the author's code page.
-        text = decodeWith(QStringConverter::Utf8, bytes, &failed);
-        if (failed)
+        // Steam writes UTF-8; older addons were saved in the author's code
+        // page. Stateless, so that a sequence cut short at the end counts as
+        // an error instead of vanishing.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
             text = decodeSystemCodePage(bytes);
     }
     const qsizetype nul = text.indexOf(QChar(u'\0'));
@@ -337,7 +324,7 @@ KeyValuesNode readKeyValues(
                                : QStringLiteral("%1: больше %2 байт"))
                           .arg(sourceName, QString::number(limits.maxBytes)));
     }
-    return Parser(decodeText(bytes), sourceName, english, limits).parse();
+    return Parser(decodeKeyValuesText(bytes), sourceName, english, limits).parse();
 }
 
 } // namespace corvane

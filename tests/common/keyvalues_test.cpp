@@ -1,6 +1,6 @@
 #include "common/keyvalues.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/qt_printers.h"
 
