@@ -1,4 +1,4 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "app/widget_desktop.h"
 #include "common/failure.h"

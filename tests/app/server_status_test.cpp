@@ -1,8 +1,8 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "app/server_status_panel.h"
 #include "support/fake_a2s_server.h"
-#include "support/http_test_server.h"
+#include "support/wait.h"
 
 #include <QToolButton>
 

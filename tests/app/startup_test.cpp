@@ -1,8 +1,9 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "maps/add_map_dialog.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
+#include "support/named_cases.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -132,6 +133,8 @@ TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
     }
 }
 
+namespace {
+
 struct VersionCase {
     const char *name;
     bool russian;
@@ -140,6 +143,9 @@ struct VersionCase {
     const char *protocolVersion;
     const char *error;    // the error box's text, or nullptr
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class VersionLabels : public LauncherTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"SevenLines", true, "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n",
                     "2.1=beta", "Protocol", nullptr},
         VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
 {

@@ -1,6 +1,7 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "support/http_test_server.h"
+#include "support/wait.h"
 #include "update/mutation_update.h"
 
 #include <QProgressDialog>

@@ -2,8 +2,10 @@
 
 #include "common/launcher_state.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
+#include "support/widget_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,6 @@ using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-const QStringList kStems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-                            QStringLiteral("real"), QStringLiteral("sbor")};
 
 QString file(const char *pattern, const QString &stem)
 {
@@ -24,7 +23,7 @@ class AddMapTest : public ::testing::Test {
 protected:
     AddMapTest()
     {
-        for (const QString &stem : kStems) {
+        for (const QString &stem : mapStems()) {
             folder.write(file("launcher_config/map_%1_ori.txt", stem), (stem + QStringLiteral("_1\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1.txt", stem), (stem + QStringLiteral(" ru\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1_eng.txt", stem), (stem + QStringLiteral(" en\r\n")).toUtf8());
@@ -35,11 +34,6 @@ protected:
     {
         state.englishInterface = english;
         dialog = std::make_unique<TForm2>(desktop, state);
-    }
-    void pickMode(int index)
-    {
-        dialog->ComboBox1->setCurrentIndex(index);
-        Q_EMIT dialog->ComboBox1->activated(index);
     }
     void fill(const QString &map, const QString &title)
     {
@@ -53,13 +47,14 @@ protected:
     std::unique_ptr<TForm2> dialog;
 };
 
-} // namespace
-
 struct AppendCase {
     const char *name;
     QByteArray before;
     QByteArray after;
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class AppendToFile : public AddMapTest, public ::testing::WithParamInterface<AppendCase> {};
 
@@ -78,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"NoFinalBreak", "a\r\nb", "a\r\nb\r\nnew_map"},
                       AppendCase{"LoneLineFeeds", "a\nb\n", "a\r\nb\r\nnew_map\r\n"},
                       AppendCase{"Empty", "", "new_map\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 {
@@ -100,7 +95,7 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 
     dialog->ComboBox1->setItemText(3, QStringLiteral("Scavenge"));
     dialog->ComboBox1->setItemText(4, QStringLiteral("Realism"));
-    pickMode(3);
+    pick(dialog->ComboBox1, 3);
     dialog->Button1Click();
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_ori.txt")),
               QByteArray("sbor_1\r\nc1m1_hotel\r\n"));
@@ -112,7 +107,7 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 TEST_F(AddMapTest, RussianAddWritesTheRussianFileAndAddTwiceWritesTwice)
 {
     open(false);
-    pickMode(1);
+    pick(dialog->ComboBox1, 1);
     fill(QStringLiteral("  "), QStringLiteral("Карта"));
     dialog->Button1Click();
     dialog->Button1Click();
@@ -178,11 +173,9 @@ TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
     folder.write(QStringLiteral("left4dead2/maps/readme.txt"), "x");
     folder.makeDir(QStringLiteral("left4dead2/maps/x.bsp"));
     open(true);
-    QStringList items;
-    for (int i = 0; i < dialog->ComboBox2->count(); ++i)
-        items.append(dialog->ComboBox2->itemText(i));
-    items.sort();
-    EXPECT_EQ(items, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
+    QStringList offered = items(dialog->ComboBox2);
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
                                   QStringLiteral("x.bsp")}));
     EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
 }
@@ -199,7 +192,7 @@ TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
     fill(QStringLiteral("m"), QStringLiteral("M"));
     dialog->Button1Click();
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
-    pickMode(2);
+    pick(dialog->ComboBox1, 2);
     EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("sv_1\r\n"));
 }
 

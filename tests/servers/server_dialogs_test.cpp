@@ -5,24 +5,14 @@
 #include "server_file_fixture.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
 
-using test::GameFolder;
-using test::RecordingDesktop;
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-QByteArray utf8File(const char16_t *text)
-{
-    return q(text).toUtf8().prepend("\xEF\xBB\xBF");
-}
+using namespace test;
 
 // A game folder whose server list the launcher has loaded, with both dialogs
 // made the way the main window makes them.
@@ -194,11 +184,9 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         SCOPED_TRACE(c.what);
         ServerList servers;
         TForm4 change(desktop_, servers);
-        if (c.englishTitles) {
-            servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
-            servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
-        }
-        writeFile(utf8File(c.file));
+        if (c.englishTitles)
+            setEnglishTitles(servers);
+        writeFile(utf8Marked(c.file));
         servers.load();
         if (c.selected != 0)
             servers.setSelectedRow(c.selected);
