@@ -84,7 +84,7 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
 
     first.setBehaviour(FakeA2sServer::Behaviour::Answer);
-    panel().refreshButton()->click();
+    click(panel().refreshButton());
     ASSERT_TRUE(waitUntil([&] { return panel().statusText().startsWith(QStringLiteral("Пинг")); }));
     EXPECT_EQ(panel().nameText(), QStringLiteral("Listed one"));
 }

@@ -30,10 +30,12 @@ protected:
         }
     }
 
+    // Opens the dialog on screen, as the main window's button does.
     void open(bool english)
     {
         state.englishInterface = english;
         dialog = std::make_unique<TForm2>(desktop, state);
+        dialog->show();
     }
     void fill(const QString &map, const QString &title)
     {
@@ -63,7 +65,7 @@ TEST_P(AppendToFile, GainsExactlyOneLineAtItsEnd)
     folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), GetParam().before);
     open(true);
     fill(QStringLiteral("new_map"), QStringLiteral("New map"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), GetParam().after);
 }
 
@@ -80,7 +82,7 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
     open(true);
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), 0);
     fill(QStringLiteral("c1m1_hotel"), QStringLiteral("Dead Center - Hotel"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
               QByteArray("coop_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")),
@@ -96,7 +98,7 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
     dialog->ComboBox1->setItemText(3, QStringLiteral("Scavenge"));
     dialog->ComboBox1->setItemText(4, QStringLiteral("Realism"));
     pick(dialog->ComboBox1, 3);
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_ori.txt")),
               QByteArray("sbor_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_eng.txt")),
@@ -109,8 +111,8 @@ TEST_F(AddMapTest, RussianAddWritesTheRussianFileAndAddTwiceWritesTwice)
     open(false);
     pick(dialog->ComboBox1, 1);
     fill(QStringLiteral("  "), QStringLiteral("Карта"));
-    dialog->Button1Click();
-    dialog->Button1Click();
+    click(dialog->Button1);
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_vs_ori.txt")),
               QByteArray("vs_1\r\n  \r\n  \r\n"));
     EXPECT_EQ(QString::fromUtf8(folder.read(QStringLiteral("launcher_config/map_vs.txt"))),
@@ -132,7 +134,7 @@ TEST_F(AddMapTest, EmptyFieldsAreRefusedWithAWarning)
             desktop.messages.clear();
             open(english);
             fill(QString::fromUtf8(c.map), QString::fromUtf8(c.title));
-            dialog->Button1Click();
+            click(dialog->Button1);
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
             EXPECT_EQ(desktop.messages[0].text, english ? QStringLiteral("Not all fields are filled!")
@@ -152,7 +154,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     if (!display.isProtected())
         GTEST_SKIP() << "cannot write-protect a file here";
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors()[0].text.startsWith(QStringLiteral("Cannot create file \"")));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
@@ -160,7 +162,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     EXPECT_EQ(dialog->Memo2.text(), QStringLiteral("coop en\r\n"));
 
     display.release();
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\nm\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), QByteArray("coop en\r\nM\r\n"));
     EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Successfully added!"));
@@ -190,7 +192,7 @@ TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
     // No mode is selected until the player picks one; Add then only warns.
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
     pick(dialog->ComboBox1, 2);
     EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("sv_1\r\n"));
@@ -199,9 +201,8 @@ TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
 TEST_F(AddMapTest, CancelAndTheCloseBoxOnlyHide)
 {
     open(true);
-    dialog->show();
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button2Click();
+    click(dialog->Button2);
     EXPECT_FALSE(dialog->isVisible());
     dialog->show();
     dialog->close();
