@@ -6,8 +6,10 @@
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/list_file.h"
+#include "common/text_excerpt.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/plain_text.h"
 #include "forms/window_setup.h"
 #include "launch/connect_command.h"
 #include "launch/create_server_command.h"
@@ -345,8 +347,9 @@ void TForm1::ComboBox1Change()
 {
     const int index = ComboBox1->currentIndex();
     const QStringList &entries = ValueListEditor3.entries();
-    Label13->setText(index >= 0 && index < entries.size() ? KeyValueList::valueOf(entries.at(index))
-                                                           : QString());
+    setPlainText(Label13, index >= 0 && index < entries.size()
+                              ? excerpt(KeyValueList::valueOf(entries.at(index)))
+                              : QString());
 }
 
 StartOptions TForm1::startOptions() const

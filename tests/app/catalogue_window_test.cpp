@@ -180,3 +180,17 @@ TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutation
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.startsWith(QStringLiteral(" +map my_map +mp_gamemode mutation1")));
 }
+
+// A description comes from a downloaded list; a label shows its beginning.
+TEST_F(LauncherTest, ALongMutationDescriptionIsCutWithAnEllipsis)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
+                     QStringLiteral("Long=%1\r\nShort=<b>%2</b>\r\n")
+                         .arg(QString(5000, u'd'), QString(1000, u's')));
+    start();
+    EXPECT_EQ(form->Label13->text(), QString(1000, u'd') + QChar(0x2026));
+    pick(form->ComboBox5, 5);
+    pick(form->ComboBox1, 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("<b>") + QString(997, u's') + QChar(0x2026));
+    EXPECT_EQ(form->Label13->textFormat(), Qt::PlainText);
+}
