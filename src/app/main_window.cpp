@@ -10,6 +10,7 @@
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/plain_text.h"
+#include "forms/warning_box.h"
 #include "forms/window_setup.h"
 #include "launch/connect_command.h"
 #include "launch/create_server_command.h"
@@ -451,8 +452,22 @@ void TForm1::ValueListEditor1SelectCell(int, int row)
     servers_.setSelectedRow(row);
 }
 
+// Like Add and Change, Clear never writes over a list the start-up could not
+// read: the file may hold servers the player has never seen.
 void TForm1::Button3Click()
 {
+    if (!servers_.inSyncWithFile()) {
+        const bool english = state_.englishInterface;
+        showWarning(desktop_, this,
+                    english ? QStringLiteral("The server list could not be read at start, so it "
+                                             "is not cleared: servers you have not seen would be "
+                                             "lost!")
+                            : QStringLiteral("Список серверов не удалось прочитать при запуске, "
+                                             "поэтому он не очищается: пропали бы серверы, "
+                                             "которых вы не видели!"),
+                    english);
+        return;
+    }
     servers_.clear();
     servers_.save();
 }
