@@ -12,9 +12,8 @@
 #include "forms/plain_text.h"
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
-#include "launch/connect_command.h"
-#include "launch/create_server_command.h"
 #include "launch/game_executable.h"
+#include "launch/launch_checks.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -373,6 +372,18 @@ void TForm1::launchGame(const QString &program, const QString &parameters)
         close();
 }
 
+// Nothing starts while a field holds what the game could not take or a piece
+// of the command line is missing.
+bool TForm1::refused(const std::optional<LaunchRefusal> &refusal)
+{
+    if (!refusal)
+        return false;
+    if (refusal->box == LaunchRefusal::Box::Error)
+        throw Failure(refusal->text);
+    showWarning(desktop_, this, refusal->text, state_.englishInterface);
+    return true;
+}
+
 void TForm1::Button1Click()
 {
     const QString program = gameExecutable(state_.gameExe);
@@ -380,14 +391,21 @@ void TForm1::Button1Click()
     const GameMode *mode = findGameMode(ComboBox5->currentText());
     if (mode && mode->id != GameModeId::Mutations)
         inputs.modePiece = mode->commandPiece;
-    inputs.mapName = Memo1.line(ComboBox2->currentIndex());
+    inputs.mapLine = ComboBox2->currentIndex();
+    inputs.mapName = Memo1.line(inputs.mapLine);
+    inputs.mapFile = shownFileName(internalMapFile(mode ? mode->stem : gameModes().front().stem));
     inputs.mutationListEnabled = ComboBox1->isEnabled();
-    inputs.mutationIndexLine = Memo3.line(ComboBox1->currentIndex());
+    inputs.mutationLine = ComboBox1->currentIndex();
+    inputs.mutationIndexLine = Memo3.line(inputs.mutationLine);
+    inputs.mutationIndexFile =
+        shownFileName(mutationFiles(state_.mutationsMod, state_.englishInterface).index);
     inputs.difficultyLabel = ComboBox3->currentText();
     inputs.port = Edit1->text();
     inputs.slots = Edit2->text();
     inputs.password = Edit3->text();
     inputs.options = startOptions();
+    if (refused(checkCreateServer(inputs, state_.englishInterface)))
+        return;
     launchGame(program, createServerParameters(inputs));
 }
 
@@ -444,6 +462,9 @@ void TForm1::Button4Click()
     inputs.password = Edit6->text();
     inputs.options = startOptions();
     inputs.address = connectAddress();
+    inputs.addressTyped = !Edit7->text().isEmpty();
+    if (refused(checkConnect(inputs, state_.englishInterface)))
+        return;
     launchGame(program, connectParameters(inputs));
 }
 
