@@ -347,9 +347,9 @@ void TForm1::ComboBox1Change()
 {
     const int index = ComboBox1->currentIndex();
     const QStringList &entries = ValueListEditor3.entries();
-    setPlainText(Label13, index >= 0 && index < entries.size()
-                              ? excerpt(KeyValueList::valueOf(entries.at(index)))
-                              : QString());
+    setPlainTextFitted(Label13, index >= 0 && index < entries.size()
+                                    ? excerpt(KeyValueList::valueOf(entries.at(index)))
+                                    : QString());
 }
 
 StartOptions TForm1::startOptions() const
