@@ -231,7 +231,8 @@ TEST_F(LaunchTest, ConnectUsesTheTypedAddressElseTheTargetRow)
     ASSERT_EQ(desktop.started.size(), 3u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.1:27015 "));
     EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.2:27016 "));
-    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password \"pass word\" +connect    "));
+    // Blanks typed alone still win over the list, and go in as nothing.
+    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password \"pass word\" +connect  "));
 }
 
 TEST_F(LaunchTest, ExistingGameExeSettingIsStartedAndAMissingOneFallsBack)
@@ -339,5 +340,13 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
                   QStringList({QStringLiteral("+password"), password, QStringLiteral("+connect"),
                                QStringLiteral("127.0.0.1:27015")}));
     }
+
+    // A pasted address cannot bring options of its own.
+    folder.remove(QStringLiteral("game_arguments.txt"));
+    window.Edit6->clear();
+    window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 +exec evil.cfg "));
+    window.Button4Click();
+    EXPECT_EQ(recordedArguments(folder),
+              QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015 +exec evil.cfg")}));
     EXPECT_TRUE(realDesktop.messages.empty());
 }
