@@ -145,7 +145,7 @@ void TForm1::FormCreate()
 
 void TForm1::testLanguage()
 {
-    if (isDirectory(desktop_.launcherFolder() + russianLanguageFolder()))
+    if (isDirectory(russianLanguageFolder()))
         return;
     state_.englishInterface = true;
     applyRelabelling(this, mainWindowRelabelling());
@@ -189,7 +189,7 @@ SavedValues TForm1::savedFromControls() const
 
 void TForm1::readConfigSettings()
 {
-    settingsFile_.emplace(desktop_.launcherFolder() + settingsFile());
+    settingsFile_.emplace(settingsFile());
     ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 
@@ -250,7 +250,7 @@ void TForm1::loadServerList()
 
 void TForm1::fillVersionLabels()
 {
-    if (!isFile(desktop_.launcherFolder() + gameVersionFile())) {
+    if (!isFile(gameVersionFile())) {
         Label11->setText(state_.englishInterface ? QStringLiteral("Unknown")
                                                  : QStringLiteral("Неопределено"));
         return;

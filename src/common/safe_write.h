@@ -11,9 +11,16 @@
 // crash never leaves a file half-written.
 namespace corvane {
 
-// File names are relative to the working directory and may use "\" or "/".
+// Relative file names resolve against one folder, the launcher's own, set
+// once at start (tests set their game folder); until it is set, against the
+// working directory. Names may use "\" or "/".
+void setBaseFolder(const QString &folder);
+// The folder relative names resolve against, absolute, without a separator at the end.
+QString baseFolder();
+
+// The name as the file system takes it: absolute, "/" as separator.
 QString localFileName(const QString &name);
-// The name expanded against the working directory, as shown in error texts.
+// The absolute name with the system's separators, as error texts show it.
 QString fullFileName(const QString &name);
 
 QString cannotOpenText(const QString &name, const QString &reason);

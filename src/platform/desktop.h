@@ -18,8 +18,8 @@ public:
     virtual void showMessage(QObject *owner, const QString &text, const QString &title,
                              MessageIcon icon) = 0;
 
-    // Starts `program` with the parameter string, in the working directory,
-    // without waiting for it. throws Failure when it cannot be started.
+    // Starts `program` (a relative name is in the launcher's folder) with the
+    // parameter string, in the launcher's folder, without waiting for it. throws Failure when it cannot be started.
     virtual void startProgram(const QString &program, const QString &parameters) = 0;
 
     // Opens a web address in the desktop's browser; a failure is ignored.

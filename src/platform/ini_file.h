@@ -30,7 +30,7 @@ QString profileWrite(QStringView content, QStringView section, QStringView key,
 class IniFile {
 public:
     // The name as the launcher uses it, with "\" or "/"; relative names
-    // resolve against the working directory.
+    // resolve against the launcher folder (see setBaseFolder).
     explicit IniFile(QString fileName);
 
     const QString &fileName() const { return fileName_; }

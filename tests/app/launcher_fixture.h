@@ -13,6 +13,17 @@
 
 namespace corvane::test {
 
+// Records messages like the fake, but really starts programs.
+class StartingDesktop : public RecordingDesktop {
+public:
+    using RecordingDesktop::RecordingDesktop;
+    void startProgram(const QString &program, const QString &parameters) override;
+};
+
+// What the stand-in game wrote into the folder it ran in: its arguments, one
+// per line; waits for it.
+QStringList recordedArguments(const GameFolder &folder);
+
 // Starts the launcher in a game folder that is both the launcher folder and
 // the working directory.
 class LauncherTest : public ::testing::Test {

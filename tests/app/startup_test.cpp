@@ -178,28 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
-{
-    GameFolder launcherFolder(false);
-    launcherFolder.makeRussian();
-    launcherFolder.write(QStringLiteral("left4dead2/steam.inf"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
-    launcherFolder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
-                             QStringLiteral("[save]\r\nport=28000\r\n"));
-    GameFolder workingDirectory;
-    writeSmallCatalogue(workingDirectory);
-    RecordingDesktop desktop(launcherFolder.folder());
-
-    Launcher launcher(desktop);
-
-    EXPECT_FALSE(launcher.state().englishInterface);
-    EXPECT_EQ(launcher.mainWindow().Edit1->text(), QStringLiteral("28000"));
-    ASSERT_EQ(desktop.errors().size(), 1u);
-    EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1/left4dead2/steam.inf\". No such file or directory.")
-                  .arg(workingDirectory.path()));
-    EXPECT_TRUE(launcher.mainWindow().Label11->text().isEmpty());
-}
-
 TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 {
     start();
