@@ -306,7 +306,7 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_);
+    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_, kMaxIniFileBytes);
     if (!bytes)
         return defaultValue;
     const Decoded file = decode(*bytes);
@@ -332,7 +332,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QByteArray bytes;
     if (QFileInfo::exists(local)) {
         // Writing over a file that could not be read would lose its settings.
-        std::optional<QByteArray> existing = readFileIfPresent(fileName_);
+        std::optional<QByteArray> existing = readFileIfPresent(fileName_, kMaxIniFileBytes);
         if (!existing)
             throw Failure(refused);
         bytes = std::move(*existing);

@@ -27,6 +27,11 @@ QString profileWrite(QStringView content, QStringView section, QStringView key,
 // with a UTF-16 LE byte-order mark stays UTF-16 LE, one with a UTF-8 mark
 // stays UTF-8; any other is in the system code page until it has to hold a
 // character the code page cannot, and then becomes UTF-8 with a mark.
+//
+// A file over kMaxIniFileBytes is taken for an unreadable one: reading gives
+// the defaults, and writing is refused so that it is never written over.
+constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
 class IniFile {
 public:
     // The name as the launcher uses it, with "\" or "/"; relative names
@@ -35,7 +40,7 @@ public:
 
     const QString &fileName() const { return fileName_; }
 
-    // A file that is missing or cannot be read gives the default.
+    // A file that is missing, cannot be read or is too large gives the default.
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
