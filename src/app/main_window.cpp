@@ -31,6 +31,22 @@ namespace {
 
 const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
 
+// Asked after the error box of a save at close that failed, so that a full
+// disk or a file that cannot be written never keeps the player from leaving.
+Question saveFailedQuestion(bool english, const QString &title)
+{
+    if (english)
+        return {QStringLiteral("Your settings and server list could not be saved. Try again, or close "
+                               "without saving? What is already on disk stays as it is."),
+                title, QStringLiteral("Try again"), QStringLiteral("Close without saving"),
+                QStringLiteral("Cancel")};
+    return {QStringLiteral("Не удалось сохранить настройки и список серверов. Повторить попытку "
+                           "или закрыть без сохранения? То, что уже записано на диск, останется "
+                           "как есть."),
+            title, QStringLiteral("Повторить"), QStringLiteral("Закрыть без сохранения"),
+            QStringLiteral("Отмена")};
+}
+
 } // namespace
 
 TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
@@ -306,11 +322,19 @@ void TForm1::FormShow()
         applyRelabelling(editServerDialog_, editServerRelabelling());
 }
 
+// A save that fails is followed by a choice: try again, close without
+// saving (what is on disk stays), or cancel and keep the window open.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!guarded(desktop_, this, [this] { FormClose(); })) {
-        event->ignore();
-        return;
+    while (!guarded(desktop_, this, [this] { FormClose(); })) {
+        const Answer answer = desktop_.ask(
+            this, saveFailedQuestion(state_.englishInterface, desktop_.applicationTitle()));
+        if (answer == Answer::Second)
+            break;
+        if (answer == Answer::Cancel) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     Q_EMIT closed();

@@ -102,7 +102,8 @@ public:
     QProgressDialog *updateProgress() const;
 
 Q_SIGNALS:
-    // The window closed for good (its save went through).
+    // The window closed for good (its save went through, or the player chose
+    // to close without saving).
     void closed();
 
 protected:

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -47,6 +48,24 @@ void WidgetDesktop::showMessage(QObject *owner, const QString &text, const QStri
     // A downloaded version note or a file name is shown as it is, not as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+Answer WidgetDesktop::ask(QObject *owner, const Question &question)
+{
+    QWidget *parent = qobject_cast<QWidget *>(owner);
+    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton *first = box.addButton(question.first, QMessageBox::AcceptRole);
+    QAbstractButton *second = box.addButton(question.second, QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(question.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton *>(first));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == first)
+        return Answer::First;
+    if (box.clickedButton() == second)
+        return Answer::Second;
+    return Answer::Cancel;
 }
 
 void WidgetDesktop::startProgram(const QString &program, const QString &parameters)
