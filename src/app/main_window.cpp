@@ -22,8 +22,11 @@
 #include "update/update_messages.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QHeaderView>
 #include <QShowEvent>
+
+#include <utility>
 
 using namespace corvane;
 
@@ -264,16 +267,38 @@ void TForm1::loadServerList()
     servers_.load();
 }
 
+// The version file is only shown, so a file that cannot be read or is too
+// short is reported once and the start-up goes on; a label it cannot fill
+// reads as unknown.
 void TForm1::fillVersionLabels()
 {
+    const QString unknown = state_.englishInterface ? QStringLiteral("Unknown")
+                                                    : QStringLiteral("Неопределено");
     if (!isFile(gameVersionFile())) {
-        Label11->setText(state_.englishInterface ? QStringLiteral("Unknown")
-                                                 : QStringLiteral("Неопределено"));
+        Label11->setText(unknown);
         return;
     }
-    ValueListEditor2.load(gameVersionFile());
-    Label11->setText(ValueListEditor2.cell(1, 7));
-    Label17->setText(ValueListEditor2.cell(1, 6));
+    bool reported = false;
+    const auto fill = [&](QLabel *label, int row) {
+        try {
+            label->setText(ValueListEditor2.cell(1, row));
+        } catch (const Failure &failure) {
+            label->setText(unknown);
+            if (!std::exchange(reported, true))
+                showErrorBox(desktop_, this, failure.text());
+        }
+    };
+    try {
+        ValueListEditor2.load(gameVersionFile());
+    } catch (const Failure &failure) {
+        ValueListEditor2.clear();
+        Label11->setText(unknown);
+        Label17->setText(unknown);
+        showErrorBox(desktop_, this, failure.text());
+        return;
+    }
+    fill(Label11, 7);
+    fill(Label17, 6);
 }
 
 void TForm1::closeSettings()
