@@ -66,6 +66,9 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     Image3->setPixmap(drawEmblem(Image3->size()));
     Image4->setPixmap(drawEmblem(Image4->size()));
     PageControl1->setCurrentWidget(TabSheet1);
+    // The laid-out map names stand for no file: Qt selected the first of
+    // them by itself, which would offer a map without an internal name.
+    ComboBox2->setCurrentIndex(-1);
     setUpServerGrid();
     setUpServerStatus();
     setUpFixedWindow(this);
@@ -235,6 +238,13 @@ void TForm1::loadMutationCatalogue()
     ValueListEditor3.load(files.list);
     Memo3.load(files.index);
     refillMutationList();
+    warnIfLineCountsDiffer({files.list, ValueListEditor3.count()}, {files.index, Memo3.lineCount()});
+}
+
+void TForm1::warnIfLineCountsDiffer(const ListFileLines &first, const ListFileLines &second)
+{
+    if (const std::optional<QString> text = lineCounts_.check(first, second, state_.englishInterface))
+        desktop_.showMessage(this, *text, desktop_.applicationTitle(), MessageIcon::Warning);
 }
 
 void TForm1::refillMutationList()
@@ -310,22 +320,32 @@ void TForm1::selectFirstMode()
 {
     // From code: the mode switch does not run, so the mutation list stays disabled.
     ComboBox5->setCurrentIndex(0);
+    shownMode_ = 0;
 }
 
 void TForm1::fillInitialMaps()
 {
-    loadMapLists(gameModes().front().stem);
+    showMapLists(readMapLists(gameModes().front().stem));
 }
 
-// A failed read leaves the list that was being read as it was: new display
-// names may then stand beside the previous mode's internal names.
-void TForm1::loadMapLists(const QString &stem)
+TForm1::MapLists TForm1::readMapLists(const QString &stem) const
 {
-    const QStringList names = readListFile(displayMapFile(stem, state_.englishInterface));
+    MapLists lists;
+    lists.displayFile = displayMapFile(stem, state_.englishInterface);
+    lists.internalFile = internalMapFile(stem);
+    lists.names = readListFile(lists.displayFile);
+    lists.internalText = readListText(lists.internalFile);
+    return lists;
+}
+
+void TForm1::showMapLists(const MapLists &lists)
+{
     ComboBox2->clear();
-    ComboBox2->addItems(names);
-    Memo1.load(internalMapFile(stem));
-    ComboBox2->setCurrentIndex(0);
+    ComboBox2->addItems(lists.names);
+    Memo1.setText(lists.internalText);
+    ComboBox2->setCurrentIndex(lists.names.isEmpty() ? -1 : 0);
+    warnIfLineCountsDiffer({lists.displayFile, lists.names.size()},
+                           {lists.internalFile, Memo1.lineCount()});
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -375,19 +395,28 @@ void TForm1::FormClose()
         servers_.save();
 }
 
-// Campaign's lists are read before the mutation list is disabled, every
-// other mode's after; Mutations reads Campaign's and enables the list.
+// Both of the mode's files are read before anything changes: when one cannot
+// be read, the previous mode stays selected with its lists, its map and the
+// mutation list as it was, so the window never shows one mode and starts
+// another. Mutations reads Campaign's lists and enables the mutation list.
 void TForm1::ComboBox5Change()
 {
     const GameMode *mode = findGameMode(ComboBox5->currentText());
-    if (mode && mode->id == GameModeId::Campaign)
-        loadMapLists(mode->stem);
-    ComboBox1->setEnabled(false);
-    if (!mode || mode->id == GameModeId::Campaign)
+    if (!mode) {
+        ComboBox1->setEnabled(false);
+        shownMode_ = ComboBox5->currentIndex();
         return;
-    loadMapLists(mode->stem);
-    if (mode->id == GameModeId::Mutations)
-        ComboBox1->setEnabled(true);
+    }
+    MapLists lists;
+    try {
+        lists = readMapLists(mode->stem);
+    } catch (...) {
+        ComboBox5->setCurrentIndex(shownMode_);
+        throw;
+    }
+    shownMode_ = ComboBox5->currentIndex();
+    ComboBox1->setEnabled(mode->id == GameModeId::Mutations);
+    showMapLists(lists);
 }
 
 void TForm1::ComboBox1Change()
@@ -471,8 +500,12 @@ void TForm1::finishUpdate()
         desktop_.showMessage(this, message->text, message->title, MessageIcon::Information);
 
     const MutationFiles files = mutationFiles(state_.mutationsMod, english);
-    Memo3.load(files.index);
-    ValueListEditor3.load(files.list);
+    TextLines index;
+    index.load(files.index);
+    KeyValueList entries;
+    entries.load(files.list);
+    Memo3 = index;
+    ValueListEditor3.setEntries(entries.entries());
 
     const qsizetype oldCount = ComboBox1->count();
     const qsizetype newCount = ValueListEditor3.count();
