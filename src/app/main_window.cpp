@@ -249,6 +249,7 @@ void TForm1::warnIfLineCountsDiffer(const ListFileLines &first, const ListFileLi
 
 void TForm1::refillMutationList()
 {
+    shownMutations_ = ValueListEditor3.entries();
     ComboBox1->clear();
     for (const QString &entry : ValueListEditor3.entries())
         ComboBox1->addItem(KeyValueList::nameOf(entry));
@@ -491,7 +492,8 @@ QProgressDialog *TForm1::updateProgress() const
 }
 
 // After the five files are in: the version check, then the catalogue is
-// read again, index first, and the list refilled when the count changed.
+// read again, both files before either list changes, and the mutation list
+// refilled when its entries differ from those it shows.
 void TForm1::finishUpdate()
 {
     const bool english = state_.englishInterface;
@@ -509,10 +511,11 @@ void TForm1::finishUpdate()
 
     const qsizetype oldCount = ComboBox1->count();
     const qsizetype newCount = ValueListEditor3.count();
-    if (newCount != oldCount)
+    if (ValueListEditor3.entries() != shownMutations_)
         refillMutationList();
     const UpdateMessage message = mutationCountMessage(oldCount, newCount, english);
     desktop_.showMessage(this, message.text, message.title, MessageIcon::Information);
+    warnIfLineCountsDiffer({files.list, ValueListEditor3.count()}, {files.index, Memo3.lineCount()});
 }
 
 void TForm1::Button4Click()

@@ -155,6 +155,8 @@ private:
     // The mode whose lists the window shows, to go back to when another
     // mode's files cannot be read; -1 before the first.
     int shownMode_ = -1;
+    // The mutation entries the mutation list was last filled from.
+    QStringList shownMutations_;
     corvane::LineCountWarnings lineCounts_;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it

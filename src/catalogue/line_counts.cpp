@@ -14,7 +14,7 @@ std::optional<QString> LineCountWarnings::check(const ListFileLines &first, cons
     if (first.lines == second.lines || told)
         return std::nullopt;
     const QString text = english
-        ? QStringLiteral("The files \"%1\" (%2 lines) and \"%3\" (%4 lines) should have the same "
+        ? QStringLiteral("The files \"%1\" (lines: %2) and \"%3\" (lines: %4) should have the same "
                          "number of lines: line N of one belongs to line N of the other. Entries "
                          "past the end of the shorter one have no partner, and the others may be "
                          "paired wrongly.")

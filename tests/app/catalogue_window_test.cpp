@@ -174,8 +174,8 @@ TEST_F(LauncherTest, PairedFilesOfDifferentLengthsAreNamedOnceForTheSameCounts)
     start();
     folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\n"));
     const QString warning = QStringLiteral(
-        "The files \"launcher_config/map_vs_eng.txt\" (%1 lines) and \"launcher_config/map_vs_ori.txt\" "
-        "(2 lines) should have the same number of lines: line N of one belongs to line N of the "
+        "The files \"launcher_config/map_vs_eng.txt\" (lines: %1) and \"launcher_config/map_vs_ori.txt\" "
+        "(lines: 2) should have the same number of lines: line N of one belongs to line N of the "
         "other. Entries past the end of the shorter one have no partner, and the others may be "
         "paired wrongly.");
     const auto warnings = [this] {

@@ -213,6 +213,8 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     for (int i = 0; list.size() < 16 * kPage; ++i)
         list += "Downloaded " + QByteArray::number(i) + "=About it\r\n";
     server.setAnswer("/mutations_eng.txt", HttpAnswer::ok(list));
+    for (const char *path : { "/mut_index.txt", "/version.txt", "/mut_index_mod.txt", "/mutations_mod.txt" })
+        server.setAnswer(path, HttpAnswer::ok("served\r\n"));
     start();
     const QStringList mutations = { form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) };
     fillBlocks(4 * kPage);
@@ -225,5 +227,5 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     EXPECT_EQ(form->ComboBox1->count(), 2);
     EXPECT_EQ(
         QStringList({ form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) }), mutations);
-    EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({ "/mutations_eng.txt" }));
+    EXPECT_EQ(server.requests().size(), 5);
 }

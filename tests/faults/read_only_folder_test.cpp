@@ -161,5 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadOnlyCase{"CloseSettingsProtected", Action::Close, "config.ini", nullptr},
                       ReadOnlyCase{"AddMapSecondFileProtected", Action::AddMap, "map_coop_eng.txt",
                                    "map_coop_eng.txt"},
-                      ReadOnlyCase{"ClearProtected", Action::Clear, "server.txt", "server.txt"}),
+                      ReadOnlyCase{"ClearProtected", Action::Clear, "server.txt", "server.txt"},
+                      ReadOnlyCase{"UpdateLastFileProtected", Action::Update, "mutations_mod.txt",
+                                   "mutations_mod.txt"}),
     [](const auto &info) { return std::string(info.param.name); });
