@@ -22,8 +22,8 @@
 #include "update/update_messages.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QShowEvent>
 
 #include <utility>
@@ -289,6 +289,15 @@ void TForm1::fillVersionLabels()
         Label11->setText(unknown);
         return;
     }
+    try {
+        ValueListEditor2.load(gameVersionFile());
+    } catch (const Failure &failure) {
+        ValueListEditor2.clear();
+        Label11->setText(unknown);
+        Label17->setText(unknown);
+        showErrorBox(desktop_, this, failure.text());
+        return;
+    }
     bool reported = false;
     const auto fill = [&](QLabel *label, int row) {
         try {
@@ -299,15 +308,6 @@ void TForm1::fillVersionLabels()
                 showErrorBox(desktop_, this, failure.text());
         }
     };
-    try {
-        ValueListEditor2.load(gameVersionFile());
-    } catch (const Failure &failure) {
-        ValueListEditor2.clear();
-        Label11->setText(unknown);
-        Label17->setText(unknown);
-        showErrorBox(desktop_, this, failure.text());
-        return;
-    }
     fill(Label11, 7);
     fill(Label17, 6);
 }

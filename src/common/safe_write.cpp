@@ -186,6 +186,8 @@ void writeInPlace(const QString &name, const QByteArray &bytes)
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw Failure(cannotCreateText(name, file.errorString()));
     const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure(cannotCreateText(name, file.errorString()));
     const auto put = [&file](const QByteArray &content) {
         if (!file.seek(0))
             return false;
@@ -197,7 +199,7 @@ void writeInPlace(const QString &name, const QByteArray &bytes)
         }
         return file.resize(content.size());
     };
-    if (file.error() != QFileDevice::NoError || !put(bytes)) {
+    if (!put(bytes)) {
         const QString reason = file.errorString();
         put(old);
         syncToDisk(file);
