@@ -1,6 +1,6 @@
 #include "bench_text.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/list_file.h"
 
 #include <QStringEncoder>

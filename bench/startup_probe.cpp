@@ -1,7 +1,7 @@
 // The launcher's start exactly as src/app/main.cpp does it, ending by itself
 // once the main window is up (see probe.h).
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "app/widget_desktop.h"
 #include "forms/window_setup.h"
 #include "probe.h"

@@ -9,7 +9,7 @@
 // With --without-style-sheet the application style sheet is cleared right
 // after installInterfaceStyle(), to measure what the style sheet costs.
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "app/widget_desktop.h"
 #include "forms/window_setup.h"
 #include "probe.h"

@@ -2,7 +2,7 @@
 // content; and a value the launcher writes must read back the same, or a
 // setting would silently change between two runs.
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "fuzz_check.h"
 #include "platform/ini_file.h"
 

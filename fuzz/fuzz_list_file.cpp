@@ -2,7 +2,7 @@
 // decode without harm, and whatever was decoded must survive being saved and
 // loaded again.
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/list_file.h"
 #include "fuzz_check.h"
 

@@ -1,20 +1,25 @@
 #include "app/launcher.h"
 
-#include "app/tform1.h"
-#include "maps/tform2.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "app/main_window.h"
+#include "common/safe_write.h"
+#include "maps/add_map_dialog.h"
+#include "platform/desktop.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 
 namespace corvane {
 
 Launcher::Launcher(Desktop &desktop)
 {
-    form1_ = std::make_unique<TForm1>(desktop, state_);
-    form2_ = std::make_unique<TForm2>(desktop, state_);
-    form3_ = std::make_unique<TForm3>(desktop, form1_->servers(),
-                                      [form1 = form1_.get()] { return form1->currentServerRow(); });
-    form4_ = std::make_unique<TForm4>(desktop, form1_->servers());
-    form1_->setDialogs(form2_.get(), form3_.get(), form4_.get());
+    // Every data file lives beside the launcher, wherever it was started from.
+    setBaseFolder(desktop.launcherFolder());
+    mainWindow_ = std::make_unique<TForm1>(desktop, state_);
+    addMapDialog_ = std::make_unique<TForm2>(desktop, state_);
+    addServerDialog_ = std::make_unique<TForm3>(
+        desktop, state_, mainWindow_->servers(),
+        [main = mainWindow_.get()] { return main->currentServerRow(); });
+    editServerDialog_ = std::make_unique<TForm4>(desktop, state_, mainWindow_->servers());
+    mainWindow_->setDialogs(addMapDialog_.get(), addServerDialog_.get(), editServerDialog_.get());
 }
 
 Launcher::~Launcher() = default;

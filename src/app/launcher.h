@@ -21,17 +21,17 @@ public:
     ~Launcher();
 
     LauncherState &state() { return state_; }
-    TForm1 &mainWindow() { return *form1_; }
-    TForm2 &addMapDialog() { return *form2_; }
-    TForm3 &addServerDialog() { return *form3_; }
-    TForm4 &editServerDialog() { return *form4_; }
+    TForm1 &mainWindow() { return *mainWindow_; }
+    TForm2 &addMapDialog() { return *addMapDialog_; }
+    TForm3 &addServerDialog() { return *addServerDialog_; }
+    TForm4 &editServerDialog() { return *editServerDialog_; }
 
 private:
     LauncherState state_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm1> mainWindow_;
+    std::unique_ptr<TForm2> addMapDialog_;
+    std::unique_ptr<TForm3> addServerDialog_;
+    std::unique_ptr<TForm4> editServerDialog_;
 };
 
 } // namespace corvane

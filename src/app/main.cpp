@@ -1,5 +1,5 @@
 #include "app/launcher.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "app/widget_desktop.h"
 #include "forms/window_setup.h"
 

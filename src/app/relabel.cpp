@@ -1,6 +1,9 @@
 #include "app/relabel.h"
 
+#include "catalogue/game_modes.h"
 #include "forms/window_setup.h"
+#include "launch/difficulty.h"
+#include "servers/server_list.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,39 +16,70 @@ namespace corvane {
 
 namespace {
 
-Relabel caption(const char16_t *control, const char16_t *english)
+Relabel caption(QStringView control, QStringView english)
 {
-    return {QString::fromUtf16(control), TextKind::Caption, {QString::fromUtf16(english)}};
+    return {control.toString(), TextKind::Caption, {english.toString()}};
 }
 
-Relabel hint(const char16_t *control, const char16_t *english)
+Relabel hint(QStringView control, QStringView english)
 {
-    return {QString::fromUtf16(control), TextKind::Hint, {QString::fromUtf16(english)}};
+    return {control.toString(), TextKind::Hint, {english.toString()}};
 }
 
-Relabel tab(const char16_t *page, const char16_t *english)
+Relabel tab(QStringView page, QStringView english)
 {
-    return {QString::fromUtf16(page), TextKind::TabText, {QString::fromUtf16(english)}};
+    return {page.toString(), TextKind::TabText, {english.toString()}};
 }
 
-Relabel windowTitle(const char16_t *english)
+Relabel windowTitle(QStringView english)
 {
-    return {QString(), TextKind::WindowTitle, {QString::fromUtf16(english)}};
+    return {QString(), TextKind::WindowTitle, {english.toString()}};
 }
 
-Relabel columnTitle(const char16_t *control, int column, const char16_t *english)
+Relabel columnTitle(QStringView control, int column, QStringView english)
 {
-    return {QString::fromUtf16(control), TextKind::ColumnTitle, {QString::fromUtf16(english)}, column};
+    return {control.toString(), TextKind::ColumnTitle, {english.toString()}, column};
 }
 
-Relabel items(const char16_t *control, QStringList english)
+Relabel items(QStringView control, QStringList english)
 {
-    return {QString::fromUtf16(control), TextKind::Items, std::move(english)};
+    return {control.toString(), TextKind::Items, std::move(english)};
 }
 
-const QStringList kEnglishModes = {QStringLiteral("Campaign"), QStringLiteral("Versus"),
-                                   QStringLiteral("Survival"), QStringLiteral("Scavenge"),
-                                   QStringLiteral("Realism")};
+// The English mode list puts Scavenge before Realism.
+QStringList englishModeItems(bool withMutations)
+{
+    QStringList labels;
+    for (GameModeId id : {GameModeId::Campaign, GameModeId::Versus, GameModeId::Survival,
+                          GameModeId::Scavenge, GameModeId::Realism, GameModeId::Mutations}) {
+        if (id == GameModeId::Mutations && !withMutations)
+            continue;
+        for (const GameMode &mode : gameModes())
+            if (mode.id == id)
+                labels.append(mode.english);
+    }
+    return labels;
+}
+
+QStringList englishDifficultyItems()
+{
+    QStringList labels;
+    for (const DifficultyLevel &level : difficultyLevels())
+        labels.append(level.english.toString());
+    return labels;
+}
+
+// The add-server and edit-server dialogs differ only in their button and title.
+std::vector<Relabel> serverDialogRelabelling(QStringView button, QStringView title)
+{
+    return {
+        caption(u"GroupBox1", kEnglishGridTitles.name),
+        caption(u"GroupBox2", kEnglishGridTitles.address),
+        caption(u"Button1", button),
+        caption(u"Button2", u"Cancel"),
+        windowTitle(title),
+    };
+}
 
 void setCaption(QWidget *control, const QString &text)
 {
@@ -85,8 +119,8 @@ const std::vector<Relabel> &mainWindowRelabelling()
         caption(u"Label1", u"Port:"),
         caption(u"Label2", u"Slots:"),
         caption(u"Label15", u"Mutations description:"),
-        columnTitle(u"ValueListEditor1", 0, u"Server name:"),
-        columnTitle(u"ValueListEditor1", 1, u"IP:"),
+        columnTitle(u"ValueListEditor1", 0, kEnglishGridTitles.name),
+        columnTitle(u"ValueListEditor1", 1, kEnglishGridTitles.address),
         caption(u"Button2", u"Add server"),
         caption(u"Button6", u"Change server"),
         caption(u"Button3", u"Clear list"),
@@ -114,11 +148,8 @@ const std::vector<Relabel> &mainWindowRelabelling()
              u"Insert here the address of the server and press to \"Connect to server!\""),
         hint(u"Label9", u"Updatings and support"),
         caption(u"Label9", u"Official page"),
-        items(u"ComboBox5", {QStringLiteral("Campaign"), QStringLiteral("Versus"),
-                             QStringLiteral("Survival"), QStringLiteral("Scavenge"),
-                             QStringLiteral("Realism"), QStringLiteral("Mutations")}),
-        items(u"ComboBox3", {QStringLiteral("Easy"), QStringLiteral("Normal"),
-                             QStringLiteral("Hard"), QStringLiteral("Impossible")}),
+        items(u"ComboBox5", englishModeItems(true)),
+        items(u"ComboBox3", englishDifficultyItems()),
     };
     return rows;
 }
@@ -134,32 +165,21 @@ const std::vector<Relabel> &addMapRelabelling()
         caption(u"Button1", u"Add map"),
         caption(u"Button2", u"Cancel"),
         windowTitle(u"Adding map"),
-        items(u"ComboBox1", kEnglishModes),
+        items(u"ComboBox1", englishModeItems(false)),
     };
     return rows;
 }
 
 const std::vector<Relabel> &addServerRelabelling()
 {
-    static const std::vector<Relabel> rows = {
-        caption(u"GroupBox1", u"Server name:"),
-        caption(u"GroupBox2", u"IP:"),
-        caption(u"Button1", u"Add server"),
-        caption(u"Button2", u"Cancel"),
-        windowTitle(u"Adding server"),
-    };
+    static const std::vector<Relabel> rows = serverDialogRelabelling(u"Add server", u"Adding server");
     return rows;
 }
 
 const std::vector<Relabel> &editServerRelabelling()
 {
-    static const std::vector<Relabel> rows = {
-        caption(u"GroupBox1", u"Server name:"),
-        caption(u"GroupBox2", u"IP:"),
-        caption(u"Button1", u"Change server"),
-        caption(u"Button2", u"Cancel"),
-        windowTitle(u"Change server"),
-    };
+    static const std::vector<Relabel> rows =
+        serverDialogRelabelling(u"Change server", u"Change server");
     return rows;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
-#include <QGroupBox>
+#include "query/server_query.h"
 
+#include <QGroupBox>
+#include <QTimer>
+
+#include <functional>
+
+class QAbstractItemModel;
 class QLabel;
 class QToolButton;
 
 namespace corvane {
 
+class Desktop;
 struct ServerInfo;
 
 // The connect tab's live status of the server the connect button would join:
@@ -14,37 +21,53 @@ struct ServerInfo;
 class ServerStatusPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ServerStatusPanel(QWidget *parent = nullptr);
+    // `address` reads the address to show whenever the panel asks; a failure
+    // it throws is shown in the error box.
+    ServerStatusPanel(Desktop &desktop, std::function<QString()> address, QWidget *parent);
 
     // Chooses the language, before the first query.
     void setEnglish(bool english);
+
+    // Asks again a moment after the list's entries changed.
+    void follow(const QAbstractItemModel *model);
+    // Asks after a short pause, so typing or scrolling sends one query.
+    void askSoon();
+    // Asks now; nothing goes out while the panel is not on the tab shown.
+    void askNow();
 
     void showNoServer();
     void showQuerying(const QString &address);
     void showAnswer(const ServerInfo &info, int pingMs);
     void showNoAnswer(const QString &reason);
 
-    // Texts as shown, for tests and accessibility.
+    // The whole texts, before they are cut to fit their labels.
     QString nameText() const;
     QString detailsText() const;
     QString statusText() const;
     bool showsLock() const;
 
     QToolButton *refreshButton() const { return refresh_; }
-
-Q_SIGNALS:
-    void refreshRequested();
+    QLabel *nameLabel() const { return name_; }
+    QLabel *detailsLabel() const { return details_; }
+    QLabel *statusLabel() const { return status_; }
 
 private:
     QString text(const char *russian, const char *english) const;
     void setName(const QString &name);
+    void setDetails(const QString &details);
 
+    Desktop &desktop_;
+    std::function<QString()> address_;
+    ServerQuery query_;
+    QTimer pause_;
     bool english_ = false;
     QLabel *name_;
     QLabel *details_;
     QLabel *status_;
     QLabel *lock_;
     QToolButton *refresh_;
+    QString shownName_;
+    QString shownDetails_;
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "launch/game_executable.h"
 
+#include "catalogue/data_files.h"
 #include "platform/file_system.h"
 
 namespace corvane {
@@ -10,7 +11,7 @@ QString gameExecutable(const QString &gameExe)
     // the launcher stays open.
     if (isFile(gameExe))
         return gameExe;
-    return QStringLiteral("left4dead2.exe");
+    return defaultGameExecutable();
 }
 
 } // namespace corvane

@@ -1,16 +1,15 @@
 #include "platform/ini_file.h"
 
-#include "common/code_page.h"
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "platform/profile_number.h"
+#include "common/safe_write.h"
+#include "common/text_encoding.h"
+#include "platform/ini_integer.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <initializer_list>
 #include <optional>
@@ -21,8 +20,6 @@ namespace corvane {
 namespace {
 
 constexpr qsizetype kMaxValueLength = 2047;
-const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
-const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 
 // Offsets of one line: its text runs from start to contentEnd, its line
 // break (CR, LF or CR LF; none on a last line without one) up to end.
@@ -225,13 +222,11 @@ QString applied(QStringView content, const Lines &lines, const Edit &edit)
     return joined({content.first(span.from), edit.text, content.sliced(span.to)});
 }
 
-enum class Encoding { CodePage, Utf8, Utf16Le };
-
 // A file's bytes with its text. Both share line numbers, so a change planned
 // on the text lands on the same place in the bytes and leaves every other
 // byte alone, even bytes the code page cannot decode.
 struct Decoded {
-    Encoding encoding = Encoding::CodePage;
+    TextEncoding encoding = TextEncoding::CodePage;
     qsizetype markSize = 0;
     qsizetype unitSize = 1;
     Lines byteLines; // offsets in units after the byte-order mark
@@ -241,29 +236,16 @@ struct Decoded {
     qsizetype byteOffset(qsizetype unit) const { return markSize + unit * unitSize; }
 };
 
-QString decodeUnits(Encoding encoding, QByteArrayView bytes)
-{
-    switch (encoding) {
-    case Encoding::Utf16Le:
-        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).decode(bytes);
-    case Encoding::Utf8:
-        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless).decode(bytes);
-    case Encoding::CodePage:
-        break;
-    }
-    return decodeSystemCodePage(bytes);
-}
-
 Decoded decode(const QByteArray &bytes)
 {
     Decoded file;
-    if (bytes.startsWith(kUtf16LeBom)) {
-        file.encoding = Encoding::Utf16Le;
-        file.markSize = kUtf16LeBom.size();
-        file.unitSize = 2;
-    } else if (bytes.startsWith(kUtf8Bom)) {
-        file.encoding = Encoding::Utf8;
-        file.markSize = kUtf8Bom.size();
+    const DetectedEncoding detected = detectEncoding(bytes);
+    // The profile functions know UTF-16 LE and UTF-8 files; any other is
+    // taken byte by byte in the code page.
+    if (detected.encoding == TextEncoding::Utf16LE || detected.encoding == TextEncoding::Utf8) {
+        file.encoding = detected.encoding;
+        file.markSize = detected.markSize;
+        file.unitSize = detected.encoding == TextEncoding::Utf16LE ? 2 : 1;
     }
 
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData()) + file.markSize;
@@ -281,25 +263,12 @@ Decoded decode(const QByteArray &bytes)
             return QByteArrayView(bytes).sliced(file.byteOffset(from), (to - from) * file.unitSize);
         };
         const qsizetype start = file.text.size();
-        file.text += decodeUnits(file.encoding, slice(line.start, line.contentEnd));
+        file.text += decodeText(file.encoding, slice(line.start, line.contentEnd));
         const qsizetype contentEnd = file.text.size();
-        file.text += decodeUnits(file.encoding, slice(line.contentEnd, line.end));
+        file.text += decodeText(file.encoding, slice(line.contentEnd, line.end));
         file.textLines.append({start, contentEnd, file.text.size()});
     }
     return file;
-}
-
-std::optional<QByteArray> encodeUnits(Encoding encoding, QStringView text)
-{
-    switch (encoding) {
-    case Encoding::Utf16Le:
-        return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).encode(text);
-    case Encoding::Utf8:
-        return text.toUtf8();
-    case Encoding::CodePage:
-        break;
-    }
-    return encodeSystemCodePage(text);
 }
 
 // The file's new bytes; `whole` tells that the whole file had to be encoded
@@ -307,7 +276,7 @@ std::optional<QByteArray> encodeUnits(Encoding encoding, QStringView text)
 QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edit, bool &whole)
 {
     whole = false;
-    if (std::optional<QByteArray> encoded = encodeUnits(file.encoding, edit.text)) {
+    if (std::optional<QByteArray> encoded = encodeText(file.encoding, edit.text)) {
         const qsizetype units = (bytes.size() - file.markSize) / file.unitSize;
         const Span span = spanOf(edit, file.byteLines, units);
         const qsizetype from = file.byteOffset(span.from);
@@ -316,7 +285,7 @@ QByteArray applied(const QByteArray &bytes, const Decoded &file, const Edit &edi
     }
     // Better a file in UTF-8 than a setting with "?" in place of characters.
     whole = true;
-    return kUtf8Bom + applied(file.text, file.textLines, edit).toUtf8();
+    return byteOrderMark(TextEncoding::Utf8) + applied(file.text, file.textLines, edit).toUtf8();
 }
 
 } // namespace
@@ -325,6 +294,18 @@ QString profileRead(QStringView content, QStringView section, QStringView key,
                     const QString &defaultValue)
 {
     return readValue(content, splitLines(content), section, key, defaultValue);
+}
+
+std::optional<QString> profileValueText(QStringView value)
+{
+    if (value.size() > kMaxValueLength || breaksLine(value))
+        return std::nullopt;
+    const bool blankAtEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front();
+    if (blankAtEnd || quoted)
+        return QStringLiteral("\"%1\"").arg(value);
+    return value.toString();
 }
 
 QString profileWrite(QStringView content, QStringView section, QStringView key, QStringView value)
@@ -338,7 +319,7 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_);
+    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_, kMaxIniFileBytes);
     if (!bytes)
         return defaultValue;
     const Decoded file = decode(*bytes);
@@ -347,31 +328,36 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    const std::optional<qint32> number = parseProfileInteger(readString(section, key, QString()));
+    const std::optional<qint32> number = parseIniInteger(readString(section, key, QString()));
     return number ? *number != 0 : defaultValue;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    return parseProfileInteger(readString(section, key, QString())).value_or(defaultValue);
+    return parseIniInteger(readString(section, key, QString())).value_or(defaultValue);
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
     const QString refused = QStringLiteral("Unable to write to ") + fileName_;
+    // Saved and read back otherwise, the value would come back cut or changed,
+    // or a line break in it would add a setting of its own.
+    const std::optional<QString> text = profileValueText(value);
+    if (!text)
+        throw Failure(refused);
     const QString local = localFileName(fileName_);
 
     QByteArray bytes;
     if (QFileInfo::exists(local)) {
         // Writing over a file that could not be read would lose its settings.
-        std::optional<QByteArray> existing = readFileIfPresent(fileName_);
+        std::optional<QByteArray> existing = readFileIfPresent(fileName_, kMaxIniFileBytes);
         if (!existing)
             throw Failure(refused);
         bytes = std::move(*existing);
     }
 
     const Decoded file = decode(bytes);
-    const Edit edit = planWrite(file.text, file.textLines, section, key, value);
+    const Edit edit = planWrite(file.text, file.textLines, section, key, *text);
     try {
         bool whole = false;
         QByteArray edited = applied(bytes, file, edit, whole);

@@ -1,78 +1,19 @@
 #include "query/a2s_info.h"
 
+#include "query/a2s_wire.h"
+
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
 
-constexpr char kSinglePacket[] = "\xFF\xFF\xFF\xFF";
 constexpr char kInfoRequestType = 0x54;
 constexpr char kInfoAnswerType = 0x49;
 constexpr char kChallengeType = 0x41;
 constexpr qsizetype kChallengeBytes = 4;
 
-bool hasHeader(QByteArrayView packet, char type)
-{
-    return packet.size() >= 5 && packet.first(4) == QByteArrayView(kSinglePacket, 4)
-        && packet.at(4) == type;
-}
-
-// Reads little-endian fields off the front of a packet. The first read past
-// the end marks the reader failed, so a parse checks once at the end.
-class Reader {
-public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) { }
-
-    bool ok() const { return ok_; }
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-
-    quint8 byte()
-    {
-        if (!take(1))
-            return 0;
-        return quint8(bytes_.at(pos_ - 1));
-    }
-
-    quint64 littleEndian(qsizetype size)
-    {
-        if (!take(size))
-            return 0;
-        quint64 value = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            value |= quint64(quint8(bytes_.at(pos_ - size + i))) << (8 * i);
-        return value;
-    }
-
-    QString string()
-    {
-        if (!ok_)
-            return {};
-        const qsizetype end = bytes_.indexOf('\0', pos_);
-        if (end < 0) {
-            ok_ = false;
-            return {};
-        }
-        const QString text = QString::fromUtf8(bytes_.sliced(pos_, end - pos_));
-        pos_ = end + 1;
-        return text;
-    }
-
-private:
-    bool take(qsizetype size)
-    {
-        if (!ok_ || bytes_.size() - pos_ < size) {
-            ok_ = false;
-            return false;
-        }
-        pos_ += size;
-        return true;
-    }
-
-    QByteArrayView bytes_;
-    qsizetype pos_ = 0;
-    bool ok_ = true;
-};
-
-void readExtraData(Reader &in, ServerInfo &info)
+void readExtraData(a2s::Reader &in, ServerInfo &info)
 {
     const quint8 flags = in.byte();
     info.extraDataFlags = flags;
@@ -90,12 +31,32 @@ void readExtraData(Reader &in, ServerInfo &info)
         info.gameId = in.littleEndian(8);
 }
 
+char countByte(int count)
+{
+    return char(std::clamp(count, 0, 255));
+}
+
+quint8 announcedFields(const ServerInfo &info)
+{
+    quint8 flags = info.extraDataFlags.value_or(0);
+    if (info.gamePort)
+        flags |= ServerInfo::kHasGamePort;
+    if (info.steamId)
+        flags |= ServerInfo::kHasSteamId;
+    if (info.sourceTvPort)
+        flags |= ServerInfo::kHasSourceTv;
+    if (info.keywords)
+        flags |= ServerInfo::kHasKeywords;
+    if (info.gameId)
+        flags |= ServerInfo::kHasGameId;
+    return flags;
+}
+
 } // namespace
 
 QByteArray infoRequest(QByteArrayView challenge)
 {
-    QByteArray request(kSinglePacket, 4);
-    request += kInfoRequestType;
+    QByteArray request = a2s::packetStart(kInfoRequestType);
     request += "Source Engine Query";
     request += '\0';
     request.append(challenge);
@@ -104,16 +65,23 @@ QByteArray infoRequest(QByteArrayView challenge)
 
 std::optional<QByteArray> parseChallengeAnswer(QByteArrayView packet)
 {
-    if (!hasHeader(packet, kChallengeType) || packet.size() != 5 + kChallengeBytes)
+    if (!a2s::hasHeader(packet, kChallengeType) || packet.size() != 5 + kChallengeBytes)
         return std::nullopt;
     return packet.sliced(5).toByteArray();
 }
 
+QByteArray encodeChallengeAnswer(QByteArrayView challenge)
+{
+    QByteArray out = a2s::packetStart(kChallengeType);
+    out.append(challenge);
+    return out;
+}
+
 std::optional<ServerInfo> parseInfoAnswer(QByteArrayView packet)
 {
-    if (!hasHeader(packet, kInfoAnswerType))
+    if (!a2s::hasHeader(packet, kInfoAnswerType))
         return std::nullopt;
-    Reader in(packet.sliced(5));
+    a2s::Reader in(packet.sliced(5));
     ServerInfo info;
     info.protocol = in.byte();
     info.name = in.string();
@@ -135,6 +103,42 @@ std::optional<ServerInfo> parseInfoAnswer(QByteArrayView packet)
     if (!in.ok())
         return std::nullopt;
     return info;
+}
+
+QByteArray encodeInfoAnswer(const ServerInfo &info)
+{
+    QByteArray out = a2s::packetStart(kInfoAnswerType);
+    out += char(info.protocol);
+    a2s::appendString(out, info.name);
+    a2s::appendString(out, info.map);
+    a2s::appendString(out, info.folder);
+    a2s::appendString(out, info.game);
+    a2s::appendLittleEndian(out, info.appId, 2);
+    out += countByte(info.players);
+    out += countByte(info.maxPlayers);
+    out += countByte(info.bots);
+    out += info.serverType;
+    out += info.environment;
+    out += char(info.password ? 1 : 0);
+    out += char(info.vac ? 1 : 0);
+    a2s::appendString(out, info.version);
+    const quint8 flags = announcedFields(info);
+    if (!info.extraDataFlags && flags == 0)
+        return out;
+    out += char(flags);
+    if (flags & ServerInfo::kHasGamePort)
+        a2s::appendLittleEndian(out, info.gamePort.value_or(0), 2);
+    if (flags & ServerInfo::kHasSteamId)
+        a2s::appendLittleEndian(out, info.steamId.value_or(0), 8);
+    if (flags & ServerInfo::kHasSourceTv) {
+        a2s::appendLittleEndian(out, info.sourceTvPort.value_or(0), 2);
+        a2s::appendString(out, info.sourceTvName);
+    }
+    if (flags & ServerInfo::kHasKeywords)
+        a2s::appendString(out, info.keywords.value_or(QString()));
+    if (flags & ServerInfo::kHasGameId)
+        a2s::appendLittleEndian(out, info.gameId.value_or(0), 8);
+    return out;
 }
 
 } // namespace corvane

@@ -52,9 +52,18 @@ QByteArray infoRequest(QByteArrayView challenge = {});
 
 // The 4 bytes of an S2C_CHALLENGE answer (FF FF FF FF 41 + 4 bytes).
 std::optional<QByteArray> parseChallengeAnswer(QByteArrayView packet);
+// FF FF FF FF 41 and the 4 challenge bytes, as a server sends them.
+QByteArray encodeChallengeAnswer(QByteArrayView challenge);
 
 // An A2S_INFO answer (FF FF FF FF 49 ...) in a single datagram; anything
 // else, truncated or malformed gives nullopt.
 std::optional<ServerInfo> parseInfoAnswer(QByteArrayView packet);
+
+// The single-datagram answer a server with these fields sends. The flags byte
+// is extraDataFlags together with the bit of every optional field that is set,
+// and it is written when either is there. Counts beyond a byte are written as
+// 255, and a text stops at its first NUL, as it would on the wire. For every
+// ServerInfo that parseInfoAnswer() gave, parsing the encoding gives it back.
+QByteArray encodeInfoAnswer(const ServerInfo &info);
 
 } // namespace corvane

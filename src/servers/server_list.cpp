@@ -1,10 +1,12 @@
 #include "servers/server_list.h"
 
+#include "catalogue/data_files.h"
+
 namespace corvane {
 
 ServerList::ServerList(QObject *parent) : QAbstractTableModel(parent)
 {
-    list_.setTitles(QStringLiteral("Сервер"), QStringLiteral("Адрес"));
+    list_.setTitles(kRussianGridTitles.name.toString(), kRussianGridTitles.address.toString());
 }
 
 void ServerList::setCell(int column, int row, const QString &text)
@@ -45,16 +47,13 @@ void ServerList::clear()
 
 int ServerList::targetRow() const
 {
-    const QString name = cell(0, selectedRow_);
-    if (name == u"Сервер" || name == u"Server name:")
-        return 1;
-    return selectedRow_;
+    return selectedRow_ == 0 ? 1 : selectedRow_;
 }
 
 void ServerList::load()
 {
     KeyValueList loaded;
-    loaded.load(fileName());
+    loaded.load(serverListFile());
     beginResetModel();
     list_.setEntries(loaded.entries());
     endResetModel();
@@ -63,7 +62,7 @@ void ServerList::load()
 
 void ServerList::save()
 {
-    list_.save(fileName());
+    list_.save(serverListFile());
     inSync_ = true;
 }
 

@@ -3,8 +3,17 @@
 #include "common/key_value_list.h"
 
 #include <QAbstractTableModel>
+#include <QStringView>
 
 namespace corvane {
+
+// The grid's title row in either language.
+struct GridTitles {
+    QStringView name;
+    QStringView address;
+};
+inline constexpr GridTitles kRussianGridTitles{u"Сервер", u"Адрес"};
+inline constexpr GridTitles kEnglishGridTitles{u"Server name:", u"IP:"};
 
 // The saved servers, one name=address line each, as the connect tab's grid
 // shows them: the header is the grid's title row, so model row r-1 is grid
@@ -12,8 +21,6 @@ namespace corvane {
 class ServerList : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static QString fileName() { return QStringLiteral("launcher_config\\server.txt"); }
-
     explicit ServerList(QObject *parent = nullptr);
 
     const QStringList &entries() const { return list_.entries(); }
@@ -29,7 +36,8 @@ public:
     int selectedRow() const { return selectedRow_; }
     void setSelectedRow(int row) { selectedRow_ = row; }
     // The row the edit dialog and the connect button act on: the selected
-    // row, or row 1 when the selected row reads as a title.
+    // row, or row 1 while the selection is the title row. Known by its
+    // place, so an entry named like the title is an entry like any other.
     int targetRow() const;
 
     // Whether the list holds what the file held (it was loaded or saved), so

@@ -11,11 +11,6 @@ const QString kSave = QStringLiteral("save");
 
 } // namespace
 
-QString settingsFileName()
-{
-    return QStringLiteral("launcher_config\\config.ini");
-}
-
 void readConfigSettings(const IniFile &file, ConfigSettings &s)
 {
     s.showSettings = file.readBool(kConfig, QStringLiteral("show_settings"), s.showSettings);

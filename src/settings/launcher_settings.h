@@ -6,10 +6,6 @@ namespace corvane {
 
 class IniFile;
 
-// The settings file as the launcher names it: read under the launcher's own
-// folder at start, written under the working directory at close.
-QString settingsFileName();
-
 // The `config` section. Each value is read with the current state of what it
 // sets as its default, so a missing or unusable key changes nothing.
 struct ConfigSettings {

@@ -1,23 +1,22 @@
 #include "update/mutation_update.h"
 
+#include "catalogue/data_files.h"
 #include "common/failure.h"
-#include "common/list_file.h"
+#include "common/safe_write.h"
+#include "update/download_check.h"
+
+#include <vector>
 
 namespace corvane {
 
 namespace {
 
-const QString kConfigFolder = QStringLiteral("launcher_config/");
-
-QStringList stepFileNames(bool english)
+// The files in the order they are fetched; each is asked for by its own
+// name at the server's root.
+QStringList stepFiles(bool english)
 {
-    return {
-        english ? QStringLiteral("mutations_eng.txt") : QStringLiteral("mutations.txt"),
-        QStringLiteral("mut_index.txt"),
-        QStringLiteral("version.txt"),
-        QStringLiteral("mut_index_mod.txt"),
-        QStringLiteral("mutations_mod.txt"),
-    };
+    return {mutationListFile(english), mutationIndexFile(), versionNoteFile(),
+            modMutationIndexFile(), modMutationListFile()};
 }
 
 } // namespace
@@ -29,8 +28,8 @@ QString defaultUpdateUrl()
 
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
     : QObject(parent), client_(client),
-      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
-      fileNames_(stepFileNames(english))
+      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)), english_(english),
+      files_(stepFiles(english))
 {
     while (baseUrl_.endsWith(u'/'))
         baseUrl_.chop(1);
@@ -44,7 +43,7 @@ MutationUpdate::~MutationUpdate()
 
 QString MutationUpdate::stepFileName(int step) const
 {
-    return fileNames_.value(step - 1);
+    return files_.value(step - 1).section(u'\\', -1);
 }
 
 QUrl MutationUpdate::stepUrl(int step) const
@@ -57,6 +56,7 @@ void MutationUpdate::start()
     if (isRunning())
         return;
     step_ = 1;
+    bodies_.clear();
     runStep();
 }
 
@@ -75,35 +75,51 @@ void MutationUpdate::runStep()
     if (!isRunning())
         return;
     request_ = client_.get(stepUrl(step_));
-    connect(request_, &HttpRequest::finished, this, &MutationUpdate::store);
+    connect(request_, &HttpRequest::finished, this, &MutationUpdate::take);
     connect(request_, &HttpRequest::failed, this, [this](const QString &errorText) {
         end();
         Q_EMIT failed(errorText);
     });
 }
 
-void MutationUpdate::store(const QByteArray &body)
+void MutationUpdate::take(const QByteArray &body)
 {
     request_ = nullptr;
-    try {
-        writeFileBytes(kConfigFolder + stepFileName(step_), body);
-    } catch (const Failure &failure) {
+    const QString &file = files_.at(step_ - 1);
+    const DownloadKind kind = file == versionNoteFile() ? DownloadKind::VersionNote : DownloadKind::List;
+    if (const std::optional<QString> refusal = downloadRefusal(body, kind, stepFileName(step_), english_)) {
         end();
+        Q_EMIT failed(*refusal);
+        return;
+    }
+    bodies_.append(body);
+    if (step_ < kStepCount) {
+        ++step_;
+        runStep();
+        return;
+    }
+    storeAll();
+}
+
+void MutationUpdate::storeAll()
+{
+    std::vector<FileContent> contents;
+    for (qsizetype i = 0; i < files_.size(); ++i)
+        contents.push_back({files_.at(i), bodies_.at(i)});
+    end();
+    try {
+        writeFilesTogether(contents);
+    } catch (const Failure &failure) {
         Q_EMIT failed(failure.text());
         return;
     }
-    if (step_ == kStepCount) {
-        end();
-        Q_EMIT succeeded();
-        return;
-    }
-    ++step_;
-    runStep();
+    Q_EMIT succeeded();
 }
 
 void MutationUpdate::end()
 {
     step_ = 0;
+    bodies_.clear();
     if (request_)
         request_->abort();
     request_ = nullptr;

@@ -1,5 +1,8 @@
 #include "update/update_messages.h"
 
+#include "common/list_file.h"
+#include "common/text_excerpt.h"
+
 namespace corvane {
 
 QString programVersion()
@@ -7,15 +10,22 @@ QString programVersion()
     return QStringLiteral(CORVANE_VERSION);
 }
 
+QString announcedVersion(const QString &note)
+{
+    return splitEntries(note).value(0).trimmed();
+}
+
 std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english)
 {
-    if (note == programVersion())
+    const QString version = announcedVersion(note);
+    if (version.isEmpty() || version == programVersion())
         return std::nullopt;
     const QString text = english
         ? QStringLiteral("The new version is found out: (%1). "
                          "It is recommended to update the program!")
         : QStringLiteral("Обнаружена новая версия (%1). Рекомендуется обновить программу!");
-    return UpdateMessage { text.arg(note), QStringLiteral("Corvane update") };
+    // A downloaded note may be anything; the box shows only its beginning.
+    return UpdateMessage { text.arg(excerpt(note)), QStringLiteral("Corvane update") };
 }
 
 UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english)
@@ -25,6 +35,12 @@ UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool 
             ? QStringLiteral("New mutations aren`t present. Files have been updated")
             : QStringLiteral("Новых мутаций нет. Файлы были обновлены");
         return { text, QStringLiteral("Corvane") };
+    }
+    if (newCount < oldCount) {
+        const QString removed = QString::number(oldCount - newCount);
+        if (english)
+            return { QStringLiteral("Mutations removed: %1").arg(removed), QStringLiteral("Info") };
+        return { QStringLiteral("Удалено мутаций: %1").arg(removed), QStringLiteral("Corvane") };
     }
     const QString added = QString::number(newCount - oldCount);
     if (english)

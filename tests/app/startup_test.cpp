@@ -1,15 +1,23 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
-#include "maps/tform2.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "maps/add_map_dialog.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
+#include "support/named_cases.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -132,88 +140,89 @@ TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
     }
 }
 
+namespace {
+
 struct VersionCase {
     const char *name;
     bool russian;
-    const char *steamInf; // nullptr: no file
+    std::optional<QByteArray> steamInf; // none: no file; "<fifo>": a named pipe
     const char *gameVersion;
     const char *protocolVersion;
     const char *error;    // the error box's text, or nullptr
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class VersionLabels : public LauncherTest, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLines)
+// The version file only fills two labels: whatever is wrong with it, the
+// start-up goes on to the mode, the maps and the server list.
+TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLinesAndNeverStopTheStartUp)
 {
     const VersionCase &c = GetParam();
+    const QString file = QStringLiteral("left4dead2/steam.inf");
     if (c.russian)
         folder.makeRussian();
-    if (c.steamInf)
-        folder.write(QStringLiteral("left4dead2/steam.inf"), QByteArray(c.steamInf));
+    if (c.steamInf == QByteArray("<fifo>")) {
+        folder.makeDir(QStringLiteral("left4dead2"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(file)).constData(), 0600), 0);
+    } else if (c.steamInf) {
+        folder.write(file, *c.steamInf);
+    }
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), QStringLiteral("Alpha=10.0.0.1\r\n"));
     start();
 
     EXPECT_EQ(form->Label11->text(), QString::fromUtf8(c.gameVersion));
     EXPECT_EQ(form->Label17->text(), QString::fromUtf8(c.protocolVersion));
     if (c.error) {
         ASSERT_EQ(desktop.errors().size(), 1u);
-        EXPECT_EQ(desktop.errors().front().text, QString::fromUtf8(c.error));
+        QString expected = QString::fromUtf8(c.error);
+        if (expected.contains(u"%1"))
+            expected = expected.arg(folder.file(file));
+        EXPECT_EQ(desktop.errors().front().text, expected);
         EXPECT_EQ(desktop.errors().front().title, QStringLiteral("Corvane"));
-        // The preparation stopped before the mode list got its selection.
-        EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
     } else {
         EXPECT_TRUE(desktop.errors().empty());
-        EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
-        EXPECT_EQ(form->ComboBox2->count(), 2);
     }
+    EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form->servers().count(), 1);
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VersionLabels,
     ::testing::Values(
-        VersionCase{"MissingRussian", true, nullptr, "Неопределено", "", nullptr},
-        VersionCase{"MissingEnglish", false, nullptr, "Unknown", "", nullptr},
-        VersionCase{"Empty", false, "", "", "", nullptr},
-        VersionCase{"SevenLines", true, "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n",
+        VersionCase{"MissingRussian", true, std::nullopt, "Неопределено", "", nullptr},
+        VersionCase{"MissingEnglish", false, std::nullopt, "Unknown", "", nullptr},
+        VersionCase{"Empty", false, QByteArray(), "", "", nullptr},
+        VersionCase{"SevenLines", true, QByteArray("a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n"),
                     "2.1=beta", "Protocol", nullptr},
-        VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
-{
-    GameFolder launcherFolder(false);
-    launcherFolder.makeRussian();
-    launcherFolder.write(QStringLiteral("left4dead2/steam.inf"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
-    launcherFolder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
-                             QStringLiteral("[save]\r\nport=28000\r\n"));
-    GameFolder workingDirectory;
-    writeSmallCatalogue(workingDirectory);
-    RecordingDesktop desktop(launcherFolder.folder());
-
-    Launcher launcher(desktop);
-
-    EXPECT_FALSE(launcher.state().englishInterface);
-    EXPECT_EQ(launcher.mainWindow().Edit1->text(), QStringLiteral("28000"));
-    ASSERT_EQ(desktop.errors().size(), 1u);
-    const QString missing = workingDirectory.file(QStringLiteral("left4dead2/steam.inf"));
-    EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1\". %2")
-                  .arg(nativePath(missing), sentence(openFailureReason(missing))));
-    EXPECT_TRUE(launcher.mainWindow().Label11->text().isEmpty());
-}
+        VersionCase{"SixLines", false, QByteArray("a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocolVersion=2.2\r\n"),
+                    "Unknown", "2.2", "List index out of bounds (6)"},
+        VersionCase{"ThreeLines", false, QByteArray("a=1\nb=2\nc=3\n"), "Unknown", "Unknown",
+                    "List index out of bounds (6)"},
+        VersionCase{"ThreeLinesRussian", true, QByteArray("a=1\nb=2\nc=3\n"), "Неопределено", "Неопределено",
+                    "List index out of bounds (6)"},
+        VersionCase{"NamedPipe", false, QByteArray("<fifo>"), "Unknown", "Unknown",
+                    "Cannot open file \"%1\". Not a regular file."}),
+    caseName);
 
 TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 {
     start();
     form->show();
     TForm3 &addServer = launcher->addServerDialog();
-    form->Button2Click();
+    clickOnTab(form->TabSheet2, form->Button2);
     ASSERT_TRUE(addServer.isVisible());
     addServer.Edit1->setText(QStringLiteral("typed"));
-    form->Button2Click();
+    click(form->Button2);
     EXPECT_EQ(addServer.Edit1->text(), QStringLiteral("typed"));
 
-    form->Button5Click();
-    form->Button6Click();
+    clickOnTab(form->TabSheet3, form->Button5);
+    clickOnTab(form->TabSheet2, form->Button6);
     EXPECT_TRUE(launcher->addMapDialog().isVisible());
     EXPECT_TRUE(launcher->editServerDialog().isVisible());
     EXPECT_TRUE(addServer.isVisible());
@@ -221,14 +230,28 @@ TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 
     addServer.close();
     EXPECT_FALSE(addServer.isVisible());
-    form->Button2Click();
+    click(form->Button2);
     EXPECT_TRUE(addServer.Edit1->text().isEmpty());
+}
+
+TEST_F(LauncherTest, ClearButtonEmptiesTheGridAndItsFile)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+                     QStringLiteral("Mine=127.0.0.1:27015\r\nOther=127.0.0.1:27016\r\n"));
+    start();
+    form->show();
+    clickOnTab(form->TabSheet2, form->Button3);
+    EXPECT_EQ(form->servers().count(), 0);
+    EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 1); // the blank row
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/server.txt")).isEmpty());
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(LauncherTest, SupportLinkOpensTheSupportPage)
 {
     start();
-    form->Label9Click();
+    form->show();
+    clickOnTab(form->TabSheet3, form->Label9);
     EXPECT_EQ(desktop.openedUrls, QStringList({QStringLiteral(CORVANE_SUPPORT_URL)}));
 }
 
@@ -258,4 +281,31 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
     for (QWidget *window : windows)
         for (QLabel *label : window->findChildren<QLabel *>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
+// Every field of every window keeps to one line and takes long texts, the
+// add-map dialog's editable map list included.
+TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
+{
+    start();
+    QWidget *windows[] = { form, &launcher->addMapDialog(), &launcher->addServerDialog(),
+        &launcher->editServerDialog() };
+    int fields = 0;
+    for (QWidget *window : windows) {
+        for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            ++fields;
+            field->setText(QStringLiteral("a\r\nb\tc") + QString(40000, u'x'));
+            EXPECT_EQ(field->text(), QStringLiteral("a b c") + QString(40000, u'x'));
+        }
+    }
+    // Port, slots, two passwords, address, extra parameters; map and title;
+    // name and address in each server dialog.
+    EXPECT_EQ(fields, 12);
+
+    form->Edit5->clear();
+    form->Edit5->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-novid\r\ngameexe=other.exe\r\n"));
+    QTest::keyClick(form->Edit5, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-novid gameexe=other.exe"));
 }

@@ -3,9 +3,8 @@
 
 #include "fault_fixture.h"
 
-#include "maps/tform2.h"
-
-#include <ostream>
+#include "maps/add_map_dialog.h"
+#include "support/named_cases.h"
 
 using namespace corvane;
 using namespace corvane::test;
@@ -22,15 +21,12 @@ struct DirectoryCase {
     const char *name;
     const char *file;
     Moment moment;
-    ModeRow mode = ModeRow::Campaign; // picked for the mode switches
+    GameModeId mode = GameModeId::Campaign; // picked for the mode switches
     bool russian = false;
     bool mutationsMod = false;
 };
 
-void PrintTo(const DirectoryCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class DirectoryInPlace : public LauncherFaultTest,
                          public ::testing::WithParamInterface<DirectoryCase> {
@@ -70,7 +66,7 @@ TEST_P(DirectoryInPlace, IsReportedAsAFileThatCannotBeOpened)
     // Still usable: the add-map dialog opens and the other modes load.
     form->Button5Click();
     EXPECT_TRUE(launcher->addMapDialog().isVisible());
-    const ModeRow other = c.mode == ModeRow::Survival ? ModeRow::Scavenge : ModeRow::Survival;
+    const GameModeId other = c.mode == GameModeId::Survival ? GameModeId::Scavenge : GameModeId::Survival;
     const qsizetype errorsBefore = errorTexts().size();
     pickMode(form->ComboBox5, other);
     EXPECT_EQ(errorTexts().size(), errorsBefore);
@@ -80,29 +76,29 @@ INSTANTIATE_TEST_SUITE_P(Files, DirectoryInPlace,
     ::testing::Values(
         DirectoryCase { "MutationList", "launcher_config/mutations_eng.txt", Moment::StartUp },
         DirectoryCase { "RussianMutationList", "launcher_config/mutations.txt", Moment::StartUp,
-            ModeRow::Campaign, true },
+            GameModeId::Campaign, true },
         DirectoryCase { "ModMutationList", "launcher_config/mutations_mod.txt", Moment::StartUp,
-            ModeRow::Campaign, false, true },
+            GameModeId::Campaign, false, true },
         DirectoryCase { "MutationIndex", "launcher_config/mut_index.txt", Moment::StartUp },
         DirectoryCase { "ModMutationIndex", "launcher_config/mut_index_mod.txt", Moment::StartUp,
-            ModeRow::Campaign, false, true },
+            GameModeId::Campaign, false, true },
         DirectoryCase { "ServerList", "launcher_config/server.txt", Moment::StartUp },
         DirectoryCase { "CampaignNames", "launcher_config/map_coop_eng.txt", Moment::StartUp },
         DirectoryCase { "RussianCampaignNames", "launcher_config/map_coop.txt", Moment::StartUp,
-            ModeRow::Campaign, true },
+            GameModeId::Campaign, true },
         DirectoryCase { "CampaignMaps", "launcher_config/map_coop_ori.txt", Moment::StartUp },
         DirectoryCase {
-            "VersusNames", "launcher_config/map_vs_eng.txt", Moment::ModeSwitch, ModeRow::Versus },
+            "VersusNames", "launcher_config/map_vs_eng.txt", Moment::ModeSwitch, GameModeId::Versus },
         DirectoryCase { "SurvivalMaps", "launcher_config/map_sv_ori.txt", Moment::ModeSwitch,
-            ModeRow::Survival },
+            GameModeId::Survival },
         DirectoryCase { "RussianRealismNames", "launcher_config/map_real.txt", Moment::ModeSwitch,
-            ModeRow::Realism, true },
+            GameModeId::Realism, true },
         DirectoryCase { "MutationsModeMaps", "launcher_config/map_coop_ori.txt", Moment::ModeSwitch,
-            ModeRow::Mutations },
+            GameModeId::Mutations },
         DirectoryCase { "DialogScavengeMaps", "launcher_config/map_sbor_ori.txt",
-            Moment::AddMapModeSwitch, ModeRow::Scavenge },
+            Moment::AddMapModeSwitch, GameModeId::Scavenge },
         DirectoryCase { "DialogVersusNames", "launcher_config/map_vs_eng.txt",
-            Moment::AddMapModeSwitch, ModeRow::Versus },
+            Moment::AddMapModeSwitch, GameModeId::Versus },
         DirectoryCase { "DialogRussianSurvivalNames", "launcher_config/map_sv.txt",
-            Moment::AddMapModeSwitch, ModeRow::Survival, true }),
-    [](const auto &info) { return std::string(info.param.name); });
+            Moment::AddMapModeSwitch, GameModeId::Survival, true }),
+    caseName);

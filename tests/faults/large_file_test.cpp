@@ -5,7 +5,8 @@
 
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "maps/tform2.h"
+#include "common/safe_write.h"
+#include "maps/add_map_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     start();
     ASSERT_TRUE(errorTexts().isEmpty());
 
-    pickMode(form->ComboBox5, ModeRow::Versus);
+    pickMode(form->ComboBox5, GameModeId::Versus);
     EXPECT_EQ(errorTexts(), QStringList({ tooLargeText(folder, huge) }));
     EXPECT_EQ(form->ComboBox2->count(), 2);
     EXPECT_EQ(form->ComboBox2->itemText(0), QStringLiteral("Map coop 1"));
@@ -91,9 +92,8 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     // The dialog's Versus lists could not be read, so its Add must not write
     // the Campaign names it still holds into the Versus files.
     TForm2 &dialog = launcher->addMapDialog();
-    pickMode(dialog.ComboBox1, ModeRow::Versus);
-    dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
-    dialog.Edit2->setText(QStringLiteral("New map"));
+    pickMode(dialog.ComboBox1, GameModeId::Versus);
+    fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
     Q_EMIT dialog.Button1->clicked();
     EXPECT_EQ(errorTexts().size(), 3) << errorTexts().join(u'\n').toStdString();
     EXPECT_EQ(errorTexts().back(), tooLargeText(folder, huge));
@@ -103,9 +103,9 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     EXPECT_FALSE(folder.exists(huge + QStringLiteral(".bak")));
 }
 
-// The list never loaded, so closing leaves the file alone; clearing it is
-// what the player asked for, and the bytes the launcher never read are kept.
-TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptWhenCleared)
+// The list never loaded, so neither closing nor Clear writes over the file:
+// it holds servers the player has never seen.
+TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptAtCloseAndByClear)
 {
     writeSparse(folder.file(kServers), kMaxListFileBytes + 1);
     start();
@@ -119,7 +119,8 @@ TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptWhenCleared)
     start();
     Q_EMIT form->Button3->clicked();
     EXPECT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(folder.read(kServers).isEmpty());
-    EXPECT_TRUE(
-        folder.read(kServers + QStringLiteral(".bak")) == QByteArray(kMaxListFileBytes + 1, '\0'));
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(QFileInfo(folder.file(kServers)).size(), kMaxListFileBytes + 1);
+    EXPECT_FALSE(folder.exists(kServers + QStringLiteral(".bak")));
 }

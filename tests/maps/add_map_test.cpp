@@ -1,9 +1,14 @@
-#include "maps/tform2.h"
+#include "maps/add_map_dialog.h"
 
 #include "common/launcher_state.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
+#include "support/widget_actions.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +16,6 @@ using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-const QStringList kStems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-                            QStringLiteral("real"), QStringLiteral("sbor")};
 
 QString file(const char *pattern, const QString &stem)
 {
@@ -24,22 +26,19 @@ class AddMapTest : public ::testing::Test {
 protected:
     AddMapTest()
     {
-        for (const QString &stem : kStems) {
+        for (const QString &stem : mapStems()) {
             folder.write(file("launcher_config/map_%1_ori.txt", stem), (stem + QStringLiteral("_1\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1.txt", stem), (stem + QStringLiteral(" ru\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1_eng.txt", stem), (stem + QStringLiteral(" en\r\n")).toUtf8());
         }
     }
 
+    // Opens the dialog on screen, as the main window's button does.
     void open(bool english)
     {
         state.englishInterface = english;
         dialog = std::make_unique<TForm2>(desktop, state);
-    }
-    void pickMode(int index)
-    {
-        dialog->ComboBox1->setCurrentIndex(index);
-        Q_EMIT dialog->ComboBox1->activated(index);
+        dialog->show();
     }
     void fill(const QString &map, const QString &title)
     {
@@ -53,23 +52,26 @@ protected:
     std::unique_ptr<TForm2> dialog;
 };
 
-} // namespace
-
 struct AppendCase {
     const char *name;
     QByteArray before;
     QByteArray after;
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class AppendToFile : public AddMapTest, public ::testing::WithParamInterface<AppendCase> {};
 
 TEST_P(AppendToFile, GainsExactlyOneLineAtItsEnd)
 {
-    folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), GetParam().before);
+    for (const char *name : {"launcher_config/map_coop_ori.txt", "launcher_config/map_coop_eng.txt"})
+        folder.write(QString::fromLatin1(name), GetParam().before);
     open(true);
-    fill(QStringLiteral("new_map"), QStringLiteral("New map"));
-    dialog->Button1Click();
+    fill(QStringLiteral("new_map"), QStringLiteral("new_map"));
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), GetParam().after);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"NoFinalBreak", "a\r\nb", "a\r\nb\r\nnew_map"},
                       AppendCase{"LoneLineFeeds", "a\nb\n", "a\r\nb\r\nnew_map\r\n"},
                       AppendCase{"Empty", "", "new_map\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 {
     open(true);
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), 0);
     fill(QStringLiteral("c1m1_hotel"), QStringLiteral("Dead Center - Hotel"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
               QByteArray("coop_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")),
@@ -100,8 +102,8 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 
     dialog->ComboBox1->setItemText(3, QStringLiteral("Scavenge"));
     dialog->ComboBox1->setItemText(4, QStringLiteral("Realism"));
-    pickMode(3);
-    dialog->Button1Click();
+    pick(dialog->ComboBox1, 3);
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_ori.txt")),
               QByteArray("sbor_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_eng.txt")),
@@ -112,10 +114,10 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 TEST_F(AddMapTest, RussianAddWritesTheRussianFileAndAddTwiceWritesTwice)
 {
     open(false);
-    pickMode(1);
+    pick(dialog->ComboBox1, 1);
     fill(QStringLiteral("  "), QStringLiteral("Карта"));
-    dialog->Button1Click();
-    dialog->Button1Click();
+    click(dialog->Button1);
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_vs_ori.txt")),
               QByteArray("vs_1\r\n  \r\n  \r\n"));
     EXPECT_EQ(QString::fromUtf8(folder.read(QStringLiteral("launcher_config/map_vs.txt"))),
@@ -137,7 +139,7 @@ TEST_F(AddMapTest, EmptyFieldsAreRefusedWithAWarning)
             desktop.messages.clear();
             open(english);
             fill(QString::fromUtf8(c.map), QString::fromUtf8(c.title));
-            dialog->Button1Click();
+            click(dialog->Button1);
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
             EXPECT_EQ(desktop.messages[0].text, english ? QStringLiteral("Not all fields are filled!")
@@ -157,7 +159,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     if (!display.isProtected())
         GTEST_SKIP() << "cannot write-protect a file here";
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors()[0].text.startsWith(QStringLiteral("Cannot create file \"")));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
@@ -165,26 +167,94 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     EXPECT_EQ(dialog->Memo2.text(), QStringLiteral("coop en\r\n"));
 
     display.release();
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\nm\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), QByteArray("coop en\r\nM\r\n"));
     EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Successfully added!"));
 }
 
-TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
+// The suggestions are the map folder's entries as the game names them after
+// "+map": without ".bsp".
+TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolderWithoutItsExtension)
 {
     folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
     folder.write(QStringLiteral("left4dead2/maps/.hidden.bsp"), "x");
     folder.write(QStringLiteral("left4dead2/maps/readme.txt"), "x");
     folder.makeDir(QStringLiteral("left4dead2/maps/x.bsp"));
     open(true);
-    QStringList items;
-    for (int i = 0; i < dialog->ComboBox2->count(); ++i)
-        items.append(dialog->ComboBox2->itemText(i));
-    items.sort();
-    EXPECT_EQ(items, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
-                                  QStringLiteral("x.bsp")}));
+    QStringList offered = items(dialog->ComboBox2);
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({QStringLiteral(".hidden"), QStringLiteral("c1m1_hotel"),
+                                  QStringLiteral("x")}));
     EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
+}
+
+TEST_F(AddMapTest, APickedSuggestionIsAddedWithoutItsExtensionAndTypingAddsNoSuggestion)
+{
+    folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
+    folder.write(QStringLiteral("left4dead2/maps/c2m1_highway.bsp"), "x");
+    open(true);
+    dialog->show();
+    const int count = dialog->ComboBox2->count();
+    ASSERT_EQ(count, 2);
+
+    // Typed and confirmed with Enter, as an editable list would take it in.
+    dialog->ComboBox2->setFocus();
+    QTest::keyClicks(dialog->ComboBox2, QStringLiteral("my_map"));
+    QTest::keyClick(dialog->ComboBox2, Qt::Key_Return);
+    EXPECT_EQ(dialog->ComboBox2->count(), count);
+    EXPECT_EQ(dialog->ComboBox2->currentText(), QStringLiteral("my_map"));
+
+    const int hotel = dialog->ComboBox2->findText(QStringLiteral("c1m1_hotel"));
+    ASSERT_GE(hotel, 0);
+    dialog->ComboBox2->setCurrentIndex(hotel);
+    Q_EMIT dialog->ComboBox2->activated(hotel);
+    EXPECT_EQ(dialog->ComboBox2->lineEdit()->text(), QStringLiteral("c1m1_hotel"));
+    dialog->Edit2->setText(QStringLiteral("Hotel"));
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
+              QByteArray("coop_1\r\nc1m1_hotel\r\n"));
+}
+
+// Files already of different lengths would put the new map and its name on
+// different lines; Add says which files disagree and writes nothing.
+TEST_F(AddMapTest, FilesOfDifferentLengthsAreNamedAndNothingIsAdded)
+{
+    struct Case {
+        bool english;
+        QByteArray internal;
+        QByteArray display;
+        const char16_t *text;
+    };
+    const Case cases[] = {
+        {true, "a\r\nb\r\n", "A\r\n",
+         u"The files \"launcher_config/map_coop_ori.txt\" (lines: 2) and "
+         u"\"launcher_config/map_coop_eng.txt\" (lines: 1) have different numbers of lines, so "
+         u"the map would not be paired with its name. Nothing was added."},
+        {false, "a\r\n", "", u"В файлах \"launcher_config/map_coop_ori.txt\" (строк: 1) и "
+         u"\"launcher_config/map_coop.txt\" (строк: 0) разное число строк, и карта не совпала "
+         u"бы со своим названием. Ничего не добавлено."},
+        {true, "a\r\n\r\nc", "A\r\nB\r\nC\r\nD",
+         u"The files \"launcher_config/map_coop_ori.txt\" (lines: 3) and "
+         u"\"launcher_config/map_coop_eng.txt\" (lines: 4) have different numbers of lines, so "
+         u"the map would not be paired with its name. Nothing was added."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.internal.toStdString());
+        desktop.messages.clear();
+        const QString displayName = c.english ? QStringLiteral("launcher_config/map_coop_eng.txt")
+                                              : QStringLiteral("launcher_config/map_coop.txt");
+        folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), c.internal);
+        folder.write(displayName, c.display);
+        open(c.english);
+        fill(QStringLiteral("m"), QStringLiteral("M"));
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, QString::fromUtf16(c.text));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), c.internal);
+        EXPECT_EQ(folder.read(displayName), c.display);
+    }
 }
 
 TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
@@ -197,18 +267,17 @@ TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
     // No mode is selected until the player picks one; Add then only warns.
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
-    pickMode(2);
+    pick(dialog->ComboBox1, 2);
     EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("sv_1\r\n"));
 }
 
 TEST_F(AddMapTest, CancelAndTheCloseBoxOnlyHide)
 {
     open(true);
-    dialog->show();
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button2Click();
+    click(dialog->Button2);
     EXPECT_FALSE(dialog->isVisible());
     dialog->show();
     dialog->close();

@@ -1,14 +1,15 @@
 #include "platform/ini_file.h"
 
-#include "common/code_page.h"
+#include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
+#include "support/test_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -21,32 +22,8 @@
 namespace corvane {
 namespace {
 
-// Compared as std::string so that a failure prints the text, line breaks escaped.
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
-
-std::string str(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-QByteArray utf16le(const char16_t *text)
-{
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    return QByteArray("\xFF\xFE", 2) + QByteArray(encoder.encode(q(text)));
-}
-
-QByteArray utf8Bom(const char16_t *text)
-{
-    return QByteArray("\xEF\xBB\xBF", 3) + q(text).toUtf8();
-}
+using namespace test;
+using test::PrintTo;
 
 // ---------------------------------------------------------------------------
 // Reading text
@@ -58,11 +35,6 @@ struct ReadCase {
     const char16_t *key;
     const char16_t *expected; // nullptr: the default
 };
-
-void PrintTo(const ReadCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ProfileReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -113,8 +85,7 @@ const ReadCase kReadCases[] = {
     {"EmptyContent", u"", u"s", u"k", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases), caseName);
 
 TEST(ProfileReadLimits, ValueCutTo2047Characters)
 {
@@ -144,11 +115,6 @@ struct WriteCase {
     const char16_t *value;
     const char16_t *expected;
 };
-
-void PrintTo(const WriteCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ProfileWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -199,8 +165,7 @@ const WriteCase kWriteCases[] = {
     {"UpdatesFirstOfTwoKeys", u"[s]\r\na=1\r\nA=2\r\n", u"s", u"a", u"9", u"[s]\r\na=9\r\nA=2\r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), caseName);
 
 // ---------------------------------------------------------------------------
 // Files
@@ -226,11 +191,6 @@ struct FileWriteCase {
     QByteArray expected;
 };
 
-void PrintTo(const FileWriteCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class IniFileWriteTest : public IniFileTest, public ::testing::WithParamInterface<FileWriteCase> {};
 
 TEST_P(IniFileWriteTest, WritesTheExpectedBytes)
@@ -249,22 +209,86 @@ TEST_P(IniFileWriteTest, WritesTheExpectedBytes)
 const FileWriteCase kFileWriteCases[] = {
     {"CreatesMissingFile", "", std::nullopt, u"k", u"v", QByteArray("[s]\r\nk=v\r\n")},
     {"FillsEmptyFile", "", QByteArray(), u"k", u"v", QByteArray("[s]\r\nk=v\r\n")},
-    {"Utf16LeStaysUtf16Le", "", utf16le(u"[s]\r\na=1\r\n"), u"b", u"Привет",
-     utf16le(u"[s]\r\na=1\r\nb=Привет\r\n")},
-    {"Utf8MarkKept", "", utf8Bom(u"[s]\r\na=1\r\n"), u"a", u"Grüße", utf8Bom(u"[s]\r\na=Grüße\r\n")},
+    {"Utf16LeStaysUtf16Le", "", utf16leMarked(u"[s]\r\na=1\r\n"), u"b", u"Привет",
+     utf16leMarked(u"[s]\r\na=1\r\nb=Привет\r\n")},
+    {"Utf8MarkKept", "", utf8Marked(u"[s]\r\na=1\r\n"), u"a", u"Grüße", utf8Marked(u"[s]\r\na=Grüße\r\n")},
     {"CyrillicInWindows1251", "windows-1251", QByteArray("[s]\r\na=1\r\n"), u"a", u"Привет",
      QByteArray("[s]\r\na=\xCF\xF0\xE8\xE2\xE5\xF2\r\n")},
     {"NewFileInWindows1251", "windows-1251", std::nullopt, u"a", u"Привет",
      QByteArray("[s]\r\na=\xCF\xF0\xE8\xE2\xE5\xF2\r\n")},
     {"UnrepresentableBecomesUtf8", "windows-1251", QByteArray("[s]\r\nname=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"),
-     u"a", u"日本", utf8Bom(u"[s]\r\nname=Привет\r\na=日本\r\n")},
+     u"a", u"日本", utf8Marked(u"[s]\r\nname=Привет\r\na=日本\r\n")},
     {"NewFileUnrepresentableIsUtf8", "windows-1251", std::nullopt, u"a", u"日本",
-     utf8Bom(u"[s]\r\na=日本\r\n")},
+     utf8Marked(u"[s]\r\na=日本\r\n")},
     {"UndecodableBytesElsewhereKept", "", QByteArray("[s]\r\nold=Jos\xE9\r\na=1\n"), u"a", u"2",
      QByteArray("[s]\r\nold=Jos\xE9\r\na=2\n")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileWriteTest, ::testing::ValuesIn(kFileWriteCases),
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileWriteTest, ::testing::ValuesIn(kFileWriteCases), caseName);
+
+// Every value the launcher writes comes back as it was typed at the next
+// start, or is refused before the file changes.
+struct ValueCase {
+    const char *name;
+    QString value;
+    std::optional<std::string> line; // the value as written; none: refused
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class IniFileValueTest : public IniFileTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(IniFileValueTest, ReadsBackAsWrittenOrIsRefused)
+{
+    const ValueCase &c = GetParam();
+    const QByteArray before("[s]\r\nk=old\r\nnext=1\r\n");
+    folder_.write(kConfig, before);
+    const IniFile file(kConfig);
+    if (!c.line) {
+        EXPECT_FALSE(profileValueText(c.value).has_value());
+        try {
+            file.writeString(QStringLiteral("s"), QStringLiteral("k"), c.value);
+            ADD_FAILURE() << "write was not refused";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(str(failure.text()), str(QStringLiteral("Unable to write to ") + kConfig));
+        }
+        EXPECT_EQ(str(folder_.read(kConfig)), str(before));
+        return;
+    }
+    file.writeString(QStringLiteral("s"), QStringLiteral("k"), c.value);
+    EXPECT_EQ(str(folder_.read(kConfig)),
+              "[s]\r\nk=" + *c.line + "\r\nnext=1\r\n");
+    EXPECT_EQ(str(file.readString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("<default>"))),
+              str(c.value));
+}
+
+const ValueCase kValueCases[] = {
+    {"Plain", QStringLiteral("-novid -high"), "-novid -high"},
+    {"Empty", QString(), ""},
+    {"LeadingBlank", QStringLiteral(" -novid"), "\" -novid\""},
+    {"TrailingBlank", QStringLiteral("-novid "), "\"-novid \""},
+    {"OnlyBlanks", QStringLiteral("  "), "\"  \""},
+    {"LeadingTab", QStringLiteral("\t27015"), "\"\t27015\""},
+    {"WrappedInDoubleQuotes", QStringLiteral("\"a b\""), "\"\"a b\"\""},
+    {"WrappedInSingleQuotes", QStringLiteral("'a b'"), "\"'a b'\""},
+    {"LoneQuote", QStringLiteral("\""), "\""},
+    {"TwoQuotes", QStringLiteral("''"), "\"''\""},
+    {"DifferentQuotesAtTheEnds", QStringLiteral("'a\""), "'a\""},
+    {"QuotesInside", QStringLiteral("+sv_password \"a b\" -x"), "+sv_password \"a b\" -x"},
+    {"LongestKept", QString(2047, u'x'), std::string(2047, 'x')},
+    {"LongestKeptWithABlank", QStringLiteral(" ") + QString(2046, u'x'),
+     "\" " + std::string(2046, 'x') + "\""},
+    {"OneTooLong", QString(2048, u'x'), std::nullopt},
+    {"LineBreakInjectingAKey", QStringLiteral("-novid\r\ngameexe=other.exe"), std::nullopt},
+    {"LoneLf", QStringLiteral("a\nb"), std::nullopt},
+    {"LoneCr", QStringLiteral("a\rb"), std::nullopt},
+    {"Nul", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileValueTest, ::testing::ValuesIn(kValueCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct FileReadCase {
@@ -273,11 +297,6 @@ struct FileReadCase {
     QByteArray content;
     const char16_t *expected;
 };
-
-void PrintTo(const FileReadCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class IniFileReadTest : public IniFileTest, public ::testing::WithParamInterface<FileReadCase> {};
 
@@ -291,13 +310,12 @@ TEST_P(IniFileReadTest, DecodesTheFile)
 }
 
 const FileReadCase kFileReadCases[] = {
-    {"Utf16Le", "", utf16le(u"[s]\r\nk=Привет\r\n"), u"Привет"},
-    {"Utf8MarkBeforeHeader", "", utf8Bom(u"[s]\r\nk=Grüße\r\n"), u"Grüße"},
+    {"Utf16Le", "", utf16leMarked(u"[s]\r\nk=Привет\r\n"), u"Привет"},
+    {"Utf8MarkBeforeHeader", "", utf8Marked(u"[s]\r\nk=Grüße\r\n"), u"Grüße"},
     {"Windows1251", "windows-1251", QByteArray("[s]\r\nk=\xCF\xF0\xE8\xE2\xE5\xF2"), u"Привет"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileReadTest, ::testing::ValuesIn(kFileReadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileReadTest, ::testing::ValuesIn(kFileReadCases), caseName);
 
 TEST_F(IniFileTest, ForwardAndBackSlashesNameTheSameFile)
 {

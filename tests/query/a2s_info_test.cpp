@@ -1,27 +1,15 @@
 #include "query/a2s_info.h"
 
-#include "support/fake_a2s_server.h"
+#include "packet_bytes.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace corvane {
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int value : values)
-        out += char(value);
-    return out;
-}
-
-QByteArray cString(const char *text)
-{
-    return QByteArray(text) + '\0';
-}
+using test::bytes;
+using test::cString;
 
 // Every field set, with values that show a wrong byte order, a sign
 // extension or a field read from the wrong place.
@@ -94,34 +82,38 @@ TEST(A2sInfoTest, AnswerEndingAfterTheVersionHasNoExtraData)
 
 TEST(A2sInfoTest, EachFlagBringsOnlyItsOwnFields)
 {
-    struct Case {
+    const QByteArray gamePort = bytes({ 0x88, 0x69 }); // 27016
+    const QByteArray steamId = bytes({ 1, 0, 0, 0, 0, 0, 0x40, 0x01 });
+    const QByteArray sourceTv = bytes({ 0x8C, 0x69 }) + cString("Fake TV"); // 27020
+    const QByteArray keywords = cString("coop,versus");
+    const QByteArray gameId = bytes({ 0x26, 0x02, 0, 0, 0, 0, 0, 0 });
+    const struct {
         quint8 flags;
+        QByteArray extra; // what a server sends after the flags byte
         bool port, steamId, sourceTv, keywords, gameId;
+    } cases[] = {
+        { 0x00, {}, false, false, false, false, false }, // a flags byte announcing nothing
+        { 0x80, gamePort, true, false, false, false, false },
+        { 0x10, steamId, false, true, false, false, false },
+        { 0x40, sourceTv, false, false, true, false, false },
+        { 0x20, keywords, false, false, false, true, false },
+        { 0x01, gameId, false, false, false, false, true },
+        { 0xB1, gamePort + steamId + keywords + gameId, true, true, false, true, true },
+        { 0x0E, {}, false, false, false, false, false }, // bits nobody defined
     };
-    const Case cases[] = {
-        { 0x00, false, false, false, false, false }, // a flags byte announcing nothing
-        { 0x80, true, false, false, false, false }, // game port
-        { 0x10, false, true, false, false, false }, // SteamID
-        { 0x40, false, false, true, false, false }, // SourceTV
-        { 0x20, false, false, false, true, false }, // keywords
-        { 0x01, false, false, false, false, true }, // game id
-        { 0xB1, true, true, false, true, true },
-        { 0x0E, false, false, false, false, false }, // bits nobody defined
-    };
-    for (const Case &c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << int(c.flags));
-        test::FakeServerInfo fake;
-        fake.extraDataFlags = c.flags;
-        const std::optional<ServerInfo> info = parseInfoAnswer(test::encodeInfoAnswer(fake));
+        const std::optional<ServerInfo> info
+            = parseInfoAnswer(answerWithoutExtraData() + char(c.flags) + c.extra);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->extraDataFlags, c.flags);
-        EXPECT_EQ(info->gamePort, c.port ? std::optional<quint16>(fake.gamePort) : std::nullopt);
-        EXPECT_EQ(info->steamId, c.steamId ? std::optional(fake.steamId) : std::nullopt);
-        EXPECT_EQ(info->sourceTvPort, c.sourceTv ? std::optional(fake.sourceTvPort) : std::nullopt);
+        EXPECT_EQ(info->gamePort, c.port ? std::optional<quint16>(27016) : std::nullopt);
+        EXPECT_EQ(info->steamId, c.steamId ? std::optional(0x0140000000000001ULL) : std::nullopt);
+        EXPECT_EQ(info->sourceTvPort, c.sourceTv ? std::optional<quint16>(27020) : std::nullopt);
         EXPECT_EQ(info->sourceTvName, c.sourceTv ? QStringLiteral("Fake TV") : QString());
         EXPECT_EQ(info->keywords,
             c.keywords ? std::optional(QStringLiteral("coop,versus")) : std::nullopt);
-        EXPECT_EQ(info->gameId, c.gameId ? std::optional(fake.gameId) : std::nullopt);
+        EXPECT_EQ(info->gameId, c.gameId ? std::optional<quint64>(550) : std::nullopt);
         EXPECT_EQ(info->version, QStringLiteral("2.2.4.0"));
     }
 }
@@ -173,12 +165,119 @@ TEST(A2sInfoTest, RefusesPacketsOfOtherKinds)
 
 TEST(A2sInfoTest, BadUtf8InANameStillGivesTheAnswer)
 {
-    test::FakeServerInfo fake;
-    fake.name = "Bad \xFF name";
-    const std::optional<ServerInfo> info = parseInfoAnswer(test::encodeInfoAnswer(fake));
+    QByteArray packet = answerWithoutExtraData();
+    packet.replace(cString("Srv"), cString("Bad \xFF name"));
+    const std::optional<ServerInfo> info = parseInfoAnswer(packet);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->name, QStringLiteral("Bad \uFFFD name"));
-    EXPECT_EQ(info->map, QStringLiteral("c2m1_highway"));
+    EXPECT_EQ(info->map, QStringLiteral("c1m1_hotel"));
+}
+
+// The fields of answerWithEveryExtraField(), set by hand.
+ServerInfo everyField()
+{
+    ServerInfo info;
+    info.protocol = 17;
+    info.name = QStringLiteral("Srv \u0421");
+    info.map = QStringLiteral("c5m1_waterfront");
+    info.folder = QStringLiteral("left4dead2");
+    info.game = QStringLiteral("L4D2");
+    info.appId = 550;
+    info.players = 4;
+    info.maxPlayers = 200;
+    info.bots = 1;
+    info.serverType = 'd';
+    info.environment = 'w';
+    info.password = true;
+    info.vac = false;
+    info.version = QStringLiteral("2.2.4.0");
+    info.extraDataFlags = 0xF1;
+    info.gamePort = 27015;
+    info.steamId = 0x88070605FF030201ULL;
+    info.sourceTvPort = 27020;
+    info.sourceTvName = QStringLiteral("TV");
+    info.keywords = QStringLiteral("coop,empty");
+    info.gameId = 0x9000000000000226ULL;
+    return info;
+}
+
+TEST(A2sInfoTest, EncoderWritesWhatAServerSends)
+{
+    EXPECT_EQ(encodeInfoAnswer(everyField()), answerWithEveryExtraField());
+
+    ServerInfo older;
+    older.protocol = 17;
+    older.name = QStringLiteral("Srv");
+    older.map = QStringLiteral("c1m1_hotel");
+    older.folder = QStringLiteral("left4dead2");
+    older.game = QStringLiteral("Left 4 Dead 2");
+    older.appId = 550;
+    older.maxPlayers = 8;
+    older.serverType = 'l';
+    older.environment = 'l';
+    older.vac = true;
+    older.version = QStringLiteral("2.2.4.0");
+    EXPECT_EQ(encodeInfoAnswer(older), answerWithoutExtraData());
+}
+
+TEST(A2sInfoTest, EncoderAnnouncesTheFieldsThatAreSet)
+{
+    ServerInfo info = everyField();
+    info.extraDataFlags.reset();
+    info.steamId.reset();
+    info.sourceTvPort.reset();
+    info.keywords.reset();
+    info.gameId.reset();
+    // The game port alone: its flag is written although none was given.
+    const std::optional<ServerInfo> portOnly = parseInfoAnswer(encodeInfoAnswer(info));
+    ASSERT_TRUE(portOnly);
+    EXPECT_EQ(portOnly->extraDataFlags, ServerInfo::kHasGamePort);
+    EXPECT_EQ(portOnly->gamePort, 27015);
+
+    // A flag without its field sends the field as zero, so the packet still reads.
+    info.gamePort.reset();
+    info.extraDataFlags = ServerInfo::kHasSteamId;
+    const std::optional<ServerInfo> zeroSteamId = parseInfoAnswer(encodeInfoAnswer(info));
+    ASSERT_TRUE(zeroSteamId);
+    EXPECT_EQ(zeroSteamId->steamId, 0U);
+    EXPECT_FALSE(zeroSteamId->gamePort);
+}
+
+TEST(A2sInfoTest, EncoderKeepsOutOfRangeFieldsReadable)
+{
+    ServerInfo info = everyField();
+    info.players = 300;
+    info.maxPlayers = -2;
+    info.name = QStringLiteral("before") + QChar(u'\0') + QStringLiteral("after");
+    const std::optional<ServerInfo> read = parseInfoAnswer(encodeInfoAnswer(info));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->players, 255);
+    EXPECT_EQ(read->maxPlayers, 0);
+    EXPECT_EQ(read->name, QStringLiteral("before"));
+    EXPECT_EQ(read->map, QStringLiteral("c5m1_waterfront"));
+}
+
+TEST(A2sInfoTest, ParsedAnswersEncodeToTheSameFields)
+{
+    QByteArray badUtf8 = answerWithEveryExtraField();
+    badUtf8.replace(cString("TV"), cString("T\xC3V"));
+    const QByteArray packets[] = {
+        answerWithEveryExtraField(),
+        answerWithoutExtraData(),
+        answerWithoutExtraData() + char(0x0E), // undefined bits only
+        answerWithoutExtraData() + bytes({ 0x80, 1, 2, 0xAA, 0xBB }), // bytes after the last field
+        badUtf8,
+    };
+    for (const QByteArray &packet : packets) {
+        SCOPED_TRACE(testing::Message() << QString::fromLatin1(packet.toHex()).toStdString());
+        const std::optional<ServerInfo> info = parseInfoAnswer(packet);
+        ASSERT_TRUE(info);
+        const QByteArray encoded = encodeInfoAnswer(*info);
+        const std::optional<ServerInfo> again = parseInfoAnswer(encoded);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, *info);
+        EXPECT_EQ(encodeInfoAnswer(*again), encoded);
+    }
 }
 
 TEST(A2sInfoTest, HumansNeverGoBelowZero)
@@ -196,6 +295,13 @@ TEST(A2sInfoTest, RequestCarriesTheChallengeBytesAsTheyCame)
     EXPECT_EQ(infoRequest(), plain);
     const QByteArray challenge = bytes({ 0x00, 0xFF, 0x00, 0x7F });
     EXPECT_EQ(infoRequest(challenge), plain + challenge);
+}
+
+TEST(A2sInfoTest, ChallengeAnswerIsWrittenAsItIsRead)
+{
+    const QByteArray challenge = bytes({ 0, 0xFF, 0, 0x7F });
+    EXPECT_EQ(
+        encodeChallengeAnswer(challenge), bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x41 }) + challenge);
 }
 
 TEST(A2sInfoTest, ReadsOnlyWholeChallengeAnswers)

@@ -1,6 +1,8 @@
+#include "query/player_query.h"
 #include "query/server_query.h"
 
 #include "support/fake_a2s_server.h"
+#include "support/named_cases.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace corvane {
@@ -28,46 +31,17 @@ constexpr auto kShortTimeout = 50ms;
 constexpr auto kLongTimeout = 10s;
 
 const QByteArray kPlainRequest = QByteArray("\xFF\xFF\xFF\xFF\x54Source Engine Query", 24) + '\0';
+const QByteArray kPlayerRequest("\xFF\xFF\xFF\xFF\x55", 5);
+const QByteArray kNoChallenge("\xFF\xFF\xFF\xFF", 4);
 
-ServerInfo expectedInfo(const test::FakeServerInfo &fake)
-{
-    ServerInfo info;
-    info.protocol = fake.protocol;
-    info.name = QString::fromUtf8(fake.name);
-    info.map = QString::fromUtf8(fake.map);
-    info.folder = QString::fromUtf8(fake.folder);
-    info.game = QString::fromUtf8(fake.game);
-    info.appId = fake.appId;
-    info.players = fake.players;
-    info.maxPlayers = fake.maxPlayers;
-    info.bots = fake.bots;
-    info.serverType = fake.serverType;
-    info.environment = fake.environment;
-    info.password = fake.password;
-    info.vac = fake.vac;
-    info.version = QString::fromUtf8(fake.version);
-    info.extraDataFlags = fake.extraDataFlags;
-    const quint8 flags = fake.extraDataFlags.value_or(0);
-    if (flags & 0x80)
-        info.gamePort = fake.gamePort;
-    if (flags & 0x10)
-        info.steamId = fake.steamId;
-    if (flags & 0x40) {
-        info.sourceTvPort = fake.sourceTvPort;
-        info.sourceTvName = QString::fromUtf8(fake.sourceTvName);
-    }
-    if (flags & 0x20)
-        info.keywords = QString::fromUtf8(fake.keywords);
-    if (flags & 0x01)
-        info.gameId = fake.gameId;
-    return info;
-}
+enum class Asked { Info, Players };
 
 QString addressOf(const test::FakeA2sServer &fake)
 {
     return QString::fromLatin1(fake.address());
 }
 
+// Both kinds of query side by side, each report recorded.
 class ServerQueryTest : public ::testing::Test {
 protected:
     ServerQueryTest()
@@ -77,11 +51,26 @@ protected:
                 answers_.append(info);
                 pings_.append(pingMs);
             });
-        QObject::connect(&query_, &ServerQuery::noAnswer, &query_,
-            [this](const QString &reason) { reasons_.append(reason); });
+        QObject::connect(&playerQuery_, &PlayerQuery::answered, &playerQuery_,
+            [this](const QList<PlayerInfo> &players, int pingMs) {
+                playerAnswers_.append(players);
+                pings_.append(pingMs);
+            });
+        for (A2sQuery *query : std::initializer_list<A2sQuery *> { &query_, &playerQuery_ }) {
+            QObject::connect(query, &A2sQuery::noAnswer, query,
+                [this](const QString &reason, A2sQuery::Failure failure) {
+                    reasons_.append(reason);
+                    failures_.append(failure);
+                });
+        }
     }
 
-    qsizetype reports() const { return answers_.size() + reasons_.size(); }
+    A2sQuery &query(Asked asked)
+    {
+        return asked == Asked::Info ? static_cast<A2sQuery &>(query_) : playerQuery_;
+    }
+
+    qsizetype reports() const { return answers_.size() + playerAnswers_.size() + reasons_.size(); }
 
     bool waitForReports(qsizetype count)
     {
@@ -100,83 +89,113 @@ protected:
     }
 
     ServerQuery query_;
+    PlayerQuery playerQuery_;
     QList<ServerInfo> answers_;
+    QList<QList<PlayerInfo>> playerAnswers_;
     QList<int> pings_;
     QStringList reasons_;
+    QList<A2sQuery::Failure> failures_;
 };
 
 struct FakeCase {
     const char *name;
     Behaviour behaviour;
     std::optional<quint8> extraDataFlags;
+    test::FakeA2sServer::Split split;
     bool endsByTimeout;
     // The challenge carried by each request the fake must see; empty: none.
     std::vector<QByteArray> requestChallenges;
-    const char *reasonPart; // nullptr: the query is answered
+    std::optional<A2sQuery::Failure> failure = std::nullopt; // none: the query is answered
+    const char *reasonPart = nullptr;
 };
 
-void PrintTo(const FakeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class ServerQueryFakeTest : public ServerQueryTest,
-                            public ::testing::WithParamInterface<FakeCase> { };
+                            public ::testing::WithParamInterface<std::tuple<Asked, FakeCase>> { };
 
 TEST_P(ServerQueryFakeTest, ReportsWhatTheServerDid)
 {
-    const FakeCase &c = GetParam();
+    const auto &[asked, c] = GetParam();
     test::FakeA2sServer fake(c.behaviour);
     test::FakeServerInfo info;
     info.extraDataFlags = c.extraDataFlags;
     fake.setInfo(info);
-    query_.setTimeout(c.endsByTimeout ? kShortTimeout : kLongTimeout);
+    fake.setSplit(c.split);
+    A2sQuery &query = this->query(asked);
+    query.setTimeout(c.endsByTimeout ? kShortTimeout : kLongTimeout);
 
-    query_.query(addressOf(fake));
+    query.query(addressOf(fake));
     ASSERT_TRUE(waitForReports(1));
     settle(fake);
 
     EXPECT_EQ(reports(), 1);
-    EXPECT_FALSE(query_.isActive());
-    if (c.reasonPart) {
+    EXPECT_FALSE(query.isActive());
+    if (c.failure) {
         ASSERT_EQ(reasons_.size(), 1);
+        EXPECT_EQ(failures_.first(), *c.failure);
         EXPECT_TRUE(reasons_.first().contains(QString::fromUtf8(c.reasonPart)))
             << reasons_.first().toStdString();
+    } else if (asked == Asked::Info) {
+        ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
+        EXPECT_EQ(answers_.first(), info.toServerInfo());
+        EXPECT_GE(pings_.first(), 0);
     } else {
-        ASSERT_EQ(answers_.size(), 1);
-        EXPECT_EQ(answers_.first(), expectedInfo(info));
+        ASSERT_EQ(playerAnswers_.size(), 1) << reasons_.value(0).toStdString();
+        EXPECT_EQ(playerAnswers_.first(), fake.players());
         EXPECT_GE(pings_.first(), 0);
     }
     QList<QByteArray> expectedRequests;
-    for (const QByteArray &challenge : c.requestChallenges)
-        expectedRequests.append(kPlainRequest + challenge);
-    EXPECT_EQ(fake.infoRequests(), expectedRequests);
+    for (const QByteArray &challenge : c.requestChallenges) {
+        if (asked == Asked::Info)
+            expectedRequests.append(kPlainRequest + challenge);
+        else
+            expectedRequests.append(
+                kPlayerRequest + (challenge.isEmpty() ? kNoChallenge : challenge));
+    }
+    EXPECT_EQ(asked == Asked::Info ? fake.infoRequests() : fake.playerRequests(), expectedRequests);
+    EXPECT_TRUE((asked == Asked::Info ? fake.playerRequests() : fake.infoRequests()).isEmpty());
 }
 
 const QByteArray kNone;
 const QByteArray kChallenge("\x0A\x00\xFF\x7F", 4); // the fake's own
+using Failure = A2sQuery::Failure;
+using Split = test::FakeA2sServer::Split;
 
 INSTANTIATE_TEST_SUITE_P(ServerQuery, ServerQueryFakeTest,
-    ::testing::Values(
-        FakeCase { "DirectAnswer", Behaviour::Answer, std::nullopt, false, { kNone }, nullptr },
-        FakeCase { "ChallengeThenAnswer", Behaviour::ChallengeThenAnswer, std::nullopt, false,
-            { kNone, kChallenge }, nullptr },
-        FakeCase { "EndlessChallenges", Behaviour::AlwaysChallenge, std::nullopt, false,
-            { kNone, kChallenge, QByteArray("\x0B\x00\xFF\x7F", 4),
-                QByteArray("\x0C\x00\xFF\x7F", 4) },
-            "challenge" },
-        FakeCase { "Silence", Behaviour::Silent, std::nullopt, true, { kNone, kNone },
-            "No answer from 127.0.0.1:" },
-        FakeCase {
-            "ExtraDataFlagsNone", Behaviour::Answer, quint8(0x00), false, { kNone }, nullptr },
-        FakeCase { "ExtraDataFlagsB1", Behaviour::Answer, quint8(0xB1), false, { kNone }, nullptr },
-        FakeCase { "TruncatedString", Behaviour::TruncatedAnswer, std::nullopt, false, { kNone },
-            "cannot be read" },
-        FakeCase { "SplitHeader", Behaviour::SplitHeaderAnswer, std::nullopt, false, { kNone },
-            "cannot be read" },
-        FakeCase { "AnswerFromAnotherPort", Behaviour::AnswerFromOtherPort, std::nullopt, true,
-            { kNone, kNone }, "No answer" }),
-    [](const ::testing::TestParamInfo<FakeCase> &info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(Asked::Info, Asked::Players),
+        ::testing::Values(
+            FakeCase { "DirectAnswer", Behaviour::Answer, std::nullopt, {}, false, { kNone } },
+            FakeCase { "ChallengeThenAnswer", Behaviour::ChallengeThenAnswer, std::nullopt, {},
+                false, { kNone, kChallenge } },
+            FakeCase { "EndlessChallenges", Behaviour::AlwaysChallenge, std::nullopt, {}, false,
+                { kNone, kChallenge, QByteArray("\x0B\x00\xFF\x7F", 4),
+                    QByteArray("\x0C\x00\xFF\x7F", 4) },
+                Failure::EndlessChallenges, "challenge" },
+            FakeCase { "Silence", Behaviour::Silent, std::nullopt, {}, true, { kNone, kNone },
+                Failure::NoAnswer, "No answer from 127.0.0.1:" },
+            FakeCase {
+                "ExtraDataFlagsNone", Behaviour::Answer, quint8(0x00), {}, false, { kNone } },
+            FakeCase { "ExtraDataFlagsB1", Behaviour::Answer, quint8(0xB1), {}, false, { kNone } },
+            FakeCase { "Truncated", Behaviour::TruncatedAnswer, std::nullopt, {}, false, { kNone },
+                Failure::UnreadableAnswer, "cannot be read" },
+            FakeCase { "AnswerFromAnotherPort", Behaviour::AnswerFromOtherPort, std::nullopt, {},
+                true, { kNone, kNone }, Failure::NoAnswer, "No answer" },
+            // A whole answer behind a split header, as some servers send even short ones.
+            FakeCase {
+                "OnePartOfOne", Behaviour::Answer, std::nullopt, Split { 1248 }, false, { kNone } },
+            FakeCase { "SplitAfterChallenge", Behaviour::ChallengeThenAnswer, quint8(0xB1),
+                Split { 16 }, false, { kNone, kChallenge } },
+            FakeCase { "SplitOutOfOrderAndTwice", Behaviour::Answer, std::nullopt,
+                Split { 16, true, -1, true }, false, { kNone } },
+            FakeCase { "SplitPartMissing", Behaviour::Answer, std::nullopt, Split { 16, false, 1 },
+                true, { kNone, kNone }, Failure::IncompleteAnswer, "arrived incomplete" },
+            FakeCase { "SplitInTooManyParts", Behaviour::Answer, std::nullopt, Split { 2 }, false,
+                { kNone }, Failure::UnreadableAnswer, "too many parts" })),
+    [](const ::testing::TestParamInfo<std::tuple<Asked, FakeCase>> &info) {
+        return std::string(std::get<0>(info.param) == Asked::Info ? "Info" : "Players")
+            + std::get<1>(info.param).name;
+    });
 
 TEST_F(ServerQueryTest, LooksUpAHostName)
 {
@@ -262,24 +281,59 @@ TEST_F(ServerQueryTest, CancelRightAfterQueryReportsNothing)
     EXPECT_EQ(fake.infoRequests().size(), 1);
 }
 
-// The demo server as a child process on a free port.
-TEST_F(ServerQueryTest, DemoServerAnswersAfterAChallenge)
-{
-    QProcess demo;
-    demo.start(QStringLiteral(CORVANE_DEMO_GAME_SERVER), { QStringLiteral("0") });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return demo.canReadLine() || demo.state() == QProcess::NotRunning; }, kWaitLimitMs));
-    const QString line = QString::fromUtf8(demo.readLine());
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("on (127\\.0\\.0\\.1:\\d+)$")).match(line.trimmed());
-    ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+// The demo server as a child process on a free port, killed at the end.
+class DemoServer {
+public:
+    explicit DemoServer(const QStringList &options)
+    {
+        process_.start(QStringLiteral(CORVANE_DEMO_GAME_SERVER),
+            options + QStringList { QStringLiteral("0") });
+        // Without a first line the address stays empty, which the tests check.
+        (void)QTest::qWaitFor(
+            [&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
+            kWaitLimitMs);
+        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("on (127\\.0\\.0\\.1:\\d+)$")).match(line);
+        address_ = match.captured(1);
+        firstLine_ = line;
+    }
+    ~DemoServer()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
 
-    query_.setTimeout(kLongTimeout);
-    query_.query(match.captured(1));
-    const bool reported = waitForReports(1);
-    demo.kill();
-    demo.waitForFinished();
-    ASSERT_TRUE(reported);
+    QString address() const { return address_; }
+    QString firstLine() const { return firstLine_; }
+
+private:
+    QProcess process_;
+    QString address_;
+    QString firstLine_;
+};
+
+class DemoServerTest : public ServerQueryTest {
+protected:
+    // Asks the server for its info and its players at once, from a clean slate.
+    bool askForBoth(const QString &address)
+    {
+        answers_.clear();
+        playerAnswers_.clear();
+        reasons_.clear();
+        query_.setTimeout(kLongTimeout);
+        playerQuery_.setTimeout(kLongTimeout);
+        query_.query(address);
+        playerQuery_.query(address);
+        return waitForReports(2);
+    }
+};
+
+TEST_F(DemoServerTest, AnswersAfterAChallenge)
+{
+    DemoServer demo({});
+    ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
+    ASSERT_TRUE(askForBoth(demo.address()));
     ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
     const ServerInfo &info = answers_.first();
     EXPECT_EQ(info.name, QStringLiteral("Corvane demo server"));
@@ -295,6 +349,78 @@ TEST_F(ServerQueryTest, DemoServerAnswersAfterAChallenge)
     EXPECT_FALSE(info.password);
     EXPECT_TRUE(info.vac);
     EXPECT_EQ(info.version, QStringLiteral("2.2.4.0"));
+
+    ASSERT_EQ(playerAnswers_.size(), 1) << reasons_.value(0).toStdString();
+    const QList<PlayerInfo> &players = playerAnswers_.first();
+    ASSERT_EQ(players.size(), 3);
+    EXPECT_EQ(players.at(0).name, QStringLiteral("Zoya"));
+    EXPECT_EQ(players.at(1).name, QStringLiteral("\u041F\u0451\u0442\u0440"));
+    EXPECT_EQ(players.at(2).name, QString()); // the bot
+    EXPECT_GT(players.at(0).durationSeconds, 0.0f);
+}
+
+TEST_F(DemoServerTest, Options)
+{
+    const struct {
+        QStringList options;
+        int players, maxPlayers, bots;
+        bool password;
+    } cases[] = {
+        { { QStringLiteral("--full") }, 8, 8, 0, false },
+        { { QStringLiteral("--password"), QStringLiteral("--name"), QStringLiteral("Locked") }, 3,
+            8, 1, true },
+        { { QStringLiteral("--split"), QStringLiteral("20") }, 3, 8, 1, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        DemoServer demo(c.options);
+        ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
+        ASSERT_TRUE(askForBoth(demo.address()));
+        ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
+        EXPECT_EQ(answers_.first().players, c.players);
+        EXPECT_EQ(answers_.first().maxPlayers, c.maxPlayers);
+        EXPECT_EQ(answers_.first().bots, c.bots);
+        EXPECT_EQ(answers_.first().password, c.password);
+        ASSERT_EQ(playerAnswers_.size(), 1) << reasons_.value(0).toStdString();
+        EXPECT_EQ(playerAnswers_.first().size(), c.players);
+    }
+}
+
+TEST_F(DemoServerTest, SilentOneGivesNoAnswer)
+{
+    DemoServer demo({ QStringLiteral("--silent") });
+    ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
+    query_.setTimeout(kShortTimeout);
+    query_.query(demo.address());
+    ASSERT_TRUE(waitForReports(1));
+    ASSERT_EQ(failures_.size(), 1);
+    EXPECT_EQ(failures_.first(), A2sQuery::Failure::NoAnswer);
+}
+
+TEST_F(DemoServerTest, FullOneFreesASlot)
+{
+    DemoServer demo(
+        { QStringLiteral("--full"), QStringLiteral("--free-after"), QStringLiteral("1") });
+    ASSERT_FALSE(demo.address().isEmpty()) << demo.firstLine().toStdString();
+    query_.setTimeout(kLongTimeout);
+    bool sawFull = false;
+    const bool freed = QTest::qWaitFor(
+        [&] {
+            if (!query_.isActive()) {
+                if (!answers_.isEmpty()) {
+                    const ServerInfo info = answers_.takeFirst();
+                    if (info.players < info.maxPlayers)
+                        return true;
+                    sawFull = true;
+                }
+                query_.query(demo.address());
+            }
+            return false;
+        },
+        kWaitLimitMs);
+    EXPECT_TRUE(sawFull);
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(reasons_.isEmpty()) << reasons_.value(0).toStdString();
 }
 
 } // namespace

@@ -1,28 +1,19 @@
 #include "servers/server_list.h"
-#include "servers/tform3.h"
-#include "servers/tform4.h"
+#include "servers/add_server_dialog.h"
+#include "servers/edit_server_dialog.h"
 
 #include "server_file_fixture.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/test_text.h"
+#include "support/widget_actions.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
 
-using test::GameFolder;
-using test::RecordingDesktop;
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-QByteArray utf8File(const char16_t *text)
-{
-    return q(text).toUtf8().prepend("\xEF\xBB\xBF");
-}
+using namespace test;
 
 // A game folder whose server list the launcher has loaded, with both dialogs
 // made the way the main window makes them.
@@ -42,19 +33,20 @@ protected:
             add_.show();
             add_.Edit1->setText(name);
             add_.Edit2->setText(address);
-            add_.Button1->click();
+            click(add_.Button1);
         } else {
             change_.show();
             change_.Edit1->setText(name);
             change_.Edit2->setText(address);
-            change_.Button1->click();
+            click(change_.Button1);
         }
     }
 
     RecordingDesktop desktop_{folder_.folder()};
+    LauncherState state_;
     int currentRow_ = 1;
-    TForm3 add_{desktop_, servers_, [this] { return currentRow_; }};
-    TForm4 change_{desktop_, servers_};
+    TForm3 add_{desktop_, state_, servers_, [this] { return currentRow_; }};
+    TForm4 change_{desktop_, state_, servers_};
 };
 
 TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
@@ -71,7 +63,6 @@ TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
         {u" spaced ", u" 5.6.7.8 ", u" spaced = 5.6.7.8 ", u" spaced ", u" 5.6.7.8 "},
         {u"old", u"1", u"old=1", u"old", u"1"},
         {u"", u"", u"=", u"", u""},
-        {u"a=b", u"addr", u"a=b=addr", u"a", u"b=addr"},
         {u"Сервер", u"95.1.2.3", u"Сервер=95.1.2.3", u"Сервер", u"95.1.2.3"},
     };
     for (const Case &c : cases) {
@@ -104,9 +95,6 @@ TEST_F(ServerDialogTest, AddFillsTheBlankEntryUnderTheCurrentRow)
         {"empty line", "", u"new", u"9.9.9.9", u"new=9.9.9.9"},
         {"lone equals sign", "=", u"new", u"9.9.9.9", u"new=9.9.9.9"},
         {"nothing typed", "", u"", u"", u"="},
-        // The name goes in by a cell write, so what follows its "=" is
-        // replaced by the address.
-        {"equals sign in the name", "", u"x=y", u"z", u"x=z"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,24 +169,22 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         {"nothing selected, English titles", true, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3",
          u"c=3\r\nb=2"},
         {"second entry", false, u"a=1\r\nb=2", 2, u"b", u"2", u"c", u"3", u"a=1\r\nc=3"},
-        {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"a", u"1", u"c",
-         u"3", u"c=3\r\nServer name:=2"},
+        {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"Server name:", u"2",
+         u"c", u"3", u"a=1\r\nc=3"},
+        {"entry named like the other language's title", true, u"a=1\r\nСервер=2", 2, u"Сервер",
+         u"2", u"c", u"3", u"a=1\r\nc=3"},
         {"line without a sign", false, u"a=1\r\n1.2.3.4", 2, u"", u"1.2.3.4", u"named",
          u"1.2.3.4", u"a=1\r\nnamed=1.2.3.4"},
         {"blank line", false, u"a=1\r\n\r\n", 2, u"", u"", u"", u"", u"a=1\r\n="},
-        // The name goes in first, so what follows its "=" is replaced by the address.
-        {"equals sign in the name", false, u"a=1", 1, u"a", u"1", u"x=y", u"addr", u"x=addr"},
         {"equals sign in the address", false, u"a=1", 1, u"a", u"1", u"x", u"y=z", u"x=y=z"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ServerList servers;
-        TForm4 change(desktop_, servers);
-        if (c.englishTitles) {
-            servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
-            servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
-        }
-        writeFile(utf8File(c.file));
+        TForm4 change(desktop_, state_, servers);
+        if (c.englishTitles)
+            setEnglishTitles(servers);
+        writeFile(utf8Marked(c.file));
         servers.load();
         if (c.selected != 0)
             servers.setSelectedRow(c.selected);
@@ -208,12 +194,52 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         EXPECT_EQ(change.Edit2->text(), q(c.shownAddress));
         change.Edit1->setText(q(c.name));
         change.Edit2->setText(q(c.address));
-        change.Button1->click();
+        click(change.Button1);
 
         EXPECT_FALSE(change.isVisible());
         EXPECT_EQ(servers.entries(), q(c.result).split(QStringLiteral("\r\n")));
         EXPECT_EQ(fileBytes(), q(c.result).toUtf8() + "\r\n");
         EXPECT_TRUE(desktop_.messages.empty());
+    }
+}
+
+// The file keeps name and address apart by the first "=": a name holding one
+// would come back with part of it in the address, so it is refused.
+TEST_F(ServerDialogTest, ANameHoldingAnEqualsSignIsRefusedInBothDialogs)
+{
+    struct Case {
+        const char *what;
+        bool english;
+        const char16_t *name;
+        const char16_t *text;
+        const char16_t *title;
+    };
+    const Case cases[] = {
+        {"inside", false, u"a=b", u"Название сервера: знак \"=\" не допускается!", u"Ошибка"},
+        {"alone", true, u"=", u"Server name: the \"=\" sign is not allowed!", u"Error"},
+        {"at the end", true, u"Server name:=", u"Server name: the \"=\" sign is not allowed!",
+         u"Error"},
+    };
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(which == Dialog::Add ? "add, " : "change, ") + c.what);
+            desktop_.messages.clear();
+            state_.englishInterface = c.english;
+            load("a=1\r\n");
+            servers_.setSelectedRow(1);
+
+            submit(which, q(c.name), QStringLiteral("1.2.3.4"));
+
+            ASSERT_EQ(desktop_.messages.size(), 1u);
+            EXPECT_EQ(desktop_.messages[0].text, q(c.text));
+            EXPECT_EQ(desktop_.messages[0].title, q(c.title));
+            EXPECT_EQ(desktop_.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("a=1")});
+            EXPECT_EQ(fileBytes(), QByteArray("a=1\r\n"));
+            // Still open, with what was typed, to be put right.
+            EXPECT_TRUE(dialog(which)->isVisible());
+            dialog(which)->hide();
+        }
     }
 }
 
@@ -226,7 +252,7 @@ TEST_F(ServerDialogTest, ChangeOnAnEmptyListCreatesTheFirstEntry)
 
     change_.Edit1->setText(QStringLiteral("first"));
     change_.Edit2->setText(QStringLiteral("1.1.1.1:27015"));
-    change_.Button1->click();
+    click(change_.Button1);
 
     EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("first=1.1.1.1:27015")});
     EXPECT_EQ(servers_.rowCount(), 1);
@@ -243,7 +269,7 @@ TEST_F(ServerDialogTest, ChangeActsOnTheRowSelectedWhenConfirmed)
     // The player picks another row while the dialog is open.
     servers_.setSelectedRow(3);
     change_.Edit2->setText(QStringLiteral("9"));
-    change_.Button1->click();
+    click(change_.Button1);
 
     EXPECT_EQ(servers_.entries(),
               (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("a=9")}));
@@ -259,7 +285,7 @@ TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)
     add_.show();
     EXPECT_EQ(add_.Edit1->text(), QStringLiteral("typed"));
     EXPECT_EQ(add_.Edit2->text(), QStringLiteral("1.2.3.4"));
-    add_.Button2->click();
+    click(add_.Button2);
     EXPECT_FALSE(add_.isVisible());
     add_.show();
     EXPECT_EQ(add_.Edit1->text(), QString());
@@ -271,7 +297,7 @@ TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)
     change_.show();
     EXPECT_EQ(change_.Edit1->text(), QStringLiteral("typed"));
     EXPECT_EQ(change_.Edit2->text(), QStringLiteral("1"));
-    change_.Button2->click();
+    click(change_.Button2);
     EXPECT_FALSE(change_.isVisible());
     change_.show();
     EXPECT_EQ(change_.Edit1->text(), QStringLiteral("b"));
@@ -290,7 +316,7 @@ TEST_F(ServerDialogTest, CancelLeavesListAndFileAlone)
         QLineEdit *name = which == Dialog::Add ? add_.Edit1 : change_.Edit1;
         name->setText(QStringLiteral("typed"));
 
-        (which == Dialog::Add ? add_.Button2 : change_.Button2)->click();
+        click(which == Dialog::Add ? add_.Button2 : change_.Button2);
 
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("a=1"), QString()}));

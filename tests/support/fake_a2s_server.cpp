@@ -1,71 +1,59 @@
 #include "support/fake_a2s_server.h"
 
+#include "query/a2s_split.h"
+
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
+
+#include <algorithm>
+#include <numeric>
 
 namespace corvane::test {
 
-namespace {
-
-const QByteArray kRequestStart = QByteArray("\xFF\xFF\xFF\xFF\x54Source Engine Query", 24) + '\0';
-
-void appendLittleEndian(QByteArray &out, quint64 value, int size)
+ServerInfo FakeServerInfo::toServerInfo() const
 {
-    for (int i = 0; i < size; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-}
-
-void appendString(QByteArray &out, const QByteArray &text)
-{
-    out += text;
-    out += '\0';
-}
-
-} // namespace
-
-QByteArray encodeInfoAnswer(const FakeServerInfo &info)
-{
-    QByteArray out("\xFF\xFF\xFF\xFF\x49", 5);
-    out += char(info.protocol);
-    appendString(out, info.name);
-    appendString(out, info.map);
-    appendString(out, info.folder);
-    appendString(out, info.game);
-    appendLittleEndian(out, info.appId, 2);
-    out += char(info.players);
-    out += char(info.maxPlayers);
-    out += char(info.bots);
-    out += info.serverType;
-    out += info.environment;
-    out += char(info.password ? 1 : 0);
-    out += char(info.vac ? 1 : 0);
-    appendString(out, info.version);
-    if (!info.extraDataFlags)
-        return out;
-    const quint8 flags = *info.extraDataFlags;
-    out += char(flags);
-    if (flags & 0x80)
-        appendLittleEndian(out, info.gamePort, 2);
-    if (flags & 0x10)
-        appendLittleEndian(out, info.steamId, 8);
-    if (flags & 0x40) {
-        appendLittleEndian(out, info.sourceTvPort, 2);
-        appendString(out, info.sourceTvName);
+    ServerInfo info;
+    info.protocol = protocol;
+    info.name = QString::fromUtf8(name);
+    info.map = QString::fromUtf8(map);
+    info.folder = QString::fromUtf8(folder);
+    info.game = QString::fromUtf8(game);
+    info.appId = appId;
+    info.players = players;
+    info.maxPlayers = maxPlayers;
+    info.bots = bots;
+    info.serverType = serverType;
+    info.environment = environment;
+    info.password = password;
+    info.vac = vac;
+    info.version = QString::fromUtf8(version);
+    info.extraDataFlags = extraDataFlags;
+    const quint8 flags = extraDataFlags.value_or(0);
+    if (flags & ServerInfo::kHasGamePort)
+        info.gamePort = gamePort;
+    if (flags & ServerInfo::kHasSteamId)
+        info.steamId = steamId;
+    if (flags & ServerInfo::kHasSourceTv) {
+        info.sourceTvPort = sourceTvPort;
+        info.sourceTvName = QString::fromUtf8(sourceTvName);
     }
-    if (flags & 0x20)
-        appendString(out, info.keywords);
-    if (flags & 0x01)
-        appendLittleEndian(out, info.gameId, 8);
-    return out;
-}
-
-bool isInfoRequest(const QByteArray &datagram)
-{
-    return datagram.startsWith(kRequestStart);
+    if (flags & ServerInfo::kHasKeywords)
+        info.keywords = QString::fromUtf8(keywords);
+    if (flags & ServerInfo::kHasGameId)
+        info.gameId = gameId;
+    return info;
 }
 
 FakeA2sServer::FakeA2sServer(Behaviour behaviour, QObject *parent)
     : QObject(parent), behaviour_(behaviour)
 {
+    players_ = {
+        { 0, QStringLiteral("Zoya"), 12, 321.5f },
+        { 0, QStringLiteral("\u041F\u0451\u0442\u0440"), -3, 60.25f }, // "Пётр"
+        { 0, QString(), 0, 10.0f }, // a bot
+    };
+    socket_.setProxy(QNetworkProxy::NoProxy);
+    otherSocket_.setProxy(QNetworkProxy::NoProxy);
     socket_.bind(QHostAddress::LocalHost, 0);
     otherSocket_.bind(QHostAddress::LocalHost, 0);
     connect(&socket_, &QUdpSocket::readyRead, this, &FakeA2sServer::readDatagrams);
@@ -76,11 +64,30 @@ QByteArray FakeA2sServer::address() const
     return "127.0.0.1:" + QByteArray::number(port());
 }
 
+void FakeA2sServer::setFull(bool full)
+{
+    if (full)
+        info_.players = info_.maxPlayers;
+    else if (info_.maxPlayers > 0)
+        info_.players = std::min(info_.players, quint8(info_.maxPlayers - 1));
+}
+
 QList<QByteArray> FakeA2sServer::infoRequests() const
+{
+    return requestsOf(A2sRequest::Kind::Info);
+}
+
+QList<QByteArray> FakeA2sServer::playerRequests() const
+{
+    return requestsOf(A2sRequest::Kind::Players);
+}
+
+QList<QByteArray> FakeA2sServer::requestsOf(A2sRequest::Kind kind) const
 {
     QList<QByteArray> requests;
     for (const QByteArray &datagram : received_) {
-        if (isInfoRequest(datagram))
+        const std::optional<A2sRequest> request = parseRequest(datagram);
+        if (request && request->kind == kind)
             requests.append(datagram);
     }
     return requests;
@@ -88,9 +95,8 @@ QList<QByteArray> FakeA2sServer::infoRequests() const
 
 void FakeA2sServer::releaseHeld()
 {
-    const QByteArray packet = encodeInfoAnswer(info_);
-    for (const Sender &sender : std::as_const(held_))
-        socket_.writeDatagram(packet, sender.address, sender.port);
+    for (const Held &held : std::as_const(held_))
+        send(socket_, answerTo(held.kind), held.sender);
     held_.clear();
 }
 
@@ -101,56 +107,75 @@ void FakeA2sServer::readDatagrams()
         if (!datagram.isValid())
             break;
         received_.append(datagram.data());
-        if (isInfoRequest(datagram.data()))
-            answer(datagram.data(), { datagram.senderAddress(), quint16(datagram.senderPort()) });
+        if (const std::optional<A2sRequest> request = parseRequest(datagram.data()))
+            answer(*request, { datagram.senderAddress(), quint16(datagram.senderPort()) });
         Q_EMIT datagramReceived(datagram.data());
     }
 }
 
-void FakeA2sServer::answer(const QByteArray &request, const Sender &sender)
+QByteArray FakeA2sServer::answerTo(A2sRequest::Kind kind) const
 {
-    const auto send = [&](const QByteArray &packet) {
-        socket_.writeDatagram(packet, sender.address, sender.port);
+    return kind == A2sRequest::Kind::Info ? encodeInfoAnswer(info_.toServerInfo())
+                                          : encodePlayerAnswer(players_);
+}
+
+void FakeA2sServer::answer(const A2sRequest &request, const Sender &sender)
+{
+    const auto challengePacket = [&] {
+        socket_.writeDatagram(encodeChallengeAnswer(challenge_), sender.address, sender.port);
     };
     switch (behaviour_) {
     case Behaviour::Answer:
-        send(encodeInfoAnswer(info_));
+        send(socket_, answerTo(request.kind), sender);
         return;
     case Behaviour::ChallengeThenAnswer:
-        send(request == kRequestStart + challenge_ ? encodeInfoAnswer(info_) : challengePacket());
+        if (request.challenge == challenge_)
+            send(socket_, answerTo(request.kind), sender);
+        else
+            challengePacket();
         return;
     case Behaviour::AlwaysChallenge:
-        send(challengePacket());
+        challengePacket();
         // A fresh challenge each round, as a server that keeps forgetting them.
         challenge_[0] = char(challenge_.at(0) + 1);
         return;
     case Behaviour::Silent:
         return;
     case Behaviour::TruncatedAnswer: {
-        const QByteArray packet = encodeInfoAnswer(info_);
-        const qsizetype mapStart = packet.indexOf(info_.map);
-        send(packet.left(mapStart + info_.map.size() / 2));
-        return;
-    }
-    case Behaviour::SplitHeaderAnswer: {
-        // Packet id, one packet of one, the largest size of a part.
-        QByteArray packet("\xFE\xFF\xFF\xFF", 4);
-        packet += QByteArray("\x01\x00\x00\x00\x01\x00\xE0\x04", 8);
-        send(packet + encodeInfoAnswer(info_));
+        QByteArray packet = answerTo(request.kind);
+        if (request.kind == A2sRequest::Kind::Info)
+            packet.truncate(packet.indexOf(info_.map) + info_.map.size() / 2);
+        else
+            packet.chop(1);
+        send(socket_, packet, sender);
         return;
     }
     case Behaviour::AnswerFromOtherPort:
-        otherSocket_.writeDatagram(encodeInfoAnswer(info_), sender.address, sender.port);
+        send(otherSocket_, answerTo(request.kind), sender);
         return;
     case Behaviour::Hold:
-        held_.append(sender);
+        held_.append({ sender, request.kind });
         return;
     }
 }
 
-QByteArray FakeA2sServer::challengePacket() const
+void FakeA2sServer::send(QUdpSocket &from, const QByteArray &answer, const Sender &to)
 {
-    return QByteArray("\xFF\xFF\xFF\xFF\x41", 5) + challenge_;
+    if (split_.partSize <= 0) {
+        from.writeDatagram(answer, to.address, to.port);
+        return;
+    }
+    const QList<QByteArray> parts = splitAnswer(answer, nextAnswerId_++, split_.partSize);
+    QList<int> order(parts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (split_.reversed)
+        std::reverse(order.begin(), order.end());
+    for (const int number : std::as_const(order)) {
+        if (number == split_.dropPart)
+            continue;
+        for (int copy = 0; copy < (split_.duplicated ? 2 : 1); ++copy)
+            from.writeDatagram(parts.at(number), to.address, to.port);
+    }
 }
 
 } // namespace corvane::test

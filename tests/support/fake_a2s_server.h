@@ -1,5 +1,9 @@
 #pragma once
 
+#include "query/a2s_info.h"
+#include "query/a2s_player.h"
+#include "query/a2s_request.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -9,9 +13,8 @@
 
 namespace corvane::test {
 
-// The fields of an A2S_INFO answer as they go on the wire. Kept apart from
-// the launcher's own ServerInfo so that the packets are built without the
-// code under test.
+// What the fake server says about itself, with defaults a test changes one
+// field at a time; texts are UTF-8 bytes.
 struct FakeServerInfo {
     quint8 protocol = 17;
     QByteArray name = "Fake server";
@@ -27,33 +30,42 @@ struct FakeServerInfo {
     bool password = false;
     bool vac = true;
     QByteArray version = "2.2.4.0";
-    std::optional<quint8> extraDataFlags; // none: the packet ends after the version
+    std::optional<quint8> extraDataFlags; // none: the answer ends after the version
+    // Sent only when extraDataFlags announces them.
     quint16 gamePort = 27016;
     quint64 steamId = 90071992547409921ULL;
     quint16 sourceTvPort = 27020;
     QByteArray sourceTvName = "Fake TV";
     QByteArray keywords = "coop,versus";
     quint64 gameId = 550;
+
+    // The fields as a client reads them from the answer.
+    ServerInfo toServerInfo() const;
 };
 
-// FF FF FF FF 49 and the fields, with only the extra data its flags announce.
-QByteArray encodeInfoAnswer(const FakeServerInfo &info);
-
-// A game server on 127.0.0.1 that answers A2S_INFO requests as scripted.
-// Every datagram is recorded; only info requests are answered.
+// A game server on 127.0.0.1 that answers A2S_INFO and A2S_PLAYER requests as
+// scripted. Every datagram is recorded.
 class FakeA2sServer : public QObject {
     Q_OBJECT
 
 public:
     enum class Behaviour {
-        Answer, // the info at once
-        ChallengeThenAnswer, // a challenge until the request carries it, then the info
+        Answer, // at once
+        ChallengeThenAnswer, // a challenge until the request carries it, then the answer
         AlwaysChallenge, // a new challenge every time
         Silent, // nothing
-        TruncatedAnswer, // the info cut off inside the map name
-        SplitHeaderAnswer, // the info behind a split-packet header
-        AnswerFromOtherPort, // the info, from another socket
+        TruncatedAnswer, // the answer cut short (the info inside the map name)
+        AnswerFromOtherPort, // the answer, from another socket
         Hold, // nothing until releaseHeld()
+    };
+
+    // How answers go out in parts; with partSize 0 each goes out whole. With
+    // a partSize, even an answer that fits comes behind a split header.
+    struct Split {
+        int partSize = 0;
+        bool reversed = false; // the last part first
+        int dropPart = -1; // this part number never goes out
+        bool duplicated = false; // every part twice
     };
 
     explicit FakeA2sServer(Behaviour behaviour = Behaviour::Answer, QObject *parent = nullptr);
@@ -64,13 +76,19 @@ public:
     void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
     void setInfo(const FakeServerInfo &info) { info_ = info; }
     const FakeServerInfo &info() const { return info_; }
+    // Every slot taken, or one of them free again.
+    void setFull(bool full);
+    void setPlayers(const QList<PlayerInfo> &players) { players_ = players; }
+    const QList<PlayerInfo> &players() const { return players_; }
+    void setSplit(const Split &split) { split_ = split; }
     // The challenge of ChallengeThenAnswer; AlwaysChallenge counts up from it.
     void setChallenge(const QByteArray &fourBytes) { challenge_ = fourBytes; }
     QByteArray challenge() const { return challenge_; }
 
     const QList<QByteArray> &received() const { return received_; }
     QList<QByteArray> infoRequests() const;
-    // Answers every held request with the current info.
+    QList<QByteArray> playerRequests() const;
+    // Answers every held request with what the server holds now.
     void releaseHeld();
 
 Q_SIGNALS:
@@ -81,20 +99,27 @@ private:
         QHostAddress address;
         quint16 port;
     };
+    struct Held {
+        Sender sender;
+        A2sRequest::Kind kind;
+    };
 
     void readDatagrams();
-    void answer(const QByteArray &request, const Sender &sender);
-    QByteArray challengePacket() const;
+    void answer(const A2sRequest &request, const Sender &sender);
+    QByteArray answerTo(A2sRequest::Kind kind) const;
+    void send(QUdpSocket &from, const QByteArray &answer, const Sender &to);
+    QList<QByteArray> requestsOf(A2sRequest::Kind kind) const;
 
     QUdpSocket socket_;
     QUdpSocket otherSocket_;
     Behaviour behaviour_;
     FakeServerInfo info_;
+    QList<PlayerInfo> players_;
+    Split split_;
+    quint32 nextAnswerId_ = 0x100;
     QByteArray challenge_ = QByteArray("\x0A\x00\xFF\x7F", 4);
     QList<QByteArray> received_;
-    QList<Sender> held_;
+    QList<Held> held_;
 };
-
-bool isInfoRequest(const QByteArray &datagram);
 
 } // namespace corvane::test

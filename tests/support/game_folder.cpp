@@ -1,5 +1,7 @@
 #include "support/game_folder.h"
 
+#include "common/safe_write.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +19,24 @@ QString normalized(QString name)
 }
 
 } // namespace
+
+const QStringList &mapStems()
+{
+    static const QStringList stems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
+                                      QStringLiteral("real"), QStringLiteral("sbor")};
+    return stems;
+}
+
+QString configFile(const QString &name)
+{
+    return QStringLiteral("launcher_config/") + name;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
 
 void copyTree(const QString &from, const QString &to)
 {
@@ -42,14 +62,18 @@ GameFolder::GameFolder(bool enter) : entered_(enter)
         ADD_FAILURE() << "no temporary folder";
     if (entered_) {
         previousDir_ = QDir::currentPath();
+        previousBase_ = baseFolder();
         QDir::setCurrent(dir_.path());
+        setBaseFolder(dir_.path());
     }
 }
 
 GameFolder::~GameFolder()
 {
-    if (entered_)
+    if (entered_) {
         QDir::setCurrent(previousDir_);
+        setBaseFolder(previousBase_);
+    }
 }
 
 QString GameFolder::path() const
@@ -125,9 +149,7 @@ void GameFolder::makeRussian() const
 
 void writeSmallCatalogue(const GameFolder &folder)
 {
-    const QStringList stems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-                               QStringLiteral("real"), QStringLiteral("sbor")};
-    for (const QString &stem : stems) {
+    for (const QString &stem : mapStems()) {
         folder.writeUtf8(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem),
                          QStringLiteral("%1_map1\r\n%1_map2\r\n").arg(stem));
         folder.write(QStringLiteral("launcher_config/map_%1.txt").arg(stem),

@@ -2,14 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "support/qt_printers.h"
 
 namespace corvane::test {
 
-// A game folder of its own for one test, made the working directory for the
-// test's lifetime. Names are relative to it and may use "\" or "/".
+// A game folder of its own for one test, made the working directory and the
+// folder relative file names resolve against, for the test's lifetime.
+// Names are relative to it and may use "\" or "/".
 class GameFolder {
 public:
     explicit GameFolder(bool enter = true);
@@ -37,8 +39,18 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
+    QString previousBase_;
     bool entered_;
 };
+
+// The five stems the map files are named by (map_<stem>_ori.txt, ...).
+const QStringList &mapStems();
+
+// A file of launcher_config/, as GameFolder names it.
+QString configFile(const QString &name);
+
+// The names in a folder, hidden ones too, sorted by name.
+QStringList entriesOf(const QString &folder);
 
 // Every catalogue file a start-up reads, and an empty server list, with few,
 // recognisable lines, so a test can see which file fed which list.

@@ -12,6 +12,12 @@ void RecordingDesktop::showMessage(QObject *owner, const QString &text, const QS
         onMessage(messages.back());
 }
 
+Answer RecordingDesktop::ask(QObject *owner, const Question &question)
+{
+    questions.push_back({question, owner});
+    return onQuestion ? onQuestion(questions.back()) : Answer::Cancel;
+}
+
 void RecordingDesktop::startProgram(const QString &program, const QString &parameters)
 {
     if (onStart)
@@ -31,6 +37,22 @@ std::vector<RecordedMessage> RecordingDesktop::errors() const
         if (message.icon == MessageIcon::Error)
             result.push_back(message);
     return result;
+}
+
+QStringList RecordingDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage &message : messages)
+        texts.append(message.text);
+    return texts;
+}
+
+QStringList RecordingDesktop::errorTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage &message : errors())
+        texts.append(message.text);
+    return texts;
 }
 
 } // namespace corvane::test

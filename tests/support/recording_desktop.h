@@ -17,6 +17,11 @@ struct RecordedMessage {
     QObject *owner;
 };
 
+struct RecordedQuestion {
+    Question question;
+    QObject *owner;
+};
+
 struct StartedProgram {
     QString program;
     QString parameters;
@@ -29,6 +34,7 @@ public:
 
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
+    Answer ask(QObject *owner, const Question &question) override;
     void startProgram(const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     QString launcherFolder() const override { return folder; }
@@ -36,16 +42,22 @@ public:
 
     // Only the error boxes, in order.
     std::vector<RecordedMessage> errors() const;
+    // The texts of every box, and of the error boxes only, in order.
+    QStringList messageTexts() const;
+    QStringList errorTexts() const;
 
     QString folder;
     QString title = QStringLiteral("Corvane");
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedQuestion> questions;
     std::vector<StartedProgram> started;
     QStringList openedUrls;
     // Runs inside startProgram; may throw to stand in a refused start.
     std::function<void(const QString &program, const QString &parameters)> onStart;
     // Runs inside showMessage, for instance to act while a box would be open.
     std::function<void(const RecordedMessage &)> onMessage;
+    // Answers a question; without it every question is answered Cancel.
+    std::function<Answer(const RecordedQuestion &)> onQuestion;
 };
 
 } // namespace corvane::test

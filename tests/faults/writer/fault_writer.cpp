@@ -6,6 +6,7 @@
 
 #include "common/failure.h"
 #include "common/list_file.h"
+#include "common/safe_write.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
 

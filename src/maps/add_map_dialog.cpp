@@ -1,0 +1,138 @@
+#include "maps/add_map_dialog.h"
+
+#include "catalogue/data_files.h"
+#include "catalogue/game_modes.h"
+#include "common/safe_write.h"
+#include "common/text_encoding.h"
+#include "forms/error_box.h"
+#include "forms/warning_box.h"
+#include "forms/window_setup.h"
+#include "platform/desktop.h"
+#include "platform/file_system.h"
+
+using namespace corvane;
+
+namespace {
+
+// The dialog offers the five modes that have map files of their own.
+const GameMode *mapMode(QStringView label)
+{
+    const GameMode *mode = findGameMode(label);
+    return mode && mode->id != GameModeId::Mutations ? mode : nullptr;
+}
+
+// The game wants a map's name without its extension after "+map", so the
+// suggestions are offered that way.
+QStringList mapNames(const QStringList &fileNames)
+{
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (const QString &fileName : fileNames) {
+        const bool bsp = fileName.endsWith(QStringLiteral(".bsp"), Qt::CaseInsensitive);
+        names.append(bsp ? fileName.chopped(4) : fileName);
+    }
+    return names;
+}
+
+} // namespace
+
+TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
+    : QWidget(parent), desktop_(desktop), state_(state)
+{
+    setWindowFlags(fixedWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint));
+    setupUi(this);
+    setUpFixedWindow(this);
+    // Typing a name and pressing Enter must not make it a suggestion.
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
+    connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
+    guarded(desktop_, this, [this] { FormCreate(); });
+}
+
+void TForm2::FormCreate()
+{
+    const QString &campaign = gameModes().front().stem;
+    Memo1.load(internalMapFile(campaign));
+    Memo2.load(displayMapFile(campaign, state_.englishInterface));
+    ComboBox2->clear();
+    ComboBox2->clearEditText();
+    ComboBox2->addItems(mapNames(listEntries(gameMapsPattern())));
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox1->setCurrentIndex(0);
+}
+
+void TForm2::ComboBox1Change()
+{
+    const GameMode *mode = mapMode(ComboBox1->currentText());
+    if (!mode)
+        return;
+    const QString internalFile = internalMapFile(mode->stem);
+    const QString displayFile = displayMapFile(mode->stem, state_.englishInterface);
+    if (mode->id == GameModeId::Campaign) {
+        Memo2.load(displayFile);
+        Memo1.load(internalFile);
+    } else {
+        Memo1.load(internalFile);
+        Memo2.load(displayFile);
+    }
+}
+
+// The two files gain their lines together or not at all, and a failed Add
+// takes its lines back out of the lists, so pressing Add again never writes
+// an entry twice nor lets the files drift apart by a line.
+void TForm2::Button1Click()
+{
+    const bool english = state_.englishInterface;
+    const GameMode *mode = mapMode(ComboBox1->currentText());
+    if (Edit2->text().isEmpty() || ComboBox2->currentText().isEmpty() || !mode) {
+        showWarning(desktop_, this,
+                    english ? QStringLiteral("Not all fields are filled!")
+                            : QStringLiteral("Не все поля заполнены!"),
+                    english);
+        return;
+    }
+    // Read afresh: a mode switch whose reading failed leaves the lists
+    // holding another mode's lines, which must not go into this mode's files.
+    const QString internalFile = internalMapFile(mode->stem);
+    const QString displayFile = displayMapFile(mode->stem, english);
+    Memo1.load(internalFile);
+    Memo2.load(displayFile);
+    // Files already out of step would pair the new map with another's name.
+    if (Memo1.lineCount() != Memo2.lineCount()) {
+        const QString text = english
+            ? QStringLiteral("The files \"%1\" (lines: %2) and \"%3\" (lines: %4) have different "
+                             "numbers of lines, so the map would not be paired with its name. "
+                             "Nothing was added.")
+            : QStringLiteral("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число "
+                             "строк, и карта не совпала бы со своим названием. Ничего не "
+                             "добавлено.");
+        showWarning(desktop_, this,
+                    text.arg(shownFileName(internalFile), QString::number(Memo1.lineCount()),
+                             shownFileName(displayFile), QString::number(Memo2.lineCount())),
+                    english);
+        return;
+    }
+    const QString internalBefore = Memo1.text();
+    const QString displayBefore = Memo2.text();
+    Memo1.append(ComboBox2->currentText());
+    Memo2.append(Edit2->text());
+    try {
+        writeFilesTogether({{internalFile, encodeFileText(Memo1.text())},
+                            {displayFile, encodeFileText(Memo2.text())}});
+    } catch (...) {
+        Memo1.setText(internalBefore);
+        Memo2.setText(displayBefore);
+        throw;
+    }
+    desktop_.showMessage(this,
+                         english ? QStringLiteral("Successfully added!")
+                                 : QStringLiteral("Успешно добавлено!"),
+                         english ? QStringLiteral("Info") : QStringLiteral("Успешно"),
+                         MessageIcon::Information);
+}
+
+void TForm2::Button2Click()
+{
+    hide();
+}

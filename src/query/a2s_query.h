@@ -1,0 +1,102 @@
+#pragma once
+
+#include "query/a2s_split.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+
+class QHostInfo;
+class QUdpSocket;
+
+namespace corvane {
+
+// One question at a time to one game server over UDP: the address lookup,
+// the challenge rounds, a retry, the time-outs and the reassembly of split
+// answers. What is asked and how the answer reads is the subclass's part.
+//
+// After query() exactly one report follows, the subclass's answer signal or
+// noAnswer(), never before query() has returned, unless cancel() or the next
+// query() comes first: from then on the earlier query reports nothing.
+class A2sQuery : public QObject {
+    Q_OBJECT
+
+public:
+    // Why a query gave no answer, for texts of the caller's own.
+    enum class Failure {
+        NotAnAddress,
+        HostNotFound,
+        NetworkError,
+        NoAnswer,
+        IncompleteAnswer, // some parts of a split answer never came
+        UnreadableAnswer,
+        EndlessChallenges,
+    };
+    Q_ENUM(Failure)
+
+    static constexpr std::chrono::milliseconds kDefaultTimeout { 1500 };
+    static constexpr int kAttempts = 2; // the first request and one retry
+    static constexpr int kMaxChallenges = 3; // challenge rounds before giving up
+
+    ~A2sQuery() override;
+
+    // address is "host[:port]", as parseServerAddress() reads it.
+    void query(const QString &address);
+    void cancel();
+    bool isActive() const { return active_; }
+
+    // How long each attempt waits for an answer.
+    void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    std::chrono::milliseconds timeout() const { return timeout_; }
+
+Q_SIGNALS:
+    // reason is a short English text for logs and tooltips.
+    void noAnswer(const QString &reason, corvane::A2sQuery::Failure failure);
+
+protected:
+    explicit A2sQuery(QObject *parent = nullptr);
+
+    // The datagram that asks; challenge is empty until the server sent one.
+    virtual QByteArray request(const QByteArray &challenge) const = 0;
+    // Reads a whole answer that is no challenge. When it is one of its kind,
+    // calls finish() and then emits the answer; otherwise returns false.
+    virtual bool deliver(const QByteArray &answer, int pingMs) = 0;
+    // Ends the query, so that nothing else of it is reported.
+    void finish() { stop(); }
+
+private:
+    void resolve();
+    void lookedUp(const QHostInfo &hostInfo);
+    void startWith(const QHostAddress &address);
+    void send();
+    void attemptTimedOut();
+    void readDatagrams();
+    void handle(const QByteArray &datagram);
+    void fail(Failure failure, const QString &reason);
+    void stop();
+    QString serverText() const;
+
+    QString addressText_;
+    QString host_;
+    quint16 port_ = 0;
+    QHostAddress target_;
+    QUdpSocket *socket_ = nullptr; // one per query, so late answers land nowhere
+    QTimer attemptTimer_;
+    QElapsedTimer sentAt_;
+    QByteArray challenge_;
+    SplitAnswerAssembler parts_;
+    std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    int attempt_ = 0;
+    int challengeRounds_ = 0;
+    int lookupId_ = -1;
+    quint64 run_ = 0; // bumped by every stop, so deferred steps can tell they are stale
+    bool active_ = false;
+    bool sawPart_ = false; // a split answer began to arrive
+};
+
+} // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/launcher_state.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace corvane {
+
+class Desktop;
+class ServerList;
+
+// What the add-server and edit-server dialogs share: a small tool window
+// over the server list whose second button cancels, and which writes the
+// list at once after an edit.
+class ServerDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Runs each time the dialog is shown from code (not when the window
+    // system shows it again).
+    virtual void FormShow() = 0;
+    virtual void Button1Click() = 0;
+    void Button2Click();
+
+protected:
+    ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
+                 QWidget *parent);
+
+    // After the form's controls are made: fixes the window's size and
+    // place, and connects the two buttons.
+    void finishSetUp(QPushButton *button1, QPushButton *button2);
+
+    // Entries changed in a dialog are written at once, so a launcher that is
+    // killed loses nothing; a list the start-up never read stays unwritten.
+    void saveAfterEdit();
+
+    // The file keeps a name and its address apart by the first "=", so a
+    // name cannot hold one: warns and says so when it does.
+    bool nameRefused(const QString &name);
+
+    void showEvent(QShowEvent *event) override;
+
+    Desktop &desktop_;
+    const LauncherState &state_;
+    ServerList &servers_;
+};
+
+} // namespace corvane
