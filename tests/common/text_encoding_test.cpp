@@ -2,8 +2,6 @@
 
 #include "support/test_text.h"
 
-#include <QStringDecoder>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,13 +16,39 @@ protected:
     void TearDown() override { setSystemCodePageOverride({}); }
 };
 
-// The other tests lean on Qt knowing this code page; without it they would
-// fail for a reason far from their own.
-TEST_F(CodePageTest, QtHereKnowsWindows1251)
+// The other tests stand in these code pages by name; every byte a code page
+// defines reads back as the same byte (Qt's converters on Linux, Windows' own
+// on Windows, where Qt knows no code page by name).
+TEST_F(CodePageTest, NamedCodePagesConvertEveryCharacterBothWays)
 {
-    QStringDecoder decoder("windows-1251");
-    ASSERT_TRUE(decoder.isValid());
-    EXPECT_EQ(QString(decoder.decode(QByteArray("\xC0", 1))), QString(QChar(0x0410)));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char16_t *text;
+    };
+    QByteArray everyByte;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != 0x98) // the one byte windows-1251 leaves undefined
+            everyByte.append(char(byte));
+    }
+    const Case cases[] = {
+        {"windows-1251", QByteArray("\xC0\xFF\xA8\xB8\x88\xB9", 6), u"АяЁё€№"},
+        {"windows-1251", everyByte, nullptr},
+        {"Shift_JIS", QByteArray("\x93\xFA\x96\x7B\x8C\xEA\xB1", 7), u"日本語ｱ"},
+        {"UTF-8", QByteArray("\xD0\x9F\xE6\x97\xA5", 5), u"П日"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setSystemCodePageOverride(c.name);
+        const QString text = decodeSystemCodePage(c.bytes);
+        if (c.text)
+            EXPECT_EQ(test::str(text), test::str(QString::fromUtf16(c.text)));
+        else
+            EXPECT_EQ(text.size(), c.bytes.size());
+        const std::optional<QByteArray> again = encodeSystemCodePage(text);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(hex(*again), hex(c.bytes));
+    }
 }
 
 TEST_F(CodePageTest, OverrideStandsInAndEmptyNameRestoresTheSystem)
