@@ -446,7 +446,7 @@ StartOptions TForm1::startOptions() const
 // stays open instead of closing itself.
 void TForm1::launchGame(const QString &program, const QString &parameters)
 {
-    desktop_.startProgram(program, parameters);
+    desktop_.startProgram(this, program, parameters);
     if (CheckBox3->isChecked())
         close();
 }

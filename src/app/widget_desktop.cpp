@@ -6,6 +6,7 @@
 #include "common/safe_write.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -68,23 +69,52 @@ Answer WidgetDesktop::ask(QObject *owner, const Question &question)
     return Answer::Cancel;
 }
 
-void WidgetDesktop::startProgram(const QString &program, const QString &parameters)
+#ifdef Q_OS_WIN
+namespace {
+
+// The main window's own window, when the platform gives it one: under Qt's
+// offscreen platform a window id is no window of the system's.
+HWND nativeWindow(QObject *owner)
+{
+    QWidget *widget = qobject_cast<QWidget *>(owner);
+    if (!widget || QGuiApplication::platformName() != QLatin1String("windows"))
+        return nullptr;
+    return reinterpret_cast<HWND>(widget->window()->winId());
+}
+
+} // namespace
+
+bool WidgetDesktop::shellExecute(SHELLEXECUTEINFOW &info)
+{
+    return ::ShellExecuteExW(&info);
+}
+#endif
+
+void WidgetDesktop::startProgram(QObject *owner, const QString &program, const QString &parameters)
 {
 #ifdef Q_OS_WIN
-    // The game runs in the launcher's folder, whatever the launcher was started from.
-    QWidget *window = QApplication::activeWindow();
+    // The game runs in the launcher's folder, whatever the launcher was
+    // started from. The shell shows no box of its own and reports why a start
+    // failed; ours names the program with the system's reason.
     const QString path = fullFileName(program);
     const QString folder = QDir::toNativeSeparators(baseFolder());
-    const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
-        window ? reinterpret_cast<HWND>(window->winId()) : nullptr, nullptr,
-        reinterpret_cast<LPCWSTR>(path.utf16()), reinterpret_cast<LPCWSTR>(parameters.utf16()),
-        reinterpret_cast<LPCWSTR>(folder.utf16()), SW_RESTORE));
-    if (result <= 32)
-        throw Failure(QStringLiteral("Cannot start \"%1\". %2")
-                          .arg(fullFileName(program), qt_error_string(int(::GetLastError()))));
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.hwnd = nativeWindow(owner);
+    info.lpFile = reinterpret_cast<LPCWSTR>(path.utf16());
+    info.lpParameters = reinterpret_cast<LPCWSTR>(parameters.utf16());
+    info.lpDirectory = reinterpret_cast<LPCWSTR>(folder.utf16());
+    info.nShow = SW_RESTORE;
+    if (!shellExecute(info)) {
+        const DWORD error = ::GetLastError();
+        throw Failure(QStringLiteral("Cannot start \"%1\". %2").arg(path, qt_error_string(int(error))));
+    }
 #else
-    // A bare name means the file in the launcher's folder, never a program
-    // found on the search path; the game runs in that folder too.
+    // Nothing here belongs to a window. A bare name means the file in the
+    // launcher's folder, never a program found on the search path; the game
+    // runs in that folder too.
+    Q_UNUSED(owner);
     const QString path = localFileName(program);
     QProcess process;
     process.setProgram(path);
@@ -107,8 +137,9 @@ void WidgetDesktop::startProgram(const QString &program, const QString &paramete
 void WidgetDesktop::openUrl(const QString &url)
 {
 #ifdef Q_OS_WIN
+    // Shown: a browser that starts for this page would otherwise start hidden.
     ::ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(url.utf16()), nullptr, nullptr,
-                    SW_HIDE);
+                    SW_SHOWNORMAL);
 #else
     QDesktopServices::openUrl(QUrl(url));
 #endif

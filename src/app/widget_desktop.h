@@ -2,6 +2,10 @@
 
 #include "platform/desktop.h"
 
+#ifdef Q_OS_WIN
+struct _SHELLEXECUTEINFOW;
+#endif
+
 namespace corvane {
 
 // The real desktop: Qt message boxes, and the shell (Windows) or a detached
@@ -11,10 +15,16 @@ public:
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
     Answer ask(QObject *owner, const Question &question) override;
-    void startProgram(const QString &program, const QString &parameters) override;
+    void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     QString launcherFolder() const override;
     QString applicationTitle() const override;
+
+#ifdef Q_OS_WIN
+protected:
+    // The one call into the shell, for tests to see what it is handed.
+    virtual bool shellExecute(_SHELLEXECUTEINFOW &info);
+#endif
 };
 
 } // namespace corvane

@@ -33,8 +33,10 @@ public:
     virtual Answer ask(QObject *owner, const Question &question) = 0;
 
     // Starts `program` (a relative name is in the launcher's folder) with the
-    // parameter string, in the launcher's folder, without waiting for it. throws Failure when it cannot be started.
-    virtual void startProgram(const QString &program, const QString &parameters) = 0;
+    // parameter string, in the launcher's folder, without waiting for it, on
+    // behalf of `owner` (the main window). Throws Failure when it cannot be
+    // started.
+    virtual void startProgram(QObject *owner, const QString &program, const QString &parameters) = 0;
 
     // Opens a web address in the desktop's browser; a failure is ignored.
     virtual void openUrl(const QString &url) = 0;

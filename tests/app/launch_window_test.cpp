@@ -31,6 +31,8 @@ TEST_F(LaunchTest, CreateServerStartsTheGameWithTheChosenSettings)
     form->show();
     click(form->Button1);
     ASSERT_EQ(desktop.started.size(), 1u);
+    // On behalf of the main window, whichever window is active.
+    EXPECT_EQ(desktop.started[0].owner, form);
     EXPECT_EQ(desktop.started[0].program, QStringLiteral("left4dead2.exe"));
     EXPECT_EQ(desktop.started[0].parameters,
               QStringLiteral(" -console +map coop_map1 +mp_gamemode coop +port 27015"
@@ -173,6 +175,7 @@ TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
         QTest::mouseClick(form->Button4, Qt::LeftButton);
     }
     ASSERT_EQ(desktop.started.size(), 2u);
+    EXPECT_EQ(desktop.started[0].owner, form);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +connect [2001:db8::1]:27015 "));
     EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +connect game.example.org:27016 "));
 

@@ -18,11 +18,11 @@ Answer RecordingDesktop::ask(QObject *owner, const Question &question)
     return onQuestion ? onQuestion(questions.back()) : Answer::Cancel;
 }
 
-void RecordingDesktop::startProgram(const QString &program, const QString &parameters)
+void RecordingDesktop::startProgram(QObject *owner, const QString &program, const QString &parameters)
 {
     if (onStart)
         onStart(program, parameters);
-    started.push_back({program, parameters});
+    started.push_back({program, parameters, owner});
 }
 
 void RecordingDesktop::openUrl(const QString &url)

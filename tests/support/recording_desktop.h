@@ -25,6 +25,7 @@ struct RecordedQuestion {
 struct StartedProgram {
     QString program;
     QString parameters;
+    QObject *owner;
 };
 
 // Records what the windows ask of the desktop instead of doing it.
@@ -35,7 +36,7 @@ public:
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
     Answer ask(QObject *owner, const Question &question) override;
-    void startProgram(const QString &program, const QString &parameters) override;
+    void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     QString launcherFolder() const override { return folder; }
     QString applicationTitle() const override { return title; }
