@@ -22,10 +22,10 @@ namespace corvane::test {
 class StartingDesktop : public RecordingDesktop {
 public:
     using RecordingDesktop::RecordingDesktop;
-    void startProgram(const QString &program, const QString &parameters) override
+    void startProgram(QObject *owner, const QString &program, const QString &parameters) override
     {
-        RecordingDesktop::startProgram(program, parameters);
-        WidgetDesktop().startProgram(program, parameters);
+        RecordingDesktop::startProgram(owner, program, parameters);
+        WidgetDesktop().startProgram(owner, program, parameters);
     }
 };
 
