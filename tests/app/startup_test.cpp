@@ -4,6 +4,7 @@
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "support/named_cases.h"
+#include "support/named_pipe.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -16,8 +17,6 @@
 #include <QTest>
 
 #include <optional>
-
-#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -166,7 +165,7 @@ TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLinesAndNeverStopTheStartUp)
         folder.makeRussian();
     if (c.steamInf == QByteArray("<fifo>")) {
         folder.makeDir(QStringLiteral("left4dead2"));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(file)).constData(), 0600), 0);
+        ASSERT_TRUE(makeNamedPipe(folder.file(file)));
     } else if (c.steamInf) {
         folder.write(file, *c.steamInf);
     }
@@ -273,9 +272,9 @@ TEST_F(LauncherTest, WindowIsFixedSizeWithoutMinimiseOrMaximise)
 TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
-                     QStringLiteral("Tagged=<img src=\"x.png\"><b>bold</b>\r\n"));
+                     QStringLiteral("Tagged=<img src=\"x.png\"> <b>bold</b>\r\n"));
     start();
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("<img src=\"x.png\"><b>bold</b>"));
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("<img src=\"x.png\"> <b>bold</b>"));
     QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
                           &launcher->editServerDialog()};
     for (QWidget *window : windows)

@@ -7,6 +7,7 @@
 #include "common/failure.h"
 #include "common/list_file.h"
 #include "platform/ini_file.h"
+#include "support/named_pipe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-
-#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -42,7 +41,7 @@ bool makeSpecial(const QString &path, Kind kind)
 {
     QFile::remove(path);
     if (kind == Kind::Fifo)
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        return makeNamedPipe(path);
     return QFile::link(QStringLiteral("/dev/zero"), path);
 }
 
