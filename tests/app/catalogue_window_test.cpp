@@ -166,11 +166,11 @@ TEST_F(LauncherTest, PairedFilesOfDifferentLengthsAreNamedOnceForTheSameCounts)
     const QString display = QStringLiteral("launcher_config/map_vs_eng.txt");
     start();
     folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\n"));
-    const QString warning = QStringLiteral(
+    const QString warning = withNativeConfigNames(QStringLiteral(
         "The files \"launcher_config/map_vs_eng.txt\" (lines: %1) and \"launcher_config/map_vs_ori.txt\" "
         "(lines: 2) should have the same number of lines: line N of one belongs to line N of the "
         "other. Entries past the end of the shorter one have no partner, and the others may be "
-        "paired wrongly.");
+        "paired wrongly."));
     const auto warnings = [this] {
         QStringList texts;
         for (const RecordedMessage &message : desktop.messages) {
@@ -207,10 +207,10 @@ TEST_F(LauncherTest, MutationListAndIndexOfDifferentLengthsAreNamedAtStartInRuss
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(desktop.messages[0].text,
-              QStringLiteral("Файлы \"launcher_config/mutations.txt\" (строк: 2) и \"launcher_config/mut_index.txt\" "
+              withNativeConfigNames(QStringLiteral("Файлы \"launcher_config/mutations.txt\" (строк: 2) и \"launcher_config/mut_index.txt\" "
                              "(строк: 1) должны содержать одинаковое число строк: строка N одного "
                              "соответствует строке N другого. У записей за концом более короткого "
-                             "файла нет пары, а остальные могут быть сопоставлены неверно."));
+                             "файла нет пары, а остальные могут быть сопоставлены неверно.")));
     // The start-up goes on.
     EXPECT_EQ(form->ComboBox2->count(), 2);
 }

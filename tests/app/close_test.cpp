@@ -106,7 +106,7 @@ protected:
     QString refusedText() const
     {
         if (GetParam().fault == Fault::ServersFolderInPlace)
-            return QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(folder.file(kServers));
+            return QStringLiteral("Cannot create file \"%1\". Is a directory.").arg(nativePath(folder.file(kServers)));
         return QStringLiteral("Unable to write to launcher_config\\config.ini.");
     }
 };

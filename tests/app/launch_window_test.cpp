@@ -125,13 +125,12 @@ TEST_F(LaunchTest, NothingStartsWhenTheSelectedMapOrMutationHasNoLine)
     pick(form->ComboBox1, 0);
     Q_EMIT form->Button1->clicked();
 
-    EXPECT_EQ(messageTexts(),
-              QStringList({QStringLiteral("The file \"launcher_config/map_coop_ori.txt\" has no name "
+    EXPECT_EQ(messageTexts(), withNativeConfigNames(QStringList({QStringLiteral("The file \"launcher_config/map_coop_ori.txt\" has no name "
                                           "for the selected map (line 2)!"),
                            QStringLiteral("The file \"launcher_config/mut_index.txt\" has no line for "
                                           "the selected mutation (line 2)!"),
                            QStringLiteral("The file \"launcher_config/mut_index.txt\" has no line for "
-                                          "the selected mutation (line 3)!")}));
+                                          "the selected mutation (line 3)!")})));
     for (const RecordedMessage &message : desktop.messages)
         EXPECT_EQ(message.icon, MessageIcon::Warning);
     ASSERT_EQ(desktop.started.size(), 1u);

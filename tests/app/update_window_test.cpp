@@ -139,8 +139,8 @@ TEST_F(UpdateTest, AnUpdatedListAndIndexOfDifferentLengthsAreNamedAfterTheResult
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("It has been added 1 Mutations"));
     EXPECT_EQ(desktop.messages[1].icon, MessageIcon::Warning);
     EXPECT_TRUE(desktop.messages[1].text.startsWith(
-        QStringLiteral("The files \"launcher_config/mutations_eng.txt\" (lines: 3) and "
-                       "\"launcher_config/mut_index.txt\" (lines: 1)")))
+        withNativeConfigNames(QStringLiteral("The files \"launcher_config/mutations_eng.txt\" (lines: 3) and "
+                                             "\"launcher_config/mut_index.txt\" (lines: 1)"))))
         << desktop.messages[1].text.toStdString();
 }
 

@@ -178,8 +178,7 @@ TEST(KeyValues, EncodingsByMarkThenUtf8ThenTheCodePage)
     QStringEncoder utf16(QStringConverter::Utf16LE);
     const QByteArray body = "\"t\" \"" + title.toUtf8() + "\"";
     setSystemCodePageOverride("windows-1251");
-    QStringEncoder cp1251("windows-1251");
-    const QByteArray cp1251Body = "\"t\" \"" + QByteArray(cp1251.encode(title)) + "\"";
+    const QByteArray cp1251Body = "\"t\" \"\xC4\xEE\xEB\xE3\xE0\xFF \xED\xEE\xF7\xFC\"";
     const struct {
         const char *name;
         QByteArray bytes;
@@ -195,7 +194,7 @@ TEST(KeyValues, EncodingsByMarkThenUtf8ThenTheCodePage)
         EXPECT_EQ(readKeyValues(c.bytes, kSource, true).valueOf(u"t"), title);
     }
     // Valid UTF-8 up to a last byte that only starts a sequence.
-    const QByteArray lastLetter = "\"t\" " + QByteArray(cp1251.encode(QStringLiteral("Х")));
+    const QByteArray lastLetter = "\"t\" \xD5"; // Х
     EXPECT_EQ(readKeyValues(lastLetter, kSource, true).valueOf(u"t"), QStringLiteral("Х"));
     setSystemCodePageOverride({});
 }

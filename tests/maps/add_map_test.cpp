@@ -5,6 +5,7 @@
 #include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
+#include "support/system_texts.h"
 #include "support/widget_actions.h"
 
 #include <QLineEdit>
@@ -250,7 +251,7 @@ TEST_F(AddMapTest, FilesOfDifferentLengthsAreNamedAndNothingIsAdded)
         fill(QStringLiteral("m"), QStringLiteral("M"));
         QTest::mouseClick(dialog->Button1, Qt::LeftButton);
         ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(desktop.messages[0].text, QString::fromUtf16(c.text));
+        EXPECT_EQ(desktop.messages[0].text, withNativeConfigNames(QString::fromUtf16(c.text)));
         EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), c.internal);
         EXPECT_EQ(folder.read(displayName), c.display);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace corvane::test {
 
@@ -22,6 +23,20 @@ inline QString openFailureReason(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         return QStringLiteral("<%1 could be opened>").arg(path);
     return file.errorString();
+}
+
+// A message as the launcher shows it: the files of launcher_config/ it
+// names with the system's separator.
+inline QString withNativeConfigNames(QString text)
+{
+    return text.replace(QStringLiteral("launcher_config/"), nativePath(QStringLiteral("launcher_config/")));
+}
+
+inline QStringList withNativeConfigNames(QStringList texts)
+{
+    for (QString &text : texts)
+        text = withNativeConfigNames(text);
+    return texts;
 }
 
 // A reason as the error box ends it: with a full stop unless it has one.

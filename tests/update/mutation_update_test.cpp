@@ -2,6 +2,7 @@
 
 #include "common/list_file.h"
 #include "common/safe_write.h"
+#include "common/text_encoding.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/named_cases.h"
@@ -376,7 +377,13 @@ struct CheckCase {
     const char *russianReason = nullptr;
 };
 
-class DownloadCheckTest : public ::testing::TestWithParam<CheckCase> { };
+// Bytes are judged with UTF-8 as the system's code page, as Linux's usual
+// locale has it; a Windows code page reads nearly any bytes.
+class DownloadCheckTest : public ::testing::TestWithParam<CheckCase> {
+protected:
+    void SetUp() override { setSystemCodePageOverride(QByteArrayLiteral("UTF-8")); }
+    void TearDown() override { setSystemCodePageOverride({}); }
+};
 
 TEST_P(DownloadCheckTest, RefusesWhatIsNoListOfLines)
 {
