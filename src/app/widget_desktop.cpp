@@ -82,6 +82,23 @@ HWND nativeWindow(QObject *owner)
     return reinterpret_cast<HWND>(widget->window()->winId());
 }
 
+// Windows' reason for an error, in the player's language, naming the file
+// where the text has a place for it ("%1 is not a valid Win32 application.").
+// Qt's own error text asks for a text without such a place and gives
+// "Unknown error" for these.
+QString systemReason(DWORD error, const QString &path)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    QString reason = QString::fromWCharArray(text, int(length)).trimmed();
+    ::LocalFree(text);
+    if (reason.isEmpty())
+        return qt_error_string(int(error));
+    return reason.replace(QStringLiteral("%1"), path);
+}
+
 } // namespace
 
 bool WidgetDesktop::shellExecute(SHELLEXECUTEINFOW &info)
@@ -108,7 +125,7 @@ void WidgetDesktop::startProgram(QObject *owner, const QString &program, const Q
     info.nShow = SW_RESTORE;
     if (!shellExecute(info)) {
         const DWORD error = ::GetLastError();
-        throw Failure(QStringLiteral("Cannot start \"%1\". %2").arg(path, qt_error_string(int(error))));
+        throw Failure(QStringLiteral("Cannot start \"%1\". %2").arg(path, systemReason(error, path)));
     }
 #else
     // Nothing here belongs to a window. A bare name means the file in the
