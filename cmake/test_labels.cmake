@@ -1,6 +1,8 @@
+# Labels and environments of single tests of a program.
+#
 # Labels the tests of a GoogleTest program whose full names match one of the
 # given regular expressions with "linux_only": they need what only Linux has
-# (chattr, tmpfs mounts, root's view of file modes), and the Windows run under
+# (chattr, tmpfs mounts, root's view of file modes, FIFOs), and the Windows run under
 # Wine leaves them out with "ctest -LE linux_only".
 #
 # Tests are discovered when CTest runs, so the labels are set by a small CTest
@@ -12,6 +14,22 @@ function(corvane_linux_only_tests target)
     "foreach(corvane_test IN LISTS ${target}_TESTS)\n"
     "  if(corvane_test MATCHES [==[${pattern}]==])\n"
     "    set_tests_properties(\"\${corvane_test}\" PROPERTIES LABELS linux_only)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# Gives the tests of a GoogleTest program whose full names match the regular
+# expression their own environment (NAME=VALUE entries), in place of the one
+# every test of the program gets, in the same way.
+function(corvane_test_environment target pattern)
+  string(MD5 key "${pattern}")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment_${key}.cmake")
+  list(JOIN ARGN ";" environment)
+  file(WRITE "${script}"
+    "foreach(corvane_test IN LISTS ${target}_TESTS)\n"
+    "  if(corvane_test MATCHES [==[${pattern}]==])\n"
+    "    set_tests_properties(\"\${corvane_test}\" PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
     "  endif()\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
