@@ -63,6 +63,10 @@ void installInterfaceStyle()
                 QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
     font.setPixelSize(11);
+    // Widths as the font draws them: hinted to whole pixels on Windows (under
+    // Wine at least) the text grew past its controls, "+sv_allow_lobby_connect_only 0"
+    // past its box.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     qApp->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
