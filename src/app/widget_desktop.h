@@ -12,6 +12,8 @@ public:
                      MessageIcon icon) override;
     void startProgram(const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
+    QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
+                       const QString &start, const QString &filters) override;
     QString launcherFolder() const override;
     QString applicationTitle() const override;
 };
