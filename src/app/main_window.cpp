@@ -3,6 +3,7 @@
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_progress.h"
+#include "browser/browser_host.h"
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/list_file.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     PageControl1->setCurrentWidget(TabSheet1);
     setUpServerGrid();
     setUpServerStatus();
+    setUpServerBrowser();
     setUpFixedWindow(this);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
@@ -84,6 +86,16 @@ void TForm1::setUpServerStatus()
     QObject::connect(Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
     QObject::connect(PageControl1, &QTabWidget::currentChanged, statusPanel_,
                      &ServerStatusPanel::askNow);
+}
+
+void TForm1::setUpServerBrowser()
+{
+    browser_ = new BrowserHost(
+        desktop_, state_, servers_, ValueListEditor1,
+        [this](int row) { guarded(desktop_, this, [&] { joinListedServer(row); }); }, this);
+    QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
+                     &BrowserHost::openBrowser);
+    QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
 }
 
 QString TForm1::connectAddress() const
@@ -435,11 +447,25 @@ void TForm1::finishUpdate()
 
 void TForm1::Button4Click()
 {
+    connectTo(connectAddress());
+}
+
+// A server joined from the browser is the one the player chose there: neither
+// a typed address nor a name that reads like the grid's title stands in for it.
+void TForm1::joinListedServer(int row)
+{
+    ValueListEditor1->setCurrentIndex(servers_.index(row - 1, 0));
+    PageControl1->setCurrentWidget(TabSheet2);
+    connectTo(servers_.cell(1, row));
+}
+
+void TForm1::connectTo(const QString &address)
+{
     const QString program = gameExecutable(state_.gameExe);
     ConnectInputs inputs;
     inputs.password = Edit6->text();
     inputs.options = startOptions();
-    inputs.address = connectAddress();
+    inputs.address = address;
     launchGame(program, connectParameters(inputs));
 }
 

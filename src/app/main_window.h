@@ -22,6 +22,7 @@ class TForm3;
 class TForm4;
 
 namespace corvane {
+class BrowserHost;
 class Desktop;
 class HttpClient;
 class MutationUpdate;
@@ -97,6 +98,12 @@ public:
     // target server row's.
     QString connectAddress() const;
 
+    // The server grid's context menu and the server browser behind it.
+    corvane::BrowserHost *browserHost() const { return browser_; }
+    // Selects the grid row and connects to that entry's address with the
+    // connect button's password and start options.
+    void joinListedServer(int row);
+
     // The update in flight and its progress box; null when none runs.
     corvane::MutationUpdate *runningUpdate() const;
     QProgressDialog *updateProgress() const;
@@ -123,6 +130,7 @@ private:
 
     void setUpServerGrid();
     void setUpServerStatus();
+    void setUpServerBrowser();
     void connectHandlers();
     void loadMapLists(const QString &stem);
     void refillMutationList();
@@ -132,6 +140,7 @@ private:
     corvane::StartOptions startOptions() const;
     void finishUpdate();
     void launchGame(const QString &program, const QString &parameters);
+    void connectTo(const QString &address);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
@@ -142,6 +151,7 @@ private:
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
     corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
+    corvane::BrowserHost *browser_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

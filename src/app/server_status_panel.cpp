@@ -21,18 +21,20 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     , status_(new QLabel(this))
     , lock_(new QLabel(this))
     , refresh_(new QToolButton(this))
+    , browser_(new QToolButton(this))
 {
     setObjectName(QStringLiteral("serverStatusGroup"));
     // Fixed places, like the rest of the form: the panel fills the space to
     // the right of the password group and moves nothing.
     for (auto [label, place] : {std::pair{name_, QRect(8, 14, 177, 14)},
                                 std::pair{details_, QRect(8, 28, 177, 14)},
-                                std::pair{status_, QRect(8, 42, 140, 14)},
-                                std::pair{lock_, QRect(148, 41, 14, 16)}}) {
+                                std::pair{status_, QRect(8, 42, 120, 14)},
+                                std::pair{lock_, QRect(129, 41, 14, 16)}}) {
         label->setTextFormat(Qt::PlainText); // a server names itself
         label->move(place.topLeft());
         label->setFixedSize(place.size()); // the texts are elided to fit instead
     }
+    browser_->setGeometry(147, 39, 18, 18);
     refresh_->setGeometry(167, 39, 18, 18);
     QFont bold = name_->font();
     bold.setBold(true);
@@ -42,6 +44,10 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
     connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
+    browser_->setObjectName(QStringLiteral("serverBrowserButton"));
+    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    browser_->setAutoRaise(true);
+    connect(browser_, &QToolButton::clicked, this, &ServerStatusPanel::browserRequested);
     pause_.setSingleShot(true);
     pause_.setInterval(600);
     connect(&pause_, &QTimer::timeout, this, &ServerStatusPanel::askNow);
@@ -90,6 +96,7 @@ void ServerStatusPanel::setEnglish(bool english)
     english_ = english;
     setTitle(text("Состояние сервера", "Server status"));
     refresh_->setToolTip(text("Опросить сервер снова", "Ask the server again"));
+    browser_->setToolTip(text("Браузер серверов: все серверы списка", "Server browser: every saved server"));
     lock_->setToolTip(text("Нужен пароль", "Password required"));
     showNoServer();
 }

@@ -47,6 +47,11 @@ public:
     bool showsLock() const;
 
     QToolButton *refreshButton() const { return refresh_; }
+    QToolButton *browserButton() const { return browser_; }
+
+Q_SIGNALS:
+    // The player wants the server browser.
+    void browserRequested();
 
 private:
     QString text(const char *russian, const char *english) const;
@@ -62,6 +67,7 @@ private:
     QLabel *status_;
     QLabel *lock_;
     QToolButton *refresh_;
+    QToolButton *browser_;
 };
 
 } // namespace corvane

@@ -1,52 +1,16 @@
 #include "launcher_fixture.h"
 
-#include "app/widget_desktop.h"
 #include "common/failure.h"
 #include "platform/ini_file.h"
-
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
 
 using namespace corvane;
 using namespace corvane::test;
 
 namespace {
 
-// Records messages like the fake, but really starts programs.
-class StartingDesktop : public RecordingDesktop {
-public:
-    using RecordingDesktop::RecordingDesktop;
-    void startProgram(const QString &program, const QString &parameters) override
-    {
-        RecordingDesktop::startProgram(program, parameters);
-        WidgetDesktop().startProgram(program, parameters);
-    }
-};
-
-// The stand-in game writes its arguments, one per line, when it runs.
-QStringList recordedArguments(const GameFolder &folder)
-{
-    const QString file = folder.file(QStringLiteral("game_arguments.txt"));
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        QFile in(file);
-        if (in.exists() && in.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = in.readAll();
-            if (bytes.endsWith('\n'))
-                return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
-        }
-        QThread::msleep(20);
-    }
-    return {QStringLiteral("<the game never wrote its arguments>")};
-}
-
 class LaunchTest : public LauncherTest {
 protected:
-    void installGame()
-    {
-        QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
-    }
+    void installGame() { installStandInGame(folder); }
 };
 
 } // namespace

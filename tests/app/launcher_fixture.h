@@ -13,6 +13,20 @@
 
 namespace corvane::test {
 
+// Records messages like the fake, but really starts programs.
+class StartingDesktop : public RecordingDesktop {
+public:
+    using RecordingDesktop::RecordingDesktop;
+    void startProgram(const QString &program, const QString &parameters) override;
+};
+
+// Puts the stand-in game in the folder as left4dead2.exe.
+void installStandInGame(const GameFolder &folder);
+
+// The arguments the stand-in game wrote, one per line, when it ran; waits
+// for it. The file is removed, so the next start writes a new one.
+QStringList recordedArguments(const GameFolder &folder);
+
 // Starts the launcher in a game folder that is both the launcher folder and
 // the working directory.
 class LauncherTest : public ::testing::Test {
