@@ -1,4 +1,4 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
@@ -6,7 +6,7 @@
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
 #include "support/fake_a2s_server.h"
-#include "support/http_test_server.h"
+#include "support/wait.h"
 
 #include <QAction>
 #include <QClipboard>

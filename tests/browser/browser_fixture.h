@@ -2,7 +2,7 @@
 
 #include "servers/server_list.h"
 #include "support/fake_a2s_server.h"
-#include "support/http_test_server.h"
+#include "support/wait.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

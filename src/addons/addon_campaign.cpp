@@ -1,0 +1,143 @@
+#include "addons/addon_campaign.h"
+
+#include "addons/vpk_package.h"
+#include "common/failure.h"
+#include "common/keyvalues.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+// The key of a mode's block in "modes", and the list it reads from.
+struct ModeBlock {
+    const char16_t *key;
+    CampaignMode mode;
+};
+
+constexpr std::array<ModeBlock, 4> kModeBlocks = {{
+    {u"coop", CampaignMode::Coop},
+    {u"versus", CampaignMode::Versus},
+    {u"survival", CampaignMode::Survival},
+    {u"scavenge", CampaignMode::Scavenge},
+}};
+
+size_t listIndex(CampaignMode mode)
+{
+    const CampaignMode listed = mode == CampaignMode::Realism ? CampaignMode::Coop : mode;
+    for (size_t i = 0; i < kModeBlocks.size(); ++i) {
+        if (kModeBlocks[i].mode == listed)
+            return i;
+    }
+    return 0;
+}
+
+std::optional<int> chapterNumber(const QString &key)
+{
+    bool ok = false;
+    const int number = key.trimmed().toInt(&ok);
+    return ok && number > 0 ? std::optional<int>(number) : std::nullopt;
+}
+
+QList<Chapter> readChapters(const KeyValuesNode &modeBlock)
+{
+    std::vector<std::pair<int, Chapter>> numbered;
+    for (const KeyValuesNode &entry : modeBlock.children) {
+        const std::optional<int> number = chapterNumber(entry.key);
+        if (!entry.isBlock || !number)
+            continue;
+        const QString map = entry.valueOf(u"Map").trimmed();
+        if (map.isEmpty())
+            continue;
+        numbered.push_back({*number, Chapter {map, entry.valueOf(u"DisplayName")}});
+    }
+    std::stable_sort(numbered.begin(), numbered.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Chapter> chapters;
+    int previous = 0;
+    for (auto &[number, chapter] : numbered) {
+        if (number == previous)
+            continue;
+        previous = number;
+        chapters.append(std::move(chapter));
+    }
+    return chapters;
+}
+
+// The game's files wrap everything in one named block ("mission",
+// "AddonInfo"); a file without it is read from its top level.
+const KeyValuesNode &outerBlock(const KeyValuesNode &file, QStringView name)
+{
+    if (const KeyValuesNode *block = file.findBlock(name))
+        return *block;
+    for (const KeyValuesNode &entry : file.children) {
+        if (entry.isBlock)
+            return entry;
+    }
+    return file;
+}
+
+KeyValuesNode readTextFile(const VpkPackage &package, qsizetype index, bool english)
+{
+    const QByteArray bytes = package.readFile(index, kMaxAddonTextBytes);
+    const QString source = packageErrorText(package.fileName(), package.filePath(index), english);
+    KeyValuesLimits limits;
+    limits.maxBytes = kMaxAddonTextBytes;
+    return readKeyValues(bytes, source, english, limits);
+}
+
+} // namespace
+
+const QList<Chapter> &MissionDescription::chapters(CampaignMode mode) const
+{
+    return lists_[listIndex(mode)];
+}
+
+void MissionDescription::setChapters(CampaignMode mode, QList<Chapter> list)
+{
+    lists_[listIndex(mode)] = std::move(list);
+}
+
+MissionDescription describeMission(const KeyValuesNode &file, const QString &fileName)
+{
+    MissionDescription mission;
+    mission.file = fileName;
+    const KeyValuesNode &root = outerBlock(file, u"mission");
+    mission.displayTitle = root.valueOf(u"DisplayTitle");
+    if (const KeyValuesNode *modes = root.findBlock(u"modes")) {
+        for (const ModeBlock &block : kModeBlocks) {
+            if (const KeyValuesNode *list = modes->findBlock(QStringView(block.key)))
+                mission.setChapters(block.mode, readChapters(*list));
+        }
+    }
+    return mission;
+}
+
+AddonDescription describeAddon(const VpkPackage &package, bool english)
+{
+    AddonDescription addon;
+    for (const qsizetype index : package.filesIn(u"maps", u"bsp"))
+        addon.maps.append(package.baseNameOf(index));
+
+    if (const std::optional<qsizetype> info = package.indexOf(u"addoninfo.txt")) {
+        const KeyValuesNode file = readTextFile(package, *info, english);
+        addon.title = outerBlock(file, u"AddonInfo").valueOf(u"addontitle");
+    }
+
+    const std::vector<qsizetype> missionFiles = package.filesIn(u"missions", u"txt");
+    if (qsizetype(missionFiles.size()) > kMaxMissionFiles) {
+        throw Failure(packageErrorText(package.fileName(),
+            english ? QStringLiteral("more than %1 mission files").arg(kMaxMissionFiles)
+                    : QStringLiteral("больше %1 файлов миссий").arg(kMaxMissionFiles),
+            english));
+    }
+    for (const qsizetype index : missionFiles) {
+        addon.missions.append(
+            describeMission(readTextFile(package, index, english), package.filePath(index)));
+    }
+    return addon;
+}
+
+} // namespace corvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+
+namespace corvane {
+
+class VpkPackage;
+struct KeyValuesNode;
+
+// The game modes a mission file lists maps for. Realism has no list of its
+// own in mission files: it plays the coop chapters.
+enum class CampaignMode { Coop, Versus, Survival, Realism, Scavenge };
+
+inline constexpr std::array<CampaignMode, 5> kCampaignModes = {CampaignMode::Coop,
+    CampaignMode::Versus, CampaignMode::Survival, CampaignMode::Realism, CampaignMode::Scavenge};
+
+struct Chapter {
+    QString map; // the map's name as the game loads it: "c1m1_hotel"
+    QString displayName; // as the file has it, perhaps a "#token" of the game's
+    bool operator==(const Chapter &) const = default;
+};
+
+// One mission file: modes { coop { 1 { Map ... DisplayName ... } 2 {...} } ... }
+struct MissionDescription {
+    QString file; // "missions/name.txt", as the package names it
+    QString displayTitle; // the campaign's title, empty when the file has none
+
+    const QList<Chapter> &chapters(CampaignMode mode) const;
+    bool supports(CampaignMode mode) const { return !chapters(mode).isEmpty(); }
+    void setChapters(CampaignMode mode, QList<Chapter> list);
+
+private:
+    // By the key in "modes": coop, versus, survival, scavenge.
+    std::array<QList<Chapter>, 4> lists_;
+};
+
+struct AddonDescription {
+    QString title; // addoninfo.txt's addontitle, empty without one
+    QStringList maps; // maps/*.bsp names without the extension, in package order
+    QList<MissionDescription> missions;
+};
+
+// The chapters of each mode in their numbered order (1, 2, ... 10); entries
+// without a number or a map are left out, a number given twice keeps its
+// first map.
+MissionDescription describeMission(const KeyValuesNode &file, const QString &fileName);
+
+// Reads addoninfo.txt and the mission files of a package whose tree is read;
+// nothing else of it. A mission or addon file over kMaxAddonTextBytes, more
+// than kMaxMissionFiles mission files or a text that does not read as
+// KeyValues fail with an error naming the package and the file.
+inline constexpr qint64 kMaxAddonTextBytes = 1 << 20;
+inline constexpr qsizetype kMaxMissionFiles = 16;
+AddonDescription describeAddon(const VpkPackage &package, bool english);
+
+} // namespace corvane

@@ -1,0 +1,75 @@
+#include "addons/addon_scan.h"
+
+#include "addons/vpk_package.h"
+#include "common/failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace corvane {
+
+namespace {
+
+QStringList packageNames(const QDir &folder)
+{
+    const QStringList names = folder.entryList(
+        {QStringLiteral("*.vpk")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    QSet<QString> sets;
+    for (const QString &name : names) {
+        if (name.endsWith(QStringLiteral("_dir.vpk"), Qt::CaseInsensitive))
+            sets.insert(name.chopped(8).toLower());
+    }
+    static const QRegularExpression part(
+        QStringLiteral("^(.*)_\\d{3}\\.vpk$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList packages;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = part.match(name);
+        if (match.hasMatch() && sets.contains(match.captured(1).toLower()))
+            continue;
+        packages.append(name);
+    }
+    return packages;
+}
+
+} // namespace
+
+std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english)
+{
+    const QDir root(gameRoot.isEmpty() ? QDir::currentPath() : gameRoot);
+    std::vector<AddonScanEntry> entries;
+    QSet<QString> seen;
+    for (const QStringView folderName : {kAddonFolder, kWorkshopAddonFolder}) {
+        const QString relativeFolder = folderName.toString();
+        const QDir folder(root.filePath(relativeFolder));
+        if (!folder.exists())
+            continue;
+        for (const QString &name : packageNames(folder)) {
+            AddonScanEntry entry;
+            entry.relativeName = relativeFolder + u'/' + name;
+            entry.packageFile = root.filePath(entry.relativeName);
+            const QString canonical = QFileInfo(entry.packageFile).canonicalFilePath();
+            if (!canonical.isEmpty()) {
+                if (seen.contains(canonical))
+                    continue;
+                seen.insert(canonical);
+            }
+            try {
+                const VpkPackage package(entry.packageFile, english);
+                try {
+                    entry.description = describeAddon(package, english);
+                } catch (const Failure &failure) {
+                    entry.error = failure.text();
+                }
+                entry.bytesRead = package.bytesRead();
+            } catch (const Failure &failure) {
+                entry.error = failure.text();
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
+} // namespace corvane

@@ -1,0 +1,330 @@
+#include "common/keyvalues.h"
+
+#include "common/text_encoding.h"
+#include "common/failure.h"
+#include "common/message_text.h"
+
+#include <QList>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace corvane {
+
+const KeyValuesNode *KeyValuesNode::find(QStringView name) const
+{
+    for (const KeyValuesNode &child : children) {
+        if (child.key.compare(name, Qt::CaseInsensitive) == 0)
+            return &child;
+    }
+    return nullptr;
+}
+
+const KeyValuesNode *KeyValuesNode::findBlock(QStringView name) const
+{
+    for (const KeyValuesNode &child : children) {
+        if (child.isBlock && child.key.compare(name, Qt::CaseInsensitive) == 0)
+            return &child;
+    }
+    return nullptr;
+}
+
+QString KeyValuesNode::valueOf(QStringView name) const
+{
+    for (const KeyValuesNode &child : children) {
+        if (!child.isBlock && child.key.compare(name, Qt::CaseInsensitive) == 0)
+            return child.value;
+    }
+    return {};
+}
+
+namespace {
+
+QString decodeKeyValuesText(QByteArrayView bytes)
+{
+    const DetectedEncoding detected = detectEncoding(bytes);
+    QString text;
+    if (detected.encoding != TextEncoding::CodePage) {
+        text = decodeText(detected.encoding, bytes.sliced(detected.markSize));
+    } else {
+        // Steam writes UTF-8; older addons were saved in the author's code
+        // page. Stateless, so that a sequence cut short at the end counts as
+        // an error instead of vanishing.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = decodeSystemCodePage(bytes);
+    }
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+enum class TokenKind { End, Text, Open, Close, Condition };
+
+struct Token {
+    TokenKind kind = TokenKind::End;
+    QString text;
+    int line = 0;
+};
+
+class Parser {
+public:
+    Parser(QString text, const QString &sourceName, bool english, const KeyValuesLimits &limits)
+        : text_(std::move(text)), source_(sourceName), english_(english), limits_(limits)
+    {
+    }
+
+    KeyValuesNode parse()
+    {
+        KeyValuesNode root;
+        root.isBlock = true;
+        readEntries(root, 0);
+        return root;
+    }
+
+private:
+    QString say(const char *russian, const char *english) const
+    {
+        return english_ ? QString::fromUtf8(english) : QString::fromUtf8(russian);
+    }
+
+    [[noreturn]] void failAt(int line, const char *russian, const char *english) const
+    {
+        throw Failure(say(russian, english).arg(source_, QString::number(line)));
+    }
+
+    [[noreturn]] void failAt(
+        int line, const char *russian, const char *english, const QString &detail) const
+    {
+        throw Failure(say(russian, english).arg(source_, QString::number(line), detail));
+    }
+
+    void skipBlanksAndComments()
+    {
+        while (pos_ < text_.size()) {
+            const QChar c = text_.at(pos_);
+            if (c == u'\n') {
+                ++line_;
+                ++pos_;
+            } else if (c.isSpace()) {
+                ++pos_;
+            } else if (c == u'/' && pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'/') {
+                while (pos_ < text_.size() && text_.at(pos_) != u'\n')
+                    ++pos_;
+            } else {
+                return;
+            }
+        }
+    }
+
+    Token readQuoted()
+    {
+        Token token {TokenKind::Text, {}, line_};
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const QChar c = text_.at(pos_++);
+            if (c == u'"')
+                return token;
+            if (c == u'\n')
+                ++line_;
+            if (c == u'\\' && pos_ < text_.size()) {
+                const QChar next = text_.at(pos_);
+                const QChar escaped = next == u'n'  ? QChar(u'\n')
+                    : next == u't'                  ? QChar(u'\t')
+                    : next == u'\\' || next == u'"' ? next
+                                                    : QChar();
+                if (!escaped.isNull()) {
+                    token.text += escaped;
+                    ++pos_;
+                    continue;
+                }
+            }
+            token.text += c;
+        }
+        failAt(token.line, "%1, строка %2: кавычка не закрыта",
+            "%1, line %2: quotation mark not closed");
+    }
+
+    Token readToken()
+    {
+        skipBlanksAndComments();
+        if (pos_ >= text_.size())
+            return {TokenKind::End, {}, line_};
+        const QChar c = text_.at(pos_);
+        if (c == u'{' || c == u'}') {
+            ++pos_;
+            return {c == u'{' ? TokenKind::Open : TokenKind::Close, QString(c), line_};
+        }
+        if (c == u'"')
+            return readQuoted();
+        const qsizetype start = pos_;
+        while (pos_ < text_.size()) {
+            const QChar d = text_.at(pos_);
+            if (d.isSpace() || d == u'"' || d == u'{' || d == u'}')
+                break;
+            ++pos_;
+        }
+        Token token {TokenKind::Text, text_.sliced(start, pos_ - start), line_};
+        if (token.text.size() >= 2 && token.text.startsWith(u'[') && token.text.endsWith(u']'))
+            token.kind = TokenKind::Condition;
+        return token;
+    }
+
+    Token next()
+    {
+        if (peeked_) {
+            Token token = std::move(*peeked_);
+            peeked_.reset();
+            return token;
+        }
+        return readToken();
+    }
+
+    const Token &peek()
+    {
+        if (!peeked_)
+            peeked_ = readToken();
+        return *peeked_;
+    }
+
+    // One symbol on the Windows PC; nullopt when we do not know it.
+    static std::optional<bool> symbolHolds(QStringView symbol)
+    {
+        static const char *const kTrue[] = {"$WIN32", "$WINDOWS"};
+        static const char *const kFalse[]
+            = {"$X360", "$PS3", "$GAMECONSOLE", "$OSX", "$LINUX", "$POSIX"};
+        for (const char *name : kTrue) {
+            if (symbol.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        for (const char *name : kFalse) {
+            if (symbol.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+                return false;
+        }
+        return std::nullopt;
+    }
+
+    // "[a||b&&!c]": alternatives of conjunctions, each term maybe negated.
+    static bool conditionHolds(QStringView tag)
+    {
+        const QStringView inner = tag.sliced(1, tag.size() - 2);
+        bool anyUnknown = false;
+        bool result = false;
+        for (QStringView alternative : inner.split(u"||")) {
+            bool all = true;
+            for (QStringView term : alternative.split(u"&&")) {
+                term = term.trimmed();
+                const bool negated = term.startsWith(u'!');
+                if (negated)
+                    term = term.sliced(1).trimmed();
+                const std::optional<bool> holds = symbolHolds(term);
+                if (!holds)
+                    anyUnknown = true;
+                else if (*holds == negated)
+                    all = false;
+            }
+            result = result || all;
+        }
+        return result || anyUnknown;
+    }
+
+    void countEntry()
+    {
+        if (++entries_ > limits_.maxEntries) {
+            throw Failure(say("%1: больше %2 записей", "%1: more than %2 entries")
+                              .arg(source_, QString::number(limits_.maxEntries)));
+        }
+    }
+
+    void readEntries(KeyValuesNode &block, int depth)
+    {
+        for (;;) {
+            Token keyToken = next();
+            switch (keyToken.kind) {
+            case TokenKind::End:
+                if (depth > 0) {
+                    failAt(block.line, "%1, строка %2: блок \"%3\" не закрыт",
+                        "%1, line %2: block \"%3\" not closed", messageExcerpt(block.key));
+                }
+                return;
+            case TokenKind::Close:
+                if (depth == 0) {
+                    failAt(keyToken.line, "%1, строка %2: \"}\" без открытого блока",
+                        "%1, line %2: \"}\" without an open block");
+                }
+                return;
+            case TokenKind::Open:
+                failAt(keyToken.line, "%1, строка %2: \"{\" без ключа",
+                    "%1, line %2: \"{\" without a key");
+            case TokenKind::Condition:
+                failAt(keyToken.line, "%1, строка %2: условие %3 без записи",
+                    "%1, line %2: condition %3 without an entry", messageExcerpt(keyToken.text));
+            case TokenKind::Text:
+                break;
+            }
+
+            if (depth == 0
+                && (keyToken.text.compare(u"#include", Qt::CaseInsensitive) == 0
+                    || keyToken.text.compare(u"#base", Qt::CaseInsensitive) == 0)) {
+                if (peek().kind == TokenKind::Text)
+                    next();
+                continue;
+            }
+
+            countEntry();
+            KeyValuesNode node;
+            node.key = std::move(keyToken.text);
+            node.line = keyToken.line;
+            bool accepted = true;
+            Token valueToken = next();
+            if (valueToken.kind == TokenKind::Condition) {
+                accepted = conditionHolds(valueToken.text);
+                valueToken = next();
+            }
+            if (valueToken.kind == TokenKind::Text) {
+                node.value = std::move(valueToken.text);
+            } else if (valueToken.kind == TokenKind::Open) {
+                if (depth + 1 > limits_.maxDepth) {
+                    failAt(valueToken.line, "%1, строка %2: блоки вложены глубже %3 уровней",
+                        "%1, line %2: blocks nested deeper than %3 levels",
+                        QString::number(limits_.maxDepth));
+                }
+                node.isBlock = true;
+                readEntries(node, depth + 1);
+            } else {
+                failAt(node.line, "%1, строка %2: у ключа \"%3\" нет значения",
+                    "%1, line %2: key \"%3\" has no value", messageExcerpt(node.key));
+            }
+            if (peek().kind == TokenKind::Condition)
+                accepted = conditionHolds(next().text) && accepted;
+            if (accepted)
+                block.children.push_back(std::move(node));
+        }
+    }
+
+    const QString text_;
+    const QString &source_;
+    const bool english_;
+    const KeyValuesLimits &limits_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    qsizetype entries_ = 0;
+    std::optional<Token> peeked_;
+};
+
+} // namespace
+
+KeyValuesNode readKeyValues(
+    QByteArrayView bytes, const QString &sourceName, bool english, const KeyValuesLimits &limits)
+{
+    if (bytes.size() > limits.maxBytes) {
+        throw Failure((english ? QStringLiteral("%1: larger than %2 bytes")
+                               : QStringLiteral("%1: больше %2 байт"))
+                          .arg(sourceName, QString::number(limits.maxBytes)));
+    }
+    return Parser(decodeKeyValuesText(bytes), sourceName, english, limits).parse();
+}
+
+} // namespace corvane

@@ -1,0 +1,207 @@
+#include "addons/addon_campaign.h"
+
+#include "addons/vpk_package.h"
+#include "common/failure.h"
+#include "common/keyvalues.h"
+#include "support/qt_printers.h"
+#include "support/vpk_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using test::buildVpk;
+using test::campaignFiles;
+using test::MissionModes;
+using test::VpkFileSpec;
+using test::writeVpk;
+
+QString qs(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// "map:name" per chapter, so a table states a mode's list on one line.
+std::vector<std::string> listed(const MissionDescription &mission, CampaignMode mode)
+{
+    std::vector<std::string> out;
+    for (const Chapter &chapter : mission.chapters(mode))
+        out.push_back((chapter.map + u':' + chapter.displayName).toStdString());
+    return out;
+}
+
+MissionDescription mission(const char *text)
+{
+    return describeMission(readKeyValues(text, qs("m.txt"), true), qs("missions/m.txt"));
+}
+
+TEST(AddonCampaign, MissionModesInChapterOrder)
+{
+    const struct {
+        const char *name;
+        const char *text;
+        const char *title;
+        std::vector<std::string> coop, versus, survival, scavenge;
+    } cases[] = {
+        {"numbered out of file order, ten after two",
+            "\"mission\" { \"DisplayTitle\" \"Dusk\" \"modes\" { \"coop\" {"
+            " \"10\" { \"Map\" \"d_m10\" \"DisplayName\" \"Ten\" }"
+            " \"2\" { \"Map\" \"d_m2\" \"DisplayName\" \"Two\" }"
+            " \"1\" { \"Map\" \"d_m1\" \"DisplayName\" \"One\" } } } }",
+            "Dusk", {"d_m1:One", "d_m2:Two", "d_m10:Ten"}, {}, {}, {}},
+        {"every mode, keys in any case",
+            "\"Mission\" { \"displaytitle\" \"All\" \"MODES\" {"
+            " \"Coop\" { \"1\" { \"map\" \"a1\" \"displayname\" \"A\" } }"
+            " \"VERSUS\" { \"1\" { \"Map\" \"a1\" \"DisplayName\" \"A vs\" } }"
+            " \"survival\" { \"1\" { \"Map\" \"a_sv\" \"DisplayName\" \"Lighthouse\" } }"
+            " \"scavenge\" { \"1\" { \"Map\" \"a_sc\" \"DisplayName\" \"Pit\" } } } }",
+            "All", {"a1:A"}, {"a1:A vs"}, {"a_sv:Lighthouse"}, {"a_sc:Pit"}},
+        {"entries without a number or a map left out, a number twice keeps the first",
+            "\"mission\" { \"modes\" { \"coop\" {"
+            " \"1\" { \"Map\" \"first\" } \"x\" { \"Map\" \"named\" } \"0\" { \"Map\" \"zero\" }"
+            " \"2\" { \"DisplayName\" \"no map\" } \"1\" { \"Map\" \"again\" }"
+            " \"3\" \"not a block\" \"4\" { \"Map\" \"  spaced  \" } } } }",
+            "", {"first:", "spaced:"}, {}, {}, {}},
+        {"a console-only chapter dropped",
+            "\"mission\" { \"modes\" { \"coop\" {"
+            " \"1\" { \"Map\" \"pc\" } \"2\" { \"Map\" \"x360_only\" } [$X360] } } }",
+            "", {"pc:"}, {}, {}, {}},
+        {"no modes block", "\"mission\" { \"DisplayTitle\" \"Empty\" }", "Empty", {}, {}, {}, {}},
+        {"no mission block: the first block read",
+            "\"#base\" \"x\" \"other\" { \"DisplayTitle\" \"Odd\" }", "Odd", {}, {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MissionDescription m = mission(c.text);
+        EXPECT_EQ(m.file, qs("missions/m.txt"));
+        EXPECT_EQ(m.displayTitle, qs(c.title));
+        EXPECT_EQ(listed(m, CampaignMode::Coop), c.coop);
+        EXPECT_EQ(listed(m, CampaignMode::Realism), c.coop);
+        EXPECT_EQ(listed(m, CampaignMode::Versus), c.versus);
+        EXPECT_EQ(listed(m, CampaignMode::Survival), c.survival);
+        EXPECT_EQ(listed(m, CampaignMode::Scavenge), c.scavenge);
+        EXPECT_EQ(m.supports(CampaignMode::Realism), !c.coop.empty());
+    }
+}
+
+class AddonCampaignTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    AddonDescription describe(const std::vector<VpkFileSpec> &files, int version = 1)
+    {
+        writeVpk(path(qs("addon.vpk")), buildVpk(files, version));
+        const VpkPackage package(path(qs("addon.vpk")), true);
+        return describeAddon(package, true);
+    }
+
+    QString failure(const std::vector<VpkFileSpec> &files)
+    {
+        try {
+            describe(files);
+        } catch (const Failure &f) {
+            return f.text();
+        }
+        return qs("(no failure)");
+    }
+
+    QString packageError(const char *what) const
+    {
+        return packageErrorText(path(qs("addon.vpk")), qs(what), true);
+    }
+
+    QTemporaryDir dir_;
+};
+
+MissionModes longNight()
+{
+    MissionModes modes;
+    modes.coop = {{qs("ln_m1_docks"), qs("The Docks")}, {qs("ln_m2_town"), qs("Town")},
+        {qs("ln_m3_finale"), qs("Lighthouse")}};
+    modes.versus = modes.coop;
+    modes.survival = {{qs("ln_m3_finale"), qs("Lighthouse")}};
+    return modes;
+}
+
+TEST_F(AddonCampaignTest, DescribesACampaignPackage)
+{
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        std::vector<VpkFileSpec> files
+            = campaignFiles(qs("The Long Night"), qs("longnight"), longNight());
+        files.push_back({qs("maps/ln_extra.bsp.bak"), QByteArray("x")});
+        files.push_back({qs("maps/sub/ln_hidden.bsp"), QByteArray("x")});
+        files.push_back({qs("materials/ln/wall.vmt"), QByteArray("x")});
+        const AddonDescription addon = describe(files, version);
+        EXPECT_EQ(addon.title, qs("The Long Night"));
+        EXPECT_EQ(
+            addon.maps, QStringList({qs("ln_m1_docks"), qs("ln_m2_town"), qs("ln_m3_finale")}));
+        ASSERT_EQ(addon.missions.size(), 1);
+        const MissionDescription &m = addon.missions.first();
+        EXPECT_EQ(m.file, qs("missions/longnight.txt"));
+        EXPECT_EQ(m.displayTitle, qs("The Long Night"));
+        EXPECT_EQ(listed(m, CampaignMode::Coop),
+            (std::vector<std::string> {
+                "ln_m1_docks:The Docks", "ln_m2_town:Town", "ln_m3_finale:Lighthouse"}));
+        EXPECT_EQ(listed(m, CampaignMode::Versus), listed(m, CampaignMode::Coop));
+        EXPECT_EQ(listed(m, CampaignMode::Survival),
+            std::vector<std::string> {"ln_m3_finale:Lighthouse"});
+        EXPECT_FALSE(m.supports(CampaignMode::Scavenge));
+    }
+}
+
+TEST_F(AddonCampaignTest, PackagesWithoutCampaignFiles)
+{
+    const AddonDescription skin = describe({{qs("models/survivors/coach.mdl"), "x"}});
+    EXPECT_EQ(skin.title, QString());
+    EXPECT_TRUE(skin.maps.isEmpty());
+    EXPECT_TRUE(skin.missions.isEmpty());
+
+    // A survival map with its own mission file and an addoninfo that wraps
+    // nothing in a block.
+    MissionModes survival;
+    survival.survival = {{qs("sv_yard"), qs("The Yard")}};
+    const AddonDescription yard = describe({{qs("maps/sv_yard.bsp"), "VBSP"},
+        {qs("missions/yard.txt"), test::missionText(qs("Yard"), survival)},
+        {qs("addoninfo.txt"), "addontitle \"Yard (survival)\"\naddonversion 1\n"}});
+    EXPECT_EQ(yard.title, qs("Yard (survival)"));
+    ASSERT_EQ(yard.missions.size(), 1);
+    EXPECT_FALSE(yard.missions.first().supports(CampaignMode::Coop));
+    EXPECT_EQ(listed(yard.missions.first(), CampaignMode::Survival),
+        std::vector<std::string> {"sv_yard:The Yard"});
+}
+
+TEST_F(AddonCampaignTest, BrokenCampaignFilesNameThePackageAndTheFile)
+{
+    std::vector<VpkFileSpec> tooMany;
+    for (int i = 0; i <= int(kMaxMissionFiles); ++i)
+        tooMany.push_back({qs("missions/m%1.txt").arg(i), "\"mission\" {}"});
+    const struct {
+        const char *name;
+        std::vector<VpkFileSpec> files;
+        const char *expected;
+    } cases[] = {
+        {"mission text not closed",
+            {{qs("missions/broken.txt"), "\"mission\"\n{\n\t\"DisplayTitle\" \"Oops\n}\n"}},
+            "missions/broken.txt, line 3: quotation mark not closed"},
+        {"addoninfo with a stray brace", {{qs("addoninfo.txt"), "\"AddonInfo\" { }\n}"}},
+            "addoninfo.txt, line 2: \"}\" without an open block"},
+        {"mission file over the limit",
+            {{qs("missions/huge.txt"), QByteArray(kMaxAddonTextBytes + 1, ' ')}},
+            "missions/huge.txt is larger than 1048576 bytes"},
+        {"too many mission files", tooMany, "more than 16 mission files"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure(c.files), packageError(c.expected));
+    }
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,144 @@
+#include "addons/addon_scan.h"
+
+#include "addons/vpk_package.h"
+#include "support/qt_printers.h"
+#include "support/vpk_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using test::buildVpk;
+using test::campaignFiles;
+using test::MissionModes;
+using test::VpkFileSpec;
+using test::VpkImage;
+using test::writeVpk;
+
+QString qs(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+MissionModes coopOnly(const char *map)
+{
+    MissionModes modes;
+    modes.coop = {{qs(map), qs("Chapter")}};
+    return modes;
+}
+
+class AddonScanTest : public ::testing::Test {
+protected:
+    QString path(const QString &relative) const { return dir_.filePath(relative); }
+
+    // A package whose maps are large, so reading them would show in the
+    // bytes counted.
+    VpkImage campaign(const char *title, const char *map, bool parts = false)
+    {
+        std::vector<VpkFileSpec> files
+            = campaignFiles(qs(title), qs(map), coopOnly(map), 256 * 1024);
+        if (parts) {
+            for (VpkFileSpec &file : files)
+                file.part = file.path.startsWith(u"maps/") ? 1 : 0;
+        }
+        return buildVpk(files);
+    }
+
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+};
+
+std::vector<std::string> names(const std::vector<AddonScanEntry> &entries)
+{
+    std::vector<std::string> out;
+    for (const AddonScanEntry &entry : entries)
+        out.push_back(entry.relativeName.toStdString());
+    return out;
+}
+
+TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
+{
+    writeVpk(path(qs("left4dead2/addons/Beta.vpk")), campaign("Beta", "b_m1"));
+    writeVpk(path(qs("left4dead2/addons/alpha_dir.vpk")), campaign("Alpha", "a_m1", true));
+    // Without a "_dir.vpk" beside it, a "_NNN" name is a package of its own.
+    writeVpk(path(qs("left4dead2/addons/survival_001.vpk")), campaign("Lone", "s_m1"));
+    write(qs("left4dead2/addons/broken.vpk"), "not a package at all");
+    write(qs("left4dead2/addons/readme.txt"), "ignored");
+    QDir().mkpath(path(qs("left4dead2/addons/folder.vpk.d")));
+    writeVpk(path(qs("left4dead2/addons/workshop/123456789.vpk")), campaign("Shop", "w_m1"));
+
+    const std::vector<AddonScanEntry> entries = scanAddons(dir_.path(), true);
+    EXPECT_EQ(names(entries),
+        (std::vector<std::string> {"left4dead2/addons/alpha_dir.vpk", "left4dead2/addons/Beta.vpk",
+            "left4dead2/addons/broken.vpk", "left4dead2/addons/survival_001.vpk",
+            "left4dead2/addons/workshop/123456789.vpk"}));
+    const char *titles[] = {"Alpha", "Beta", nullptr, "Lone", "Shop"};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const AddonScanEntry &entry = entries[i];
+        SCOPED_TRACE(entry.relativeName.toStdString());
+        EXPECT_EQ(entry.packageFile, QDir(dir_.path()).filePath(entry.relativeName));
+        if (!titles[i]) {
+            EXPECT_FALSE(entry.description);
+            EXPECT_EQ(
+                entry.error, packageErrorText(entry.packageFile, qs("not a VPK package"), true));
+            continue;
+        }
+        ASSERT_TRUE(entry.description) << entry.error.toStdString();
+        EXPECT_TRUE(entry.error.isEmpty());
+        EXPECT_EQ(entry.description->title, qs(titles[i]));
+        ASSERT_EQ(entry.description->missions.size(), 1);
+        EXPECT_EQ(entry.description->maps.size(), 1);
+        // Header, tree, addoninfo.txt and the mission file: no map bytes.
+        EXPECT_GT(entry.bytesRead, 500);
+        EXPECT_LT(entry.bytesRead, 4096);
+    }
+}
+
+TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
+{
+#ifdef Q_OS_UNIX
+    writeVpk(path(qs("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
+    ASSERT_TRUE(QFile::link(path(qs("left4dead2/addons")), path(qs("left4dead2/addons/workshop"))));
+    EXPECT_EQ(names(scanAddons(dir_.path(), true)),
+        std::vector<std::string> {"left4dead2/addons/one.vpk"});
+#else
+    GTEST_SKIP() << "links need a Unix file system";
+#endif
+}
+
+TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
+{
+    EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
+    QDir().mkpath(path(qs("left4dead2/addons/workshop")));
+    EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
+}
+
+TEST_F(AddonScanTest, AnEmptyRootIsTheWorkingDirectory)
+{
+    writeVpk(path(qs("left4dead2/addons/here.vpk")), campaign("Here", "h_m1"));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    const std::vector<AddonScanEntry> entries = scanAddons({}, true);
+    QDir::setCurrent(previous);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(entries.front().description);
+    EXPECT_EQ(entries.front().description->title, qs("Here"));
+}
+
+} // namespace
+} // namespace corvane
