@@ -2,6 +2,7 @@
 
 #include "servers/server_list.h"
 #include "support/fake_a2s_server.h"
+#include "support/test_text.h"
 #include "support/wait.h"
 
 #include <QAbstractItemModel>
@@ -13,17 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <initializer_list>
 
 namespace corvane::test {
-
-inline QStringList texts(std::initializer_list<const char *> utf8)
-{
-    QStringList list;
-    for (const char *text : utf8)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
 
 // Short time-outs, so that a silent server gives up within the test.
 inline constexpr std::chrono::milliseconds kQuickTimeout{150};

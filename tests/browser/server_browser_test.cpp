@@ -53,14 +53,14 @@ TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)
     browser.show();
     ASSERT_TRUE(settled());
     EXPECT_EQ(column(shown(), ServerRows::Name),
-              texts({"Busy <b>co-op</b>", "Half full", "Saved silent", "Locked",
+              qs({"Busy <b>co-op</b>", "Half full", "Saved silent", "Locked",
                            "Saved typo", "Full house"}));
     EXPECT_EQ(column(shown(), ServerRows::Map),
-              texts({"c1m1_hotel", "c2m1_highway", "", "c1m2_streets", "", "c5m1_waterfront"}));
+              qs({"c1m1_hotel", "c2m1_highway", "", "c1m2_streets", "", "c5m1_waterfront"}));
     EXPECT_EQ(column(shown(), ServerRows::Players),
-              texts({"12/16", "9/16, bots: 2", "", "2/8", "", "8/8"}));
+              qs({"12/16", "9/16, bots: 2", "", "2/8", "", "8/8"}));
     EXPECT_EQ(column(shown(), ServerRows::Status),
-              texts({"", "", "No answer", "", "Not a server address", "Full"}));
+              qs({"", "", "No answer", "", "Not a server address", "Full"}));
     EXPECT_TRUE(column(shown(), ServerRows::Ping).at(0).endsWith(QStringLiteral(" ms")));
     for (int row = 0; row < shown().rowCount(); ++row) {
         const QVariant lock = shown().index(row, ServerRows::Lock).data(Qt::DecorationRole);
@@ -83,7 +83,7 @@ TEST_F(ServerBrowserTest, RussianTextsComeFromTheFailure)
     EXPECT_EQ(shown().headerData(ServerRows::Players, Qt::Horizontal).toString(),
               QStringLiteral("Игроки"));
     EXPECT_EQ(column(shown(), ServerRows::Status),
-              texts({"", "", "Нет ответа", "", "Это не адрес сервера", "Мест нет"}));
+              qs({"", "", "Нет ответа", "", "Это не адрес сервера", "Мест нет"}));
     EXPECT_EQ(column(shown(), ServerRows::Players).at(1), QStringLiteral("9/16, ботов: 2"));
 }
 
@@ -94,10 +94,10 @@ TEST_F(ServerBrowserTest, SortsNumbersAsNumbersByEveryColumn)
     // The busiest first; as text "12/16" would come before "2/8" and "9/16".
     clickHeader(browser.table(), ServerRows::Players);
     EXPECT_EQ(column(shown(), ServerRows::Name).first(4),
-              texts({"Busy <b>co-op</b>", "Half full", "Full house", "Locked"}));
+              qs({"Busy <b>co-op</b>", "Half full", "Full house", "Locked"}));
     clickHeader(browser.table(), ServerRows::Players);
     EXPECT_EQ(column(shown(), ServerRows::Name).last(4),
-              texts({"Locked", "Full house", "Half full", "Busy <b>co-op</b>"}));
+              qs({"Locked", "Full house", "Half full", "Busy <b>co-op</b>"}));
 
     // Servers without a ping come after every ping.
     clickHeader(browser.table(), ServerRows::Ping);
@@ -109,7 +109,7 @@ TEST_F(ServerBrowserTest, SortsNumbersAsNumbersByEveryColumn)
 
     clickHeader(browser.table(), ServerRows::Name);
     EXPECT_EQ(column(shown(), ServerRows::Name),
-              texts({"Busy <b>co-op</b>", "Full house", "Half full", "Locked", "Saved silent",
+              qs({"Busy <b>co-op</b>", "Full house", "Half full", "Locked", "Saved silent",
                            "Saved typo"}));
     clickHeader(browser.table(), ServerRows::Lock);
     clickHeader(browser.table(), ServerRows::Lock);
@@ -137,7 +137,7 @@ TEST_F(ServerBrowserTest, FilterKeepsRowsHoldingEveryWord)
     for (const Case &c : cases) {
         browser.filterEdit()->clear();
         QTest::keyClicks(browser.filterEdit(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(column(shown(), ServerRows::Name), texts(c.names)) << c.typed;
+        EXPECT_EQ(column(shown(), ServerRows::Name), qs(c.names)) << c.typed;
     }
 }
 
@@ -176,9 +176,9 @@ TEST_F(ServerBrowserTest, ButtonsFollowTheChosenRowAndPlayersAreListed)
     ASSERT_TRUE(waitUntil([&] { return players->statusText() == QStringLiteral("Players: 3"); }));
     EXPECT_EQ(players->headingText(), QStringLiteral("Players on Busy <b>co-op</b>"));
     const QAbstractItemModel &table = *players->table()->model();
-    EXPECT_EQ(column(table, 0), texts({"Kestrel", "Zoya", "(no name)"}));
-    EXPECT_EQ(column(table, 1), texts({"35", "21", "0"}));
-    EXPECT_EQ(column(table, 2), texts({"2:05", "1:02:05", "40 s"}));
+    EXPECT_EQ(column(table, 0), qs({"Kestrel", "Zoya", "(no name)"}));
+    EXPECT_EQ(column(table, 1), qs({"35", "21", "0"}));
+    EXPECT_EQ(column(table, 2), qs({"2:05", "1:02:05", "40 s"}));
 
     browser.selectListRow(7);
     EXPECT_TRUE(browser.waitButton()->isEnabled());
