@@ -1,16 +1,23 @@
 #include "browser/browser_host.h"
 
 #include "browser/browser_text.h"
+#include "browser/platform_history.h"
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
+#include "browser/server_import.h"
 #include "browser/slot_wait_window.h"
 #include "common/launcher_state.h"
+#include "common/list_file.h"
+#include "common/safe_write.h"
+#include "common/failure.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
 #include "platform/desktop.h"
 #include "servers/server_list.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTableView>
@@ -90,6 +97,11 @@ void BrowserHost::openBrowser()
         browser_->setQueryTimeout(timings_.queryTimeout);
         connect(browser_.get(), &ServerBrowser::joinRequested, this, &BrowserHost::join);
         connect(browser_.get(), &ServerBrowser::waitRequested, this, &BrowserHost::waitForSlot);
+        connect(browser_.get(), &ServerBrowser::importPlatformRequested, this,
+                &BrowserHost::importPlatformHistory);
+        connect(browser_.get(), &ServerBrowser::importFileRequested, this,
+                &BrowserHost::importSharedList);
+        connect(browser_.get(), &ServerBrowser::exportRequested, this, &BrowserHost::exportServers);
     }
     showModeless(browser_.get());
 }
@@ -161,6 +173,75 @@ void BrowserHost::join(int listRow)
 {
     if (join_)
         join_(listRow);
+}
+
+QWidget *BrowserHost::dialogOwner() const
+{
+    return browser_ && browser_->isVisible() ? browser_.get() : owner_;
+}
+
+void BrowserHost::importPlatformHistory()
+{
+    const QString found = findPlatformHistory(desktop_.launcherFolder());
+    importServers(text("Импорт избранного и истории Steam", "Import Steam favourites and history"),
+                  found.isEmpty() ? desktop_.launcherFolder() : found,
+                  text("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
+                       "Все файлы (*)",
+                       "Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;"
+                       "All files (*)"),
+                  true);
+}
+
+void BrowserHost::importSharedList()
+{
+    importServers(text("Импорт списка серверов", "Import a server list"), desktop_.launcherFolder(),
+                  text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"),
+                  false);
+}
+
+// The list is saved at once, as after Add, unless the start-up never read it.
+void BrowserHost::importServers(const QString &title, const QString &start, const QString &filters,
+                                bool platform)
+{
+    QWidget *owner = dialogOwner();
+    const QString file = desktop_.chooseFile(owner, FileChoice::Open, title, start, filters);
+    if (file.isEmpty())
+        return;
+    guarded(desktop_, owner, [&] {
+        if (QFileInfo(file).size() > kMaxImportBytes)
+            throw Failure(cannotOpenText(file, QStringLiteral("File is too large")));
+        const QByteArray bytes = readFileBytes(file);
+        PlatformServers offered;
+        if (platform)
+            offered = readPlatformHistory(bytes, QFileInfo(file).fileName(), english());
+        else
+            offered.servers = readSharedList(bytes);
+        const ImportCount count = addServers(list_, offered.servers);
+        if (count.added > 0 && list_.inSyncWithFile())
+            list_.save();
+        desktop_.showMessage(owner, importReport(count, offered.otherGames, english()),
+                             text("Импорт серверов", "Import servers"), MessageIcon::Information);
+    });
+}
+
+void BrowserHost::exportServers(const QList<int> &listRows)
+{
+    QWidget *owner = dialogOwner();
+    const QStringList entries = exportedEntries(list_, listRows);
+    const QString file = desktop_.chooseFile(
+        owner, FileChoice::Save, text("Экспорт списка серверов", "Export the server list"),
+        desktop_.launcherFolder() + QStringLiteral("servers.txt"),
+        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    guarded(desktop_, owner, [&] {
+        writeListFile(file, entries);
+        desktop_.showMessage(owner,
+                             text("Серверов записано в %2: %1.", "Servers written to %2: %1.")
+                                 .arg(entries.size())
+                                 .arg(QDir::toNativeSeparators(file)),
+                             text("Экспорт серверов", "Export servers"), MessageIcon::Information);
+    });
 }
 
 void BrowserHost::shutDown()

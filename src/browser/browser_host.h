@@ -49,6 +49,10 @@ public:
     void openPlayers(int listRow);
     void copyAddress(int listRow);
     void waitForSlot(int listRow);
+    // Import and export through the file chooser, as the browser's buttons do.
+    void importPlatformHistory();
+    void importSharedList();
+    void exportServers(const QList<int> &listRows);
     // The launcher closes: no more waiting, no window left open.
     void shutDown();
 
@@ -68,6 +72,9 @@ private:
     void showGridMenu(const QPoint &position);
     void joinWaited(const QString &address);
     void join(int listRow);
+    void importServers(const QString &title, const QString &start, const QString &filters,
+                       bool platform);
+    QWidget *dialogOwner() const;
     bool english() const;
     QString text(const char *russian, const char *english) const;
     QString address(int listRow) const;

@@ -6,6 +6,7 @@
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
 #include "support/fake_a2s_server.h"
+#include "support/test_text.h"
 #include "support/wait.h"
 
 #include <QAction>
@@ -216,6 +217,102 @@ TEST_F(ServerBrowserWindowTest, WaitedServerThatLeftTheListIsNotJoined)
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_EQ(desktop.messages[0].text,
               QStringLiteral("A slot is free, but %1 is no longer in the list.").arg(address(second)));
+}
+
+} // namespace
+
+namespace {
+
+class ServerTransferWindowTest : public ServerBrowserWindowTest {
+protected:
+    // The game folder inside a Steam folder, as Steam lays it out, with one
+    // user's server browser history.
+    QString laySteamFolder(const QByteArray &history)
+    {
+        const QString game = QStringLiteral("Steam/steamapps/common/Left 4 Dead 2");
+        folder.makeDir(game);
+        const QString file = QStringLiteral("Steam/userdata/4242/7/remote/serverbrowser_hist.vdf");
+        folder.write(file, history);
+        desktop.folder = folder.file(game) + u'/';
+        return folder.file(file);
+    }
+    void choose(const QString &file)
+    {
+        desktop.onChooseFile = [file](const FileRequest &) { return file; };
+    }
+
+    FakeA2sServer third;
+};
+
+TEST_F(ServerTransferWindowTest, ImportOffersSteamsFileSavesTheListAndTheBrowserAsksTheNewServer)
+{
+    FakeServerInfo info;
+    info.name = "Third live";
+    third.setInfo(info);
+    startWith(desktop);
+    ServerBrowser &browser = openBrowser();
+    const QString history = laySteamFolder(
+        QStringLiteral("\"Filters\"\n{\n\t\"Favorites\"\n\t{\n"
+                       "\t\t\"1\" { \"name\" \"Third\" \"address\" \"%1\" \"appid\" \"550\" }\n"
+                       "\t\t\"2\" { \"name\" \"First again\" \"address\" \"%2\" \"appid\" \"550\" }\n"
+                       "\t}\n\t\"History\"\n\t{\n"
+                       "\t\t\"1\" { \"name\" \"Bad\" \"address\" \"evil;quit\" }\n\t}\n}\n")
+            .arg(address(third), address(first))
+            .toUtf8());
+    desktop.onChooseFile = [](const FileRequest &request) { return request.start; };
+
+    browser.importMenu()->actions().at(0)->trigger();
+    ASSERT_EQ(desktop.fileRequests.size(), 1u);
+    EXPECT_EQ(desktop.fileRequests[0].start, history);
+    EXPECT_EQ(desktop.fileRequests[0].choice, FileChoice::Open);
+    EXPECT_EQ(str(folder.read(QStringLiteral("launcher_config/server.txt"))),
+              str(QStringLiteral("First=%1\r\nSecond=%2\r\nThird=%3\r\n")
+                      .arg(address(first), address(second), address(third))
+                      .toUtf8()));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(str(desktop.messages[0].text),
+              "Servers added: 1. Already in the list: 1. Refused (not one plain server address): 1."
+              "\n\nRefused: \"evil;quit\"");
+    EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return browser.rows().rowCount() == 3 && browser.rows().row(2).shownName() == QStringLiteral("Third live");
+    }));
+}
+
+TEST_F(ServerTransferWindowTest, ImportIntoAListTheStartUpNeverReadIsNotSaved)
+{
+    folder.remove(QStringLiteral("launcher_config/server.txt"));
+    startWith(desktop);
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    folder.write(QStringLiteral("friends.txt"), "Friend=192.0.2.8:27015\r\n");
+    choose(folder.file(QStringLiteral("friends.txt")));
+    form->show();
+    host().openBrowser();
+    host().browser()->importMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(strs(form->servers().entries()), strs(qs({"Friend=192.0.2.8:27015"})));
+    EXPECT_FALSE(folder.exists(QStringLiteral("launcher_config/server.txt")));
+}
+
+TEST_F(ServerTransferWindowTest, ExportWritesTheWholeListOrTheSelection)
+{
+    startWith(desktop);
+    ServerBrowser &browser = openBrowser();
+    choose(folder.file(QStringLiteral("all.txt")));
+    browser.exportMenu()->actions().at(0)->trigger();
+    EXPECT_EQ(desktop.fileRequests.back().choice, FileChoice::Save);
+    EXPECT_EQ(str(folder.read(QStringLiteral("all.txt"))),
+              str(QStringLiteral("First=%1\r\nSecond=%2\r\n").arg(address(first), address(second)).toUtf8()));
+
+    browser.selectListRow(2);
+    choose(folder.file(QStringLiteral("chosen.txt")));
+    browser.exportMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(str(folder.read(QStringLiteral("chosen.txt"))),
+              str(QStringLiteral("Second=%1\r\n").arg(address(second)).toUtf8()));
+
+    // Cancelling the chooser writes nothing.
+    desktop.onChooseFile = nullptr;
+    browser.exportMenu()->actions().at(0)->trigger();
+    EXPECT_EQ(desktop.messages.size(), 2u);
 }
 
 } // namespace
