@@ -63,7 +63,7 @@ ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
     // The list's own order until the player sorts.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    const int widths[] = {24, 230, 120, 100, 60, 150};
+    const int widths[] = {24, 230, 130, 100, 60, 160};
     for (int column = 0; column < int(std::size(widths)); ++column)
         header->resizeSection(column, widths[column]);
     table_->installEventFilter(this);
@@ -101,7 +101,7 @@ ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
-    resize(820, 520);
+    resize(880, 540);
 
     playersPause_->setSingleShot(true);
     playersPause_->setInterval(300);

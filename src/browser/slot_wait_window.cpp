@@ -25,12 +25,13 @@ SlotWaitWindow::SlotWaitWindow(QWidget *parent)
     , watch_(this)
     , heading_(new QLabel(this))
     , server_(new QLabel(this))
+    , addressLabel_(new QLabel(this))
     , status_(new QLabel(this))
     , countdown_(new QLabel(this))
     , cancel_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("slotWaitWindow"));
-    for (QLabel *label : {heading_, server_, status_, countdown_})
+    for (QLabel *label : {heading_, server_, addressLabel_, status_, countdown_})
         label->setTextFormat(Qt::PlainText);
     QFont bold = server_->font();
     bold.setBold(true);
@@ -41,6 +42,7 @@ SlotWaitWindow::SlotWaitWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(server_);
+    layout->addWidget(addressLabel_);
     layout->addWidget(status_);
     layout->addWidget(countdown_);
     layout->addStretch(1);
@@ -91,7 +93,7 @@ void SlotWaitWindow::wait(const QString &address, const QString &name)
     name_ = name;
     const QString shown = oneLine(name.isEmpty() ? address : name);
     server_->setText(shown);
-    server_->setToolTip(plainToolTip(oneLine(address)));
+    addressLabel_->setText(oneLine(address));
     status_->setText(text("Опрос…", "Asking…"));
     cancel_->setText(text("Отмена", "Cancel"));
     watch_.start(address);

@@ -44,6 +44,7 @@ private:
     SlotWatch watch_;
     QLabel *heading_;
     QLabel *server_;
+    QLabel *addressLabel_;
     QLabel *status_;
     QLabel *countdown_;
     QPushButton *cancel_;
