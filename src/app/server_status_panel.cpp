@@ -2,6 +2,7 @@
 
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/plain_text.h"
 #include "query/a2s_info.h"
 
 #include <QAbstractItemModel>
@@ -103,14 +104,15 @@ void ServerStatusPanel::setEnglish(bool english)
 
 void ServerStatusPanel::setName(const QString &name)
 {
-    name_->setText(name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
-    name_->setToolTip(name);
+    fullName_ = name;
+    name_->setText(name_->fontMetrics().elidedText(oneLine(name), Qt::ElideRight, name_->width()));
+    name_->setToolTip(plainToolTip(name));
 }
 
 void ServerStatusPanel::showNoServer()
 {
     setName(QString());
-    details_->clear();
+    setDetails(QString());
     status_->setText(text("Сервер не выбран", "No server chosen"));
     status_->setToolTip(QString());
     lock_->hide();
@@ -119,7 +121,7 @@ void ServerStatusPanel::showNoServer()
 void ServerStatusPanel::showQuerying(const QString &address)
 {
     setName(address);
-    details_->clear();
+    setDetails(QString());
     status_->setText(text("Опрос…", "Asking…"));
     status_->setToolTip(QString());
     lock_->hide();
@@ -131,33 +133,39 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
     QString players = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
     if (info.bots > 0)
         players += text(", ботов: %1", ", bots: %1").arg(info.bots);
-    details_->setText(details_->fontMetrics().elidedText(
-        QStringLiteral("%1 · %2").arg(info.map, players), Qt::ElideMiddle, details_->width()));
-    details_->setToolTip(QStringLiteral("%1 · %2").arg(info.map, players));
+    setDetails(QStringLiteral("%1 · %2").arg(info.map, players));
     QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
     status_->setText(status);
-    status_->setToolTip(info.version.isEmpty() ? QString() : text("Версия %1", "Version %1").arg(info.version));
+    status_->setToolTip(info.version.isEmpty() ? QString()
+                                               : plainToolTip(text("Версия %1", "Version %1").arg(info.version)));
     lock_->setVisible(info.password);
 }
 
 void ServerStatusPanel::showNoAnswer(const QString &reason)
 {
-    details_->clear();
+    setDetails(QString());
     status_->setText(text("Нет ответа", "No answer"));
-    status_->setToolTip(reason);
+    status_->setToolTip(plainToolTip(reason));
     lock_->hide();
+}
+
+void ServerStatusPanel::setDetails(const QString &details)
+{
+    fullDetails_ = details;
+    details_->setText(details_->fontMetrics().elidedText(oneLine(details), Qt::ElideMiddle, details_->width()));
+    details_->setToolTip(plainToolTip(details));
 }
 
 QString ServerStatusPanel::nameText() const
 {
-    return name_->toolTip();
+    return fullName_;
 }
 
 QString ServerStatusPanel::detailsText() const
 {
-    return details_->toolTip().isEmpty() ? details_->text() : details_->toolTip();
+    return fullDetails_;
 }
 
 QString ServerStatusPanel::statusText() const

@@ -56,12 +56,16 @@ Q_SIGNALS:
 private:
     QString text(const char *russian, const char *english) const;
     void setName(const QString &name);
+    void setDetails(const QString &details);
 
     Desktop &desktop_;
     std::function<QString()> address_;
     ServerQuery query_;
     QTimer pause_;
     bool english_ = false;
+    // What the server said, whole; the labels show it cut to fit.
+    QString fullName_;
+    QString fullDetails_;
     QLabel *name_;
     QLabel *details_;
     QLabel *status_;

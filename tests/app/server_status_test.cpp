@@ -2,8 +2,10 @@
 
 #include "app/server_status_panel.h"
 #include "support/fake_a2s_server.h"
+#include "support/test_text.h"
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 using namespace corvane;
@@ -97,4 +99,24 @@ TEST_F(ServerStatusTest, EmptyListAndNoTypedAddressAskNothing)
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().statusText(), QStringLiteral("No server chosen"));
     EXPECT_EQ(panel().title(), QStringLiteral("Server status"));
+}
+
+// A server names itself: its texts are shown as they are, on one line, and
+// never taken for markup, in the tooltips either.
+TEST_F(ServerStatusTest, ServerTextsStayPlainInLabelsAndTooltips)
+{
+    FakeServerInfo info;
+    info.name = "<img src=\"x.png\">Two\nlines";
+    info.map = "<b>c1m1_hotel</b>";
+    first.setInfo(info);
+    start();
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    ASSERT_TRUE(showsServer("<img src=\"x.png\">Two\nlines"));
+    for (const QLabel *label : panel().findChildren<QLabel *>()) {
+        EXPECT_FALSE(label->text().contains(u'\n')) << str(label->text());
+        const QString tip = label->toolTip();
+        EXPECT_FALSE(tip.contains(QStringLiteral("<img")) || tip.contains(QStringLiteral("<b>")))
+            << str(tip);
+    }
 }
