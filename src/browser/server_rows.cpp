@@ -255,7 +255,7 @@ QVariant ServerRows::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         if (column == Lock && row.state == State::Answered && row.info.password) {
             if (lock_.isNull())
-                const_cast<ServerRows *>(this)->lock_ = drawLock(QSize(12, 14));
+                lock_ = drawLock(QSize(12, 14));
             return lock_;
         }
         return {};

@@ -87,7 +87,7 @@ private:
     QTimer changes_; // answers come in bursts; the view hears of them in batches
     int firstChanged_ = -1;
     int lastChanged_ = -1;
-    QPixmap lock_;
+    mutable QPixmap lock_; // drawn at its first use
     bool english_ = false;
 };
 

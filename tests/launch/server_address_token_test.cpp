@@ -1,23 +1,18 @@
 #include "launch/server_address_token.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 namespace corvane {
 namespace {
+
+using test::PrintTo;
 
 struct AddressCase {
     const char *name;
     const char16_t *text;
     bool plain;
 };
-
-void PrintTo(const AddressCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class PlainServerAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
@@ -72,7 +67,7 @@ const AddressCase kAddressCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainServerAddressTest, ::testing::ValuesIn(kAddressCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test::caseName);
 
 } // namespace
 } // namespace corvane
