@@ -23,10 +23,10 @@ namespace {
 using corvane::ServerBrowser;
 using corvane::ServerList;
 using corvane::ServerRows;
-using corvane::bench::LatenessProbe;
-using corvane::bench::ServerFarm;
 using corvane::bench::currentMemoryMiB;
+using corvane::bench::LatenessProbe;
 using corvane::bench::peakMemoryMiB;
+using corvane::bench::ServerFarm;
 using corvane::test::FakeA2sServer;
 
 // Arguments: servers, sorted by players while the answers come (0/1), every
@@ -85,10 +85,10 @@ void BM_BrowserShowsEveryStatus(benchmark::State &state)
 }
 
 BENCHMARK(BM_BrowserShowsEveryStatus)
-    ->ArgNames({"servers", "sorted", "silent_every"})
-    ->Args({500, 0, 0})
-    ->Args({500, 1, 0})
-    ->Args({20, 0, 0}) // reference: what the window takes with few rows
+    ->ArgNames({ "servers", "sorted", "silent_every" })
+    ->Args({ 500, 0, 0 })
+    ->Args({ 500, 1, 0 })
+    ->Args({ 20, 0, 0 }) // reference: what the window takes with few rows
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -96,8 +96,8 @@ BENCHMARK(BM_BrowserShowsEveryStatus)
 // One server in twenty silent: their two attempts of 1.5 s decide when the
 // last status is in; what matters here is the stall.
 BENCHMARK(BM_BrowserShowsEveryStatus)
-    ->ArgNames({"servers", "sorted", "silent_every"})
-    ->Args({500, 1, 20})
+    ->ArgNames({ "servers", "sorted", "silent_every" })
+    ->Args({ 500, 1, 20 })
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

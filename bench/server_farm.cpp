@@ -23,7 +23,8 @@ ServerFarm::ServerFarm(int count, FakeA2sServer::Behaviour behaviour, int silent
 
 ServerFarm::~ServerFarm()
 {
-    QMetaObject::invokeMethod(&context_, [&] { servers_.clear(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &context_, [&] { servers_.clear(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }

@@ -6,10 +6,10 @@
 #include "browser/server_browser.h"
 #include "browser/server_import.h"
 #include "browser/slot_wait_window.h"
+#include "common/failure.h"
 #include "common/launcher_state.h"
 #include "common/list_file.h"
 #include "common/safe_write.h"
-#include "common/failure.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
 #include "platform/desktop.h"
@@ -25,15 +25,9 @@
 namespace corvane {
 
 BrowserHost::BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list,
-                         QTableView *grid, JoinFunction join, QWidget *owner)
-    : QObject(owner)
-    , desktop_(desktop)
-    , state_(state)
-    , list_(list)
-    , grid_(grid)
-    , join_(std::move(join))
-    , owner_(owner)
-    , menu_(new QMenu(grid))
+    QTableView *grid, JoinFunction join, QWidget *owner)
+    : QObject(owner), desktop_(desktop), state_(state), list_(list), grid_(grid),
+      join_(std::move(join)), owner_(owner), menu_(new QMenu(grid))
 {
     menu_->setObjectName(QStringLiteral("serverGridMenu"));
     browserAction_ = menu_->addAction(QString());
@@ -98,9 +92,9 @@ void BrowserHost::openBrowser()
         connect(browser_.get(), &ServerBrowser::joinRequested, this, &BrowserHost::join);
         connect(browser_.get(), &ServerBrowser::waitRequested, this, &BrowserHost::waitForSlot);
         connect(browser_.get(), &ServerBrowser::importPlatformRequested, this,
-                &BrowserHost::importPlatformHistory);
+            &BrowserHost::importPlatformHistory);
         connect(browser_.get(), &ServerBrowser::importFileRequested, this,
-                &BrowserHost::importSharedList);
+            &BrowserHost::importSharedList);
         connect(browser_.get(), &ServerBrowser::exportRequested, this, &BrowserHost::exportServers);
     }
     showModeless(browser_.get());
@@ -160,10 +154,10 @@ void BrowserHost::joinWaited(const QString &waited)
             row = listRow;
     if (row == 0) {
         desktop_.showMessage(owner_,
-                             text("Место освободилось, но сервера %1 больше нет в списке.",
-                                  "A slot is free, but %1 is no longer in the list.")
-                                 .arg(waited),
-                             text("Браузер серверов", "Server browser"), MessageIcon::Warning);
+            text("Место освободилось, но сервера %1 больше нет в списке.",
+                "A slot is free, but %1 is no longer in the list.")
+                .arg(waited),
+            text("Браузер серверов", "Server browser"), MessageIcon::Warning);
         return;
     }
     join(row);
@@ -184,24 +178,23 @@ void BrowserHost::importPlatformHistory()
 {
     const QString found = findPlatformHistory(desktop_.launcherFolder());
     importServers(text("Импорт избранного и истории Steam", "Import Steam favourites and history"),
-                  found.isEmpty() ? desktop_.launcherFolder() : found,
-                  text("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
-                       "Все файлы (*)",
-                       "Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;"
-                       "All files (*)"),
-                  true);
+        found.isEmpty() ? desktop_.launcherFolder() : found,
+        text("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
+             "Все файлы (*)",
+            "Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;"
+            "All files (*)"),
+        true);
 }
 
 void BrowserHost::importSharedList()
 {
     importServers(text("Импорт списка серверов", "Import a server list"), desktop_.launcherFolder(),
-                  text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"),
-                  false);
+        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"), false);
 }
 
 // The list is saved at once, as after Add, unless the start-up never read it.
-void BrowserHost::importServers(const QString &title, const QString &start, const QString &filters,
-                                bool platform)
+void BrowserHost::importServers(
+    const QString &title, const QString &start, const QString &filters, bool platform)
 {
     QWidget *owner = dialogOwner();
     const QString file = desktop_.chooseFile(owner, FileChoice::Open, title, start, filters);
@@ -220,7 +213,7 @@ void BrowserHost::importServers(const QString &title, const QString &start, cons
         if (count.added > 0 && list_.inSyncWithFile())
             list_.save();
         desktop_.showMessage(owner, importReport(count, offered.otherGames, english()),
-                             text("Импорт серверов", "Import servers"), MessageIcon::Information);
+            text("Импорт серверов", "Import servers"), MessageIcon::Information);
     });
 }
 
@@ -228,8 +221,8 @@ void BrowserHost::exportServers(const QList<int> &listRows)
 {
     QWidget *owner = dialogOwner();
     const QStringList entries = exportedEntries(list_, listRows);
-    const QString file = desktop_.chooseFile(
-        owner, FileChoice::Save, text("Экспорт списка серверов", "Export the server list"),
+    const QString file = desktop_.chooseFile(owner, FileChoice::Save,
+        text("Экспорт списка серверов", "Export the server list"),
         desktop_.launcherFolder() + QStringLiteral("servers.txt"),
         text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"));
     if (file.isEmpty())
@@ -237,10 +230,10 @@ void BrowserHost::exportServers(const QList<int> &listRows)
     guarded(desktop_, owner, [&] {
         writeListFile(file, entries);
         desktop_.showMessage(owner,
-                             text("Серверов записано в %2: %1.", "Servers written to %2: %1.")
-                                 .arg(entries.size())
-                                 .arg(QDir::toNativeSeparators(file)),
-                             text("Экспорт серверов", "Export servers"), MessageIcon::Information);
+            text("Серверов записано в %2: %1.", "Servers written to %2: %1.")
+                .arg(entries.size())
+                .arg(QDir::toNativeSeparators(file)),
+            text("Экспорт серверов", "Export servers"), MessageIcon::Information);
     });
 }
 
@@ -248,7 +241,7 @@ void BrowserHost::shutDown()
 {
     if (slotWait_)
         slotWait_->cancel();
-    for (QWidget *window : std::initializer_list<QWidget *>{browser_.get(), players_.get()})
+    for (QWidget *window : std::initializer_list<QWidget *> { browser_.get(), players_.get() })
         if (window)
             window->hide();
 }

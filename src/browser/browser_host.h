@@ -40,7 +40,7 @@ public:
     using JoinFunction = std::function<void(int listRow)>;
 
     BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list, QTableView *grid,
-                JoinFunction join, QWidget *owner);
+        JoinFunction join, QWidget *owner);
     ~BrowserHost() override;
 
     void setTimings(const BrowserTimings &timings);
@@ -72,8 +72,8 @@ private:
     void showGridMenu(const QPoint &position);
     void joinWaited(const QString &address);
     void join(int listRow);
-    void importServers(const QString &title, const QString &start, const QString &filters,
-                       bool platform);
+    void importServers(
+        const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
     bool english() const;
     QString text(const char *russian, const char *english) const;

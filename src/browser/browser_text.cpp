@@ -29,7 +29,7 @@ QString failureText(A2sQuery::Failure failure, bool english)
         return pickText(english, "Ответ не удалось прочитать", "The answer cannot be read");
     case A2sQuery::Failure::EndlessChallenges:
         return pickText(english, "Сервер без конца просит подтверждение",
-                        "The server keeps asking for a new challenge");
+            "The server keeps asking for a new challenge");
     }
     return pickText(english, "Нет ответа", "No answer");
 }
@@ -46,9 +46,8 @@ QString durationText(double seconds, bool english)
 {
     // A server may send any float; a year on one server is plenty.
     constexpr double kLongest = 366.0 * 24 * 3600;
-    const qint64 total = std::isfinite(seconds) && seconds > 0
-                             ? qint64(std::min(seconds, kLongest))
-                             : 0;
+    const qint64 total
+        = std::isfinite(seconds) && seconds > 0 ? qint64(std::min(seconds, kLongest)) : 0;
     if (total < 60)
         return pickText(english, "%1 с", "%1 s").arg(total);
     const qint64 hours = total / 3600;

@@ -28,12 +28,8 @@ QStandardItem *item(const QString &text, const QVariant &sortKey)
 } // namespace
 
 PlayerList::PlayerList(QWidget *parent)
-    : QWidget(parent)
-    , query_(this)
-    , heading_(new QLabel(this))
-    , table_(new QTableView(this))
-    , players_(new QStandardItemModel(0, 3, this))
-    , status_(new QLabel(this))
+    : QWidget(parent), query_(this), heading_(new QLabel(this)), table_(new QTableView(this)),
+      players_(new QStandardItemModel(0, 3, this)), status_(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerList"));
     heading_->setTextFormat(Qt::PlainText);
@@ -61,26 +57,25 @@ PlayerList::PlayerList(QWidget *parent)
     layout->addWidget(status_);
 
     connect(&query_, &PlayerQuery::answered, this,
-            [this](const QList<PlayerInfo> &players) { showPlayers(players); });
+        [this](const QList<PlayerInfo> &players) { showPlayers(players); });
     connect(&query_, &PlayerQuery::noAnswer, this,
-            [this](const QString &, A2sQuery::Failure failure) { showFailure(failure); });
+        [this](const QString &, A2sQuery::Failure failure) { showFailure(failure); });
     setEnglish(false);
 }
 
 void PlayerList::setEnglish(bool english)
 {
     english_ = english;
-    players_->setHorizontalHeaderLabels({pickText(english, "Игрок", "Player"),
-                                         pickText(english, "Счёт", "Score"),
-                                         pickText(english, "Время", "Time")});
+    players_->setHorizontalHeaderLabels({ pickText(english, "Игрок", "Player"),
+        pickText(english, "Счёт", "Score"), pickText(english, "Время", "Time") });
     setHeadings();
 }
 
 void PlayerList::setHeadings()
 {
     heading_->setText(address_.isEmpty()
-                          ? pickText(english_, "Игроки: сервер не выбран", "Players: no server chosen")
-                          : pickText(english_, "Игроки на сервере %1", "Players on %1").arg(oneLine(name_)));
+            ? pickText(english_, "Игроки: сервер не выбран", "Players: no server chosen")
+            : pickText(english_, "Игроки на сервере %1", "Players on %1").arg(oneLine(name_)));
     heading_->setToolTip(plainToolTip(address_.isEmpty() ? QString() : oneLine(address_)));
 }
 
@@ -116,24 +111,24 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     const QBrush dim = QPalette().brush(QPalette::Disabled, QPalette::Text);
     for (const PlayerInfo &player : players) {
         const QString name = oneLine(player.name);
-        QStandardItem *nameCell = item(name.isEmpty() ? pickText(english_, "(без имени)", "(no name)")
-                                                      : name,
-                                       name);
+        QStandardItem *nameCell
+            = item(name.isEmpty() ? pickText(english_, "(без имени)", "(no name)") : name, name);
         if (name.isEmpty())
             nameCell->setForeground(dim);
         else
             nameCell->setToolTip(plainToolTip(name));
         QStandardItem *score = item(QString::number(player.score), player.score);
         score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QStandardItem *time = item(durationText(player.durationSeconds, english_),
-                                   double(player.durationSeconds));
+        QStandardItem *time
+            = item(durationText(player.durationSeconds, english_), double(player.durationSeconds));
         time->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        players_->appendRow({nameCell, score, time});
+        players_->appendRow({ nameCell, score, time });
     }
     const QHeaderView *header = table_->horizontalHeader();
     players_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    status_->setText(players.isEmpty() ? pickText(english_, "На сервере никого нет", "Nobody is on the server")
-                                       : pickText(english_, "Игроков: %1", "Players: %1").arg(players.size()));
+    status_->setText(players.isEmpty()
+            ? pickText(english_, "На сервере никого нет", "Nobody is on the server")
+            : pickText(english_, "Игроков: %1", "Players: %1").arg(players.size()));
     Q_EMIT settled();
 }
 
@@ -155,10 +150,8 @@ QString PlayerList::statusText() const
 }
 
 PlayersWindow::PlayersWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , list_(new PlayerList(this))
-    , refresh_(new QPushButton(this))
-    , close_(new QPushButton(this))
+    : QWidget(parent, Qt::Window), list_(new PlayerList(this)), refresh_(new QPushButton(this)),
+      close_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("playersWindow"));
     auto *buttons = new QHBoxLayout;

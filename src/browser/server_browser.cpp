@@ -20,24 +20,13 @@
 namespace corvane {
 
 ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , list_(list)
-    , rows_(new ServerRows(list, this))
-    , filter_(new ServerFilter(rows_, this))
-    , filterLabel_(new QLabel(this))
-    , filterEdit_(new QLineEdit(this))
-    , refresh_(new QPushButton(this))
-    , table_(new QTableView(this))
-    , players_(new PlayerList(this))
-    , count_(new QLabel(this))
-    , join_(new QPushButton(this))
-    , wait_(new QPushButton(this))
-    , import_(new QPushButton(this))
-    , export_(new QPushButton(this))
-    , close_(new QPushButton(this))
-    , importMenu_(new QMenu(this))
-    , exportMenu_(new QMenu(this))
-    , playersPause_(new QTimer(this))
+    : QWidget(parent, Qt::Window), list_(list), rows_(new ServerRows(list, this)),
+      filter_(new ServerFilter(rows_, this)), filterLabel_(new QLabel(this)),
+      filterEdit_(new QLineEdit(this)), refresh_(new QPushButton(this)),
+      table_(new QTableView(this)), players_(new PlayerList(this)), count_(new QLabel(this)),
+      join_(new QPushButton(this)), wait_(new QPushButton(this)), import_(new QPushButton(this)),
+      export_(new QPushButton(this)), close_(new QPushButton(this)), importMenu_(new QMenu(this)),
+      exportMenu_(new QMenu(this)), playersPause_(new QTimer(this))
 {
     setObjectName(QStringLiteral("serverBrowser"));
     filterLabel_->setTextFormat(Qt::PlainText);
@@ -63,7 +52,7 @@ ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
     // The list's own order until the player sorts.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    const int widths[] = {24, 230, 130, 100, 60, 160};
+    const int widths[] = { 24, 230, 130, 100, 60, 160 };
     for (int column = 0; column < int(std::size(widths)); ++column)
         header->resizeSection(column, widths[column]);
     table_->installEventFilter(this);
@@ -124,11 +113,11 @@ ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
     connect(importFile_, &QAction::triggered, this, &ServerBrowser::importFileRequested);
     connect(exportAll_, &QAction::triggered, this, [this] { Q_EMIT exportRequested({}); });
     connect(exportSelected_, &QAction::triggered, this,
-            [this] { Q_EMIT exportRequested(selectedListRows()); });
+        [this] { Q_EMIT exportRequested(selectedListRows()); });
     connect(exportMenu_, &QMenu::aboutToShow, this,
-            [this] { exportSelected_->setEnabled(!selectedListRows().isEmpty()); });
+        [this] { exportSelected_->setEnabled(!selectedListRows().isEmpty()); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &ServerBrowser::currentChanged);
+        &ServerBrowser::currentChanged);
 
     // A re-read of the list keeps the player on the server they had chosen.
     connect(rows_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -155,7 +144,7 @@ ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
         if (isVisible())
             rows_->followList();
     });
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(&list_, signal, follow, qOverload<>(&QTimer::start));
     connect(&list_, &QAbstractItemModel::dataChanged, follow, qOverload<>(&QTimer::start));
     connect(&list_, &QAbstractItemModel::modelReset, follow, qOverload<>(&QTimer::start));
@@ -175,16 +164,15 @@ void ServerBrowser::setEnglish(bool english)
     players_->setEnglish(english);
     setWindowTitle(text("Браузер серверов", "Server browser"));
     filterLabel_->setText(text("&Фильтр:", "&Filter:"));
-    filterEdit_->setPlaceholderText(
-        text("Название, карта или адрес", "Name, map or address"));
+    filterEdit_->setPlaceholderText(text("Название, карта или адрес", "Name, map or address"));
     refresh_->setText(text("Обновить", "Refresh"));
     refresh_->setToolTip(text("Опросить все серверы снова", "Ask every server again"));
     join_->setText(text("Подключиться", "Join"));
     wait_->setText(text("Подключиться, когда будет место", "Join when a slot frees"));
     wait_->setToolTip(text("Опрашивать заполненный сервер и подключиться, как только "
                            "освободится место",
-                           "Ask the full server every few seconds and join as soon as a "
-                           "slot is free"));
+        "Ask the full server every few seconds and join as soon as a "
+        "slot is free"));
     import_->setText(text("Импорт", "Import"));
     export_->setText(text("Экспорт", "Export"));
     close_->setText(text("Закрыть", "Close"));

@@ -48,7 +48,7 @@ void collect(const KeyValuesNode *block, PlatformServers &out)
             ++out.otherGames;
             continue;
         }
-        out.servers.push_back({entry.valueOf(u"name"), entry.valueOf(u"address")});
+        out.servers.push_back({ entry.valueOf(u"name"), entry.valueOf(u"address") });
     }
 }
 
@@ -80,7 +80,7 @@ std::vector<OfferedServer> readSharedList(QByteArrayView bytes)
     for (const QString &line : splitEntries(text)) {
         if (line.trimmed().isEmpty())
             continue;
-        servers.push_back({KeyValueList::nameOf(line), KeyValueList::valueOf(line)});
+        servers.push_back({ KeyValueList::nameOf(line), KeyValueList::valueOf(line) });
     }
     return servers;
 }
@@ -112,26 +112,29 @@ ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offer
 QString importReport(const ImportCount &count, int otherGames, bool english)
 {
     QString text = pickText(english, "Добавлено серверов: %1. Уже были в списке: %2.",
-                            "Servers added: %1. Already in the list: %2.")
+        "Servers added: %1. Already in the list: %2.")
                        .arg(count.added)
                        .arg(count.known);
     if (!count.refused.isEmpty())
         text += u' '
-                + pickText(english, "Отклонено (не простой адрес сервера): %1.",
-                           "Refused (not one plain server address): %1.")
-                      .arg(count.refused.size());
+            + pickText(english, "Отклонено (не простой адрес сервера): %1.",
+                "Refused (not one plain server address): %1.")
+                  .arg(count.refused.size());
     if (otherGames > 0)
         text += u' '
-                + pickText(english, "Серверы других игр пропущены: %1.",
-                           "Servers of other games left out: %1.")
-                      .arg(otherGames);
+            + pickText(english, "Серверы других игр пропущены: %1.",
+                "Servers of other games left out: %1.")
+                  .arg(otherGames);
     if (!count.refused.isEmpty()) {
         QStringList shown;
-        for (const QString &address : count.refused.first(std::min<qsizetype>(kRefusedShown, count.refused.size())))
+        for (const QString &address :
+            count.refused.first(std::min<qsizetype>(kRefusedShown, count.refused.size())))
             shown.append(u'"' + messageExcerpt(address) + u'"');
         if (count.refused.size() > kRefusedShown)
             shown.append(QStringLiteral("…"));
-        text += QStringLiteral("\n\n") + pickText(english, "Отклонены: %1", "Refused: %1").arg(shown.join(QStringLiteral(", ")));
+        text += QStringLiteral("\n\n")
+            + pickText(english, "Отклонены: %1", "Refused: %1")
+                  .arg(shown.join(QStringLiteral(", ")));
     }
     return text;
 }

@@ -35,22 +35,22 @@ ServerRows::ServerRows(const ServerList &list, QObject *parent)
     changes_.setInterval(30);
     connect(&changes_, &QTimer::timeout, this, &ServerRows::flushChanges);
     connect(&query_, &MultiServerQuery::answered, this,
-            [this](int index, const ServerInfo &info, int pingMs) {
-                const int at = asked_.at(std::size_t(index));
-                Row &row = rows_[std::size_t(at)];
-                row.state = State::Answered;
-                row.info = info;
-                row.pingMs = pingMs;
-                markChanged(at);
-            });
+        [this](int index, const ServerInfo &info, int pingMs) {
+            const int at = asked_.at(std::size_t(index));
+            Row &row = rows_[std::size_t(at)];
+            row.state = State::Answered;
+            row.info = info;
+            row.pingMs = pingMs;
+            markChanged(at);
+        });
     connect(&query_, &MultiServerQuery::noAnswer, this,
-            [this](int index, const QString &, A2sQuery::Failure failure) {
-                const int at = asked_.at(std::size_t(index));
-                Row &row = rows_[std::size_t(at)];
-                row.state = State::NoAnswer;
-                row.failure = failure;
-                markChanged(at);
-            });
+        [this](int index, const QString &, A2sQuery::Failure failure) {
+            const int at = asked_.at(std::size_t(index));
+            Row &row = rows_[std::size_t(at)];
+            row.state = State::NoAnswer;
+            row.failure = failure;
+            markChanged(at);
+        });
 }
 
 void ServerRows::setEnglish(bool english)
@@ -129,14 +129,14 @@ void ServerRows::askWaitingRows()
 
 int ServerRows::answeredCount() const
 {
-    return int(std::count_if(rows_.begin(), rows_.end(),
-                             [](const Row &row) { return row.state == State::Answered; }));
+    return int(std::count_if(
+        rows_.begin(), rows_.end(), [](const Row &row) { return row.state == State::Answered; }));
 }
 
 int ServerRows::waitingCount() const
 {
-    return int(std::count_if(rows_.begin(), rows_.end(),
-                             [](const Row &row) { return row.state == State::Asking; }));
+    return int(std::count_if(
+        rows_.begin(), rows_.end(), [](const Row &row) { return row.state == State::Asking; }));
 }
 
 void ServerRows::markChanged(int row)
@@ -216,21 +216,22 @@ QVariant ServerRows::toolTip(const Row &row, int column) const
     switch (column) {
     case Lock:
         return row.state == State::Answered && row.info.password
-                   ? pickText(english_, "Нужен пароль", "Password required")
-                   : QVariant();
+            ? pickText(english_, "Нужен пароль", "Password required")
+            : QVariant();
     case Name: {
         QString text = row.shownName();
         if (row.state == State::Answered && row.info.name != row.savedName)
-            text += u'\n' + pickText(english_, "В списке: %1", "Saved as: %1").arg(oneLine(row.savedName));
+            text += u'\n'
+                + pickText(english_, "В списке: %1", "Saved as: %1").arg(oneLine(row.savedName));
         return plainToolTip(text);
     }
     case Players:
         if (row.state == State::Answered)
-            return plainToolTip(
-                pickText(english_, "Игроков: %1, ботов: %2, мест: %3", "Players: %1, bots: %2, slots: %3")
-                    .arg(row.info.humans())
-                    .arg(row.info.bots)
-                    .arg(row.info.maxPlayers));
+            return plainToolTip(pickText(
+                english_, "Игроков: %1, ботов: %2, мест: %3", "Players: %1, bots: %2, slots: %3")
+                                    .arg(row.info.humans())
+                                    .arg(row.info.bots)
+                                    .arg(row.info.maxPlayers));
         return {};
     default: {
         const QString text = display(row, column).toString();
@@ -332,9 +333,8 @@ bool ServerFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     const QString name = row.state == ServerRows::State::Answered ? row.info.name : QString();
     for (const QString &word : words_) {
         const bool found = row.savedName.contains(word, Qt::CaseInsensitive)
-                           || name.contains(word, Qt::CaseInsensitive)
-                           || map.contains(word, Qt::CaseInsensitive)
-                           || row.address.contains(word, Qt::CaseInsensitive);
+            || name.contains(word, Qt::CaseInsensitive) || map.contains(word, Qt::CaseInsensitive)
+            || row.address.contains(word, Qt::CaseInsensitive);
         if (!found)
             return false;
     }

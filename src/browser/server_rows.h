@@ -38,7 +38,7 @@ public:
         bool isFull() const
         {
             return state == State::Answered && info.maxPlayers > 0
-                   && info.players >= info.maxPlayers;
+                && info.players >= info.maxPlayers;
         }
         // The live name once there is one, else the saved one.
         QString shownName() const;

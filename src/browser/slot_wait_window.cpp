@@ -21,17 +21,12 @@ QString minutesAndSeconds(std::chrono::milliseconds time)
 } // namespace
 
 SlotWaitWindow::SlotWaitWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , watch_(this)
-    , heading_(new QLabel(this))
-    , server_(new QLabel(this))
-    , addressLabel_(new QLabel(this))
-    , status_(new QLabel(this))
-    , countdown_(new QLabel(this))
-    , cancel_(new QPushButton(this))
+    : QWidget(parent, Qt::Window), watch_(this), heading_(new QLabel(this)),
+      server_(new QLabel(this)), addressLabel_(new QLabel(this)), status_(new QLabel(this)),
+      countdown_(new QLabel(this)), cancel_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("slotWaitWindow"));
-    for (QLabel *label : {heading_, server_, addressLabel_, status_, countdown_})
+    for (QLabel *label : { heading_, server_, addressLabel_, status_, countdown_ })
         label->setTextFormat(Qt::PlainText);
     QFont bold = server_->font();
     bold.setBold(true);
@@ -52,11 +47,13 @@ SlotWaitWindow::SlotWaitWindow(QWidget *parent)
     connect(cancel_, &QPushButton::clicked, this, &SlotWaitWindow::cancel);
     connect(&watch_, &SlotWatch::tick, this, &SlotWaitWindow::showCountdown);
     connect(&watch_, &SlotWatch::stillFull, this, [this](const ServerInfo &info) {
-        status_->setText(text("Мест нет: игроков %1", "Full: players %1").arg(playersText(info, english_)));
+        status_->setText(
+            text("Мест нет: игроков %1", "Full: players %1").arg(playersText(info, english_)));
         showCountdown();
     });
     connect(&watch_, &SlotWatch::noAnswer, this, [this](A2sQuery::Failure failure) {
-        status_->setText(failureText(failure, english_) + text(", спросим снова", ", asking again"));
+        status_->setText(
+            failureText(failure, english_) + text(", спросим снова", ", asking again"));
     });
     connect(&watch_, &SlotWatch::slotFree, this, [this] {
         const QString address = address_;
@@ -65,7 +62,7 @@ SlotWaitWindow::SlotWaitWindow(QWidget *parent)
     });
     connect(&watch_, &SlotWatch::gaveUp, this, [this] {
         status_->setText(text("За %1 место не освободилось, ожидание прекращено.",
-                              "No slot freed in %1; stopped waiting.")
+            "No slot freed in %1; stopped waiting.")
                              .arg(minutesAndSeconds(watch_.timing().limit)));
         countdown_->clear();
         cancel_->setText(text("Закрыть", "Close"));

@@ -13,13 +13,13 @@ SlotWatch::SlotWatch(QObject *parent) : QObject(parent), query_(this)
         stop();
         Q_EMIT gaveUp();
     });
-    connect(&query_, &ServerQuery::answered, this,
-            [this](const ServerInfo &info) { answered(info); });
-    connect(&query_, &ServerQuery::noAnswer, this,
-            [this](const QString &, A2sQuery::Failure failure) {
-                askLater();
-                Q_EMIT noAnswer(failure);
-            });
+    connect(
+        &query_, &ServerQuery::answered, this, [this](const ServerInfo &info) { answered(info); });
+    connect(
+        &query_, &ServerQuery::noAnswer, this, [this](const QString &, A2sQuery::Failure failure) {
+            askLater();
+            Q_EMIT noAnswer(failure);
+        });
     setTiming(Timing());
 }
 

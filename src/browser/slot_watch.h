@@ -16,8 +16,8 @@ class SlotWatch : public QObject {
     Q_OBJECT
 public:
     struct Timing {
-        std::chrono::milliseconds poll{5000}; // from one answer to the next question
-        std::chrono::milliseconds limit{std::chrono::minutes(10)};
+        std::chrono::milliseconds poll { 5000 }; // from one answer to the next question
+        std::chrono::milliseconds limit { std::chrono::minutes(10) };
         std::chrono::milliseconds queryTimeout = A2sQuery::kDefaultTimeout;
     };
 

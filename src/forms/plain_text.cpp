@@ -8,7 +8,7 @@ QString plainToolTip(QStringView text)
         return {};
     // Marked up on purpose, so the escaped text inside is shown literally.
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toString().toHtmlEscaped()
-           + QStringLiteral("</p>");
+        + QStringLiteral("</p>");
 }
 
 QString oneLine(QStringView text)

@@ -34,17 +34,22 @@ protected:
         info.players = 8;
         info.maxPlayers = 8;
         second.setInfo(info);
-        second.setPlayers({{0, QStringLiteral("Zoya"), 12, 90.0f}, {0, QStringLiteral("Mirra"), 30, 10.0f}});
+        second.setPlayers({ { 0, QStringLiteral("Zoya"), 12, 90.0f },
+            { 0, QStringLiteral("Mirra"), 30, 10.0f } });
         folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
-                         QStringLiteral("First=%1\r\nSecond=%2\r\n").arg(address(first), address(second)));
+            QStringLiteral("First=%1\r\nSecond=%2\r\n").arg(address(first), address(second)));
     }
-    static QString address(const FakeA2sServer &server) { return QString::fromLatin1(server.address()); }
+    static QString address(const FakeA2sServer &server)
+    {
+        return QString::fromLatin1(server.address());
+    }
 
     void startWith(Desktop &desktop)
     {
         launcher = std::make_unique<Launcher>(desktop);
         form = &launcher->mainWindow();
-        host().setTimings({.queryTimeout = 200ms, .slot = {.poll = 50ms, .limit = 30s, .queryTimeout = 200ms}});
+        host().setTimings({ .queryTimeout = 200ms,
+            .slot = { .poll = 50ms, .limit = 30s, .queryTimeout = 200ms } });
     }
     BrowserHost &host() { return *form->browserHost(); }
 
@@ -57,7 +62,9 @@ protected:
         QTest::mouseClick(form->serverStatus()->browserButton(), Qt::LeftButton);
         ServerBrowser *browser = host().browser();
         EXPECT_TRUE(browser && browser->isVisible());
-        EXPECT_TRUE(waitUntil([&] { return browser->rows().rowCount() == 2 && browser->rows().waitingCount() == 0; }));
+        EXPECT_TRUE(waitUntil([&] {
+            return browser->rows().rowCount() == 2 && browser->rows().waitingCount() == 0;
+        }));
         return *browser;
     }
 
@@ -72,7 +79,7 @@ protected:
     }
 
     FakeA2sServer first;
-    FakeA2sServer second{FakeA2sServer::Behaviour::ChallengeThenAnswer};
+    FakeA2sServer second { FakeA2sServer::Behaviour::ChallengeThenAnswer };
 };
 
 // The browser connects through the connect button's own path: the same
@@ -97,10 +104,10 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
     QTest::mouseClick(form->Button4, Qt::LeftButton);
     const QStringList fromConnectButton = recordedArguments(folder);
     EXPECT_EQ(fromBrowser,
-              QStringList({QStringLiteral("+password"), QStringLiteral("secret"), QStringLiteral("-console"),
-                           QStringLiteral("+connect"), address(second),
-                           QStringLiteral("+sv_allow_lobby_connect_only"), QStringLiteral("0"),
-                           QStringLiteral("-high")}));
+        QStringList({ QStringLiteral("+password"), QStringLiteral("secret"),
+            QStringLiteral("-console"), QStringLiteral("+connect"), address(second),
+            QStringLiteral("+sv_allow_lobby_connect_only"), QStringLiteral("0"),
+            QStringLiteral("-high") }));
     EXPECT_EQ(fromBrowser, fromConnectButton);
     ASSERT_EQ(realDesktop.started.size(), 2u);
     EXPECT_EQ(realDesktop.started[0].program, realDesktop.started[1].program);
@@ -112,7 +119,7 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
 TEST_F(ServerBrowserWindowTest, TheBrowserJoinsTheChosenEntryWhateverElseIsTyped)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
-                     QStringLiteral("First=%1\r\nServer name:=%2\r\n").arg(address(first), address(second)));
+        QStringLiteral("First=%1\r\nServer name:=%2\r\n").arg(address(first), address(second)));
     startWith(desktop);
     form->Edit7->setText(QStringLiteral("192.0.2.99"));
     ServerBrowser &browser = openBrowser();
@@ -126,7 +133,8 @@ TEST_F(ServerBrowserWindowTest, TheBrowserJoinsTheChosenEntryWhateverElseIsTyped
 
 TEST_F(ServerBrowserWindowTest, AutomaticExitAfterABrowserJoinClosesEveryWindow)
 {
-    folder.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
+    folder.writeUtf8(
+        QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
     startWith(desktop);
     ServerBrowser &browser = openBrowser();
     browser.selectListRow(1);
@@ -156,9 +164,11 @@ TEST_F(ServerBrowserWindowTest, GridMenuCopiesTheAddressAndShowsPlayersOfTheRowU
     host().playersAction()->trigger();
     PlayersWindow *players = host().playersWindow();
     ASSERT_TRUE(players && players->isVisible());
-    ASSERT_TRUE(waitUntil([&] { return players->list()->statusText() == QStringLiteral("Игроков: 2"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return players->list()->statusText() == QStringLiteral("Игроков: 2"); }));
     EXPECT_EQ(players->list()->headingText(), QStringLiteral("Игроки на сервере Second"));
-    EXPECT_EQ(players->list()->table()->model()->index(0, 0).data().toString(), QStringLiteral("Mirra"));
+    EXPECT_EQ(
+        players->list()->table()->model()->index(0, 0).data().toString(), QStringLiteral("Mirra"));
 
     menu.hide();
     gridMenu(0);
@@ -191,7 +201,8 @@ TEST_F(ServerBrowserWindowTest, WaitingForASlotJoinsWhenOneFreesAndStopsWhenTheL
 
     second.setFull(true);
     QTest::mouseClick(browser.refreshButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return browser.rows().waitingCount() == 0 && browser.waitButton()->isEnabled(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return browser.rows().waitingCount() == 0 && browser.waitButton()->isEnabled(); }));
     QTest::mouseClick(browser.waitButton(), Qt::LeftButton);
     ASSERT_TRUE(wait->isWaiting());
     form->close();
@@ -216,7 +227,7 @@ TEST_F(ServerBrowserWindowTest, WaitedServerThatLeftTheListIsNotJoined)
     ASSERT_TRUE(waitUntil([&] { return !desktop.messages.empty(); }));
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_EQ(desktop.messages[0].text,
-              QStringLiteral("A slot is free, but %1 is no longer in the list.").arg(address(second)));
+        QStringLiteral("A slot is free, but %1 is no longer in the list.").arg(address(second)));
 }
 
 } // namespace
@@ -251,14 +262,14 @@ TEST_F(ServerTransferWindowTest, ImportOffersSteamsFileSavesTheListAndTheBrowser
     third.setInfo(info);
     startWith(desktop);
     ServerBrowser &browser = openBrowser();
-    const QString history = laySteamFolder(
-        QStringLiteral("\"Filters\"\n{\n\t\"Favorites\"\n\t{\n"
-                       "\t\t\"1\" { \"name\" \"Third\" \"address\" \"%1\" \"appid\" \"550\" }\n"
-                       "\t\t\"2\" { \"name\" \"First again\" \"address\" \"%2\" \"appid\" \"550\" }\n"
-                       "\t}\n\t\"History\"\n\t{\n"
-                       "\t\t\"1\" { \"name\" \"Bad\" \"address\" \"evil;quit\" }\n\t}\n}\n")
-            .arg(address(third), address(first))
-            .toUtf8());
+    const QString history = laySteamFolder(QStringLiteral(
+        "\"Filters\"\n{\n\t\"Favorites\"\n\t{\n"
+        "\t\t\"1\" { \"name\" \"Third\" \"address\" \"%1\" \"appid\" \"550\" }\n"
+        "\t\t\"2\" { \"name\" \"First again\" \"address\" \"%2\" \"appid\" \"550\" }\n"
+        "\t}\n\t\"History\"\n\t{\n"
+        "\t\t\"1\" { \"name\" \"Bad\" \"address\" \"evil;quit\" }\n\t}\n}\n")
+                                               .arg(address(third), address(first))
+                                               .toUtf8());
     desktop.onChooseFile = [](const FileRequest &request) { return request.start; };
 
     browser.importMenu()->actions().at(0)->trigger();
@@ -266,16 +277,17 @@ TEST_F(ServerTransferWindowTest, ImportOffersSteamsFileSavesTheListAndTheBrowser
     EXPECT_EQ(desktop.fileRequests[0].start, history);
     EXPECT_EQ(desktop.fileRequests[0].choice, FileChoice::Open);
     EXPECT_EQ(str(folder.read(QStringLiteral("launcher_config/server.txt"))),
-              str(QStringLiteral("First=%1\r\nSecond=%2\r\nThird=%3\r\n")
-                      .arg(address(first), address(second), address(third))
-                      .toUtf8()));
+        str(QStringLiteral("First=%1\r\nSecond=%2\r\nThird=%3\r\n")
+                .arg(address(first), address(second), address(third))
+                .toUtf8()));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(str(desktop.messages[0].text),
-              "Servers added: 1. Already in the list: 1. Refused (not one plain server address): 1."
-              "\n\nRefused: \"evil;quit\"");
+        "Servers added: 1. Already in the list: 1. Refused (not one plain server address): 1."
+        "\n\nRefused: \"evil;quit\"");
     EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 3);
     ASSERT_TRUE(waitUntil([&] {
-        return browser.rows().rowCount() == 3 && browser.rows().row(2).shownName() == QStringLiteral("Third live");
+        return browser.rows().rowCount() == 3
+            && browser.rows().row(2).shownName() == QStringLiteral("Third live");
     }));
 }
 
@@ -289,7 +301,7 @@ TEST_F(ServerTransferWindowTest, ImportIntoAListTheStartUpNeverReadIsNotSaved)
     form->show();
     host().openBrowser();
     host().browser()->importMenu()->actions().at(1)->trigger();
-    EXPECT_EQ(strs(form->servers().entries()), strs(qs({"Friend=192.0.2.8:27015"})));
+    EXPECT_EQ(strs(form->servers().entries()), strs(qs({ "Friend=192.0.2.8:27015" })));
     EXPECT_FALSE(folder.exists(QStringLiteral("launcher_config/server.txt")));
 }
 
@@ -301,13 +313,15 @@ TEST_F(ServerTransferWindowTest, ExportWritesTheWholeListOrTheSelection)
     browser.exportMenu()->actions().at(0)->trigger();
     EXPECT_EQ(desktop.fileRequests.back().choice, FileChoice::Save);
     EXPECT_EQ(str(folder.read(QStringLiteral("all.txt"))),
-              str(QStringLiteral("First=%1\r\nSecond=%2\r\n").arg(address(first), address(second)).toUtf8()));
+        str(QStringLiteral("First=%1\r\nSecond=%2\r\n")
+                .arg(address(first), address(second))
+                .toUtf8()));
 
     browser.selectListRow(2);
     choose(folder.file(QStringLiteral("chosen.txt")));
     browser.exportMenu()->actions().at(1)->trigger();
     EXPECT_EQ(str(folder.read(QStringLiteral("chosen.txt"))),
-              str(QStringLiteral("Second=%1\r\n").arg(address(second)).toUtf8()));
+        str(QStringLiteral("Second=%1\r\n").arg(address(second)).toUtf8()));
 
     // Cancelling the chooser writes nothing.
     desktop.onChooseFile = nullptr;

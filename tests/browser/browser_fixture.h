@@ -18,13 +18,13 @@
 namespace corvane::test {
 
 // Short time-outs, so that a silent server gives up within the test.
-inline constexpr std::chrono::milliseconds kQuickTimeout{150};
+inline constexpr std::chrono::milliseconds kQuickTimeout { 150 };
 
 // A saved list to browse, built entry by entry.
 class BrowserTest : public ::testing::Test {
 protected:
     static FakeServerInfo serverInfo(const char *name, const char *map, int players, int slots,
-                                     int bots = 0, bool password = false)
+        int bots = 0, bool password = false)
     {
         FakeServerInfo info;
         info.name = name;
@@ -35,10 +35,7 @@ protected:
         info.password = password;
         return info;
     }
-    void save(const QString &name, const QString &address)
-    {
-        list.append(name + u'=' + address);
-    }
+    void save(const QString &name, const QString &address) { list.append(name + u'=' + address); }
     void save(const QString &name, const FakeA2sServer &server)
     {
         save(name, QString::fromLatin1(server.address()));
@@ -57,7 +54,7 @@ protected:
     {
         QHeaderView *header = table->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
+            header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
 

@@ -35,17 +35,17 @@ protected:
     {
         return waitUntil([&] {
             return browser.rows().rowCount() > 0 && browser.rows().waitingCount() == 0
-                   && !browser.countText().contains(QStringLiteral("waiting"));
+                && !browser.countText().contains(QStringLiteral("waiting"));
         });
     }
     const QAbstractItemModel &shown() { return *browser.table()->model(); }
 
     FakeA2sServer busy;
-    FakeA2sServer half{FakeA2sServer::Behaviour::ChallengeThenAnswer};
-    FakeA2sServer silent{FakeA2sServer::Behaviour::Silent};
+    FakeA2sServer half { FakeA2sServer::Behaviour::ChallengeThenAnswer };
+    FakeA2sServer silent { FakeA2sServer::Behaviour::Silent };
     FakeA2sServer locked;
     FakeA2sServer full;
-    ServerBrowser browser{list};
+    ServerBrowser browser { list };
 };
 
 TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)
@@ -53,14 +53,14 @@ TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)
     browser.show();
     ASSERT_TRUE(settled());
     EXPECT_EQ(column(shown(), ServerRows::Name),
-              qs({"Busy <b>co-op</b>", "Half full", "Saved silent", "Locked",
-                           "Saved typo", "Full house"}));
+        qs({ "Busy <b>co-op</b>", "Half full", "Saved silent", "Locked", "Saved typo",
+            "Full house" }));
     EXPECT_EQ(column(shown(), ServerRows::Map),
-              qs({"c1m1_hotel", "c2m1_highway", "", "c1m2_streets", "", "c5m1_waterfront"}));
+        qs({ "c1m1_hotel", "c2m1_highway", "", "c1m2_streets", "", "c5m1_waterfront" }));
     EXPECT_EQ(column(shown(), ServerRows::Players),
-              qs({"12/16", "9/16, bots: 2", "", "2/8", "", "8/8"}));
+        qs({ "12/16", "9/16, bots: 2", "", "2/8", "", "8/8" }));
     EXPECT_EQ(column(shown(), ServerRows::Status),
-              qs({"", "", "No answer", "", "Not a server address", "Full"}));
+        qs({ "", "", "No answer", "", "Not a server address", "Full" }));
     EXPECT_TRUE(column(shown(), ServerRows::Ping).at(0).endsWith(QStringLiteral(" ms")));
     for (int row = 0; row < shown().rowCount(); ++row) {
         const QVariant lock = shown().index(row, ServerRows::Lock).data(Qt::DecorationRole);
@@ -81,9 +81,9 @@ TEST_F(ServerBrowserTest, RussianTextsComeFromTheFailure)
     ASSERT_TRUE(waitUntil([&] { return browser.rows().waitingCount() == 0; }));
     EXPECT_EQ(browser.windowTitle(), QStringLiteral("Браузер серверов"));
     EXPECT_EQ(shown().headerData(ServerRows::Players, Qt::Horizontal).toString(),
-              QStringLiteral("Игроки"));
+        QStringLiteral("Игроки"));
     EXPECT_EQ(column(shown(), ServerRows::Status),
-              qs({"", "", "Нет ответа", "", "Это не адрес сервера", "Мест нет"}));
+        qs({ "", "", "Нет ответа", "", "Это не адрес сервера", "Мест нет" }));
     EXPECT_EQ(column(shown(), ServerRows::Players).at(1), QStringLiteral("9/16, ботов: 2"));
 }
 
@@ -94,10 +94,10 @@ TEST_F(ServerBrowserTest, SortsNumbersAsNumbersByEveryColumn)
     // The busiest first; as text "12/16" would come before "2/8" and "9/16".
     clickHeader(browser.table(), ServerRows::Players);
     EXPECT_EQ(column(shown(), ServerRows::Name).first(4),
-              qs({"Busy <b>co-op</b>", "Half full", "Full house", "Locked"}));
+        qs({ "Busy <b>co-op</b>", "Half full", "Full house", "Locked" }));
     clickHeader(browser.table(), ServerRows::Players);
     EXPECT_EQ(column(shown(), ServerRows::Name).last(4),
-              qs({"Locked", "Full house", "Half full", "Busy <b>co-op</b>"}));
+        qs({ "Locked", "Full house", "Half full", "Busy <b>co-op</b>" }));
 
     // Servers without a ping come after every ping.
     clickHeader(browser.table(), ServerRows::Ping);
@@ -109,8 +109,8 @@ TEST_F(ServerBrowserTest, SortsNumbersAsNumbersByEveryColumn)
 
     clickHeader(browser.table(), ServerRows::Name);
     EXPECT_EQ(column(shown(), ServerRows::Name),
-              qs({"Busy <b>co-op</b>", "Full house", "Half full", "Locked", "Saved silent",
-                           "Saved typo"}));
+        qs({ "Busy <b>co-op</b>", "Full house", "Half full", "Locked", "Saved silent",
+            "Saved typo" }));
     clickHeader(browser.table(), ServerRows::Lock);
     clickHeader(browser.table(), ServerRows::Lock);
     EXPECT_EQ(column(shown(), ServerRows::Name).first(), QStringLiteral("Locked"));
@@ -127,12 +127,14 @@ TEST_F(ServerBrowserTest, FilterKeepsRowsHoldingEveryWord)
         std::initializer_list<const char *> names;
     };
     const Case cases[] = {
-        {"HOTEL", {"Busy <b>co-op</b>"}},                 // the map, any case
-        {"saved half", {"Half full"}},                    // the saved name, every word
-        {"c1m", {"Busy <b>co-op</b>", "Locked"}},         // part of a map
-        {"address!", {"Saved typo"}},                     // the address
-        {"co-op c5m1", {}},                               // words of different rows
-        {"", {"Busy <b>co-op</b>", "Half full", "Saved silent", "Locked", "Saved typo", "Full house"}},
+        { "HOTEL", { "Busy <b>co-op</b>" } }, // the map, any case
+        { "saved half", { "Half full" } }, // the saved name, every word
+        { "c1m", { "Busy <b>co-op</b>", "Locked" } }, // part of a map
+        { "address!", { "Saved typo" } }, // the address
+        { "co-op c5m1", {} }, // words of different rows
+        { "",
+            { "Busy <b>co-op</b>", "Half full", "Saved silent", "Locked", "Saved typo",
+                "Full house" } },
     };
     for (const Case &c : cases) {
         browser.filterEdit()->clear();
@@ -155,16 +157,17 @@ TEST_F(ServerBrowserTest, RefreshAsksEveryServerAgainAndFollowsTheList)
     added.setInfo(serverInfo("Added later", "c3m1_plankcountry", 1, 4));
     const qsizetype busyAsked = busy.infoRequests().size();
     save(QStringLiteral("New"), added);
-    ASSERT_TRUE(waitUntil([&] { return column(shown(), ServerRows::Name).contains(QStringLiteral("Added later")); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return column(shown(), ServerRows::Name).contains(QStringLiteral("Added later")); }));
     EXPECT_EQ(busy.infoRequests().size(), busyAsked);
     EXPECT_EQ(browser.rows().rowCount(), 7);
 }
 
 TEST_F(ServerBrowserTest, ButtonsFollowTheChosenRowAndPlayersAreListed)
 {
-    busy.setPlayers({{0, QStringLiteral("Zoya"), 21, 3725.0f}, {0, QString(), 0, 40.0f},
-                       {0, QStringLiteral("Kestrel"), 35, 125.0f}});
-    busy.setSplit({.partSize = 40});
+    busy.setPlayers({ { 0, QStringLiteral("Zoya"), 21, 3725.0f }, { 0, QString(), 0, 40.0f },
+        { 0, QStringLiteral("Kestrel"), 35, 125.0f } });
+    busy.setSplit({ .partSize = 40 });
     browser.show();
     ASSERT_TRUE(settled());
     EXPECT_FALSE(browser.joinButton()->isEnabled());
@@ -176,9 +179,9 @@ TEST_F(ServerBrowserTest, ButtonsFollowTheChosenRowAndPlayersAreListed)
     ASSERT_TRUE(waitUntil([&] { return players->statusText() == QStringLiteral("Players: 3"); }));
     EXPECT_EQ(players->headingText(), QStringLiteral("Players on Busy <b>co-op</b>"));
     const QAbstractItemModel &table = *players->table()->model();
-    EXPECT_EQ(column(table, 0), qs({"Kestrel", "Zoya", "(no name)"}));
-    EXPECT_EQ(column(table, 1), qs({"35", "21", "0"}));
-    EXPECT_EQ(column(table, 2), qs({"2:05", "1:02:05", "40 s"}));
+    EXPECT_EQ(column(table, 0), qs({ "Kestrel", "Zoya", "(no name)" }));
+    EXPECT_EQ(column(table, 1), qs({ "35", "21", "0" }));
+    EXPECT_EQ(column(table, 2), qs({ "2:05", "1:02:05", "40 s" }));
 
     browser.selectListRow(7);
     EXPECT_TRUE(browser.waitButton()->isEnabled());
@@ -208,8 +211,8 @@ TEST_F(ServerBrowserTest, JoinAndWaitAreAskedForTheChosenEntry)
     browser.selectListRow(7);
     QTest::mouseClick(browser.joinButton(), Qt::LeftButton);
     QTest::mouseClick(browser.waitButton(), Qt::LeftButton);
-    EXPECT_EQ(joined, QList<int>({2, 5, 7}));
-    EXPECT_EQ(waited, QList<int>({7}));
+    EXPECT_EQ(joined, QList<int>({ 2, 5, 7 }));
+    EXPECT_EQ(waited, QList<int>({ 7 }));
 }
 
 } // namespace

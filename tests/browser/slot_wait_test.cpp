@@ -17,13 +17,13 @@ protected:
     {
         server.setInfo(serverInfo("Full house", "c5m1_waterfront", 8, 8, 1));
         window.setEnglish(true);
-        window.watch().setTiming({.poll = 50ms, .limit = 30s, .queryTimeout = kQuickTimeout});
+        window.watch().setTiming({ .poll = 50ms, .limit = 30s, .queryTimeout = kQuickTimeout });
     }
     QString address() const { return QString::fromLatin1(server.address()); }
 
-    FakeA2sServer server{FakeA2sServer::Behaviour::ChallengeThenAnswer};
+    FakeA2sServer server { FakeA2sServer::Behaviour::ChallengeThenAnswer };
     SlotWaitWindow window;
-    QSignalSpy free{&window, &SlotWaitWindow::slotFree};
+    QSignalSpy free { &window, &SlotWaitWindow::slotFree };
 };
 
 TEST_F(SlotWaitTest, AsksUntilASlotFreesThenHandsTheServerOn)
@@ -47,10 +47,11 @@ TEST_F(SlotWaitTest, AsksUntilASlotFreesThenHandsTheServerOn)
 
 TEST_F(SlotWaitTest, CancelAndClosingStopTheQuestions)
 {
-    for (const bool byClosing : {false, true}) {
+    for (const bool byClosing : { false, true }) {
         window.wait(address(), QStringLiteral("Full house"));
         window.show();
-        ASSERT_TRUE(waitUntil([&] { return window.statusText().startsWith(QStringLiteral("Full")); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return window.statusText().startsWith(QStringLiteral("Full")); }));
         if (byClosing)
             window.close();
         else
@@ -68,12 +69,13 @@ TEST_F(SlotWaitTest, CancelAndClosingStopTheQuestions)
 
 TEST_F(SlotWaitTest, GivesUpAfterTheTimeItShowedAndKeepsAskingASilentServer)
 {
-    FakeA2sServer silent{FakeA2sServer::Behaviour::Silent};
-    window.watch().setTiming({.poll = 50ms, .limit = 900ms, .queryTimeout = 100ms});
+    FakeA2sServer silent { FakeA2sServer::Behaviour::Silent };
+    window.watch().setTiming({ .poll = 50ms, .limit = 900ms, .queryTimeout = 100ms });
     window.wait(QString::fromLatin1(silent.address()), QString());
     window.show();
     EXPECT_EQ(window.countdownText(), QStringLiteral("Stops waiting in 0:01"));
-    ASSERT_TRUE(waitUntil([&] { return window.statusText().startsWith(QStringLiteral("No answer")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.statusText().startsWith(QStringLiteral("No answer")); }));
     EXPECT_EQ(window.statusText(), QStringLiteral("No answer, asking again"));
     ASSERT_TRUE(waitUntil([&] { return !window.isWaiting(); }));
     EXPECT_EQ(window.statusText(), QStringLiteral("No slot freed in 0:01; stopped waiting."));
@@ -88,7 +90,8 @@ TEST_F(SlotWaitTest, RussianTexts)
 {
     window.setEnglish(false);
     window.wait(address(), QStringLiteral("Полный"));
-    ASSERT_TRUE(waitUntil([&] { return window.statusText().startsWith(QStringLiteral("Мест нет")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.statusText().startsWith(QStringLiteral("Мест нет")); }));
     EXPECT_EQ(window.statusText(), QStringLiteral("Мест нет: игроков 7/8, ботов: 1"));
     EXPECT_TRUE(window.countdownText().startsWith(QStringLiteral("Ожидание закончится через 0:")));
     EXPECT_EQ(window.cancelButton()->text(), QStringLiteral("Отмена"));

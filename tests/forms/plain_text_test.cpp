@@ -13,8 +13,8 @@ using namespace corvane::test;
 // must read back exactly as it was, whatever it holds.
 TEST(PlainTextTest, ToolTipShowsTheTextAsItIs)
 {
-    for (const QString &text : qs({"<img src=\"x.png\">", "<b>bold</b> & more", "a  b\tc", "plain",
-                                   "<p>two\nlines</p>"})) {
+    for (const QString &text : qs({ "<img src=\"x.png\">", "<b>bold</b> & more", "a  b\tc", "plain",
+             "<p>two\nlines</p>" })) {
         const QString tip = plainToolTip(text);
         ASSERT_TRUE(Qt::mightBeRichText(tip)) << str(tip);
         QTextDocument document;

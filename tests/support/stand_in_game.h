@@ -28,7 +28,8 @@ public:
 // Puts the stand-in game in the folder as left4dead2.exe.
 inline void installStandInGame(const GameFolder &folder)
 {
-    QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
+    QFile::copy(
+        QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
 }
 
 // The arguments the stand-in game wrote, one per line, when it ran; waits
@@ -48,7 +49,7 @@ inline QStringList recordedArguments(const GameFolder &folder)
         }
         QThread::msleep(20);
     }
-    return {QStringLiteral("<the game never wrote its arguments>")};
+    return { QStringLiteral("<the game never wrote its arguments>") };
 }
 
 } // namespace corvane::test
