@@ -3,6 +3,7 @@
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_lines.h"
+#include "launch/launch_checks.h"
 #include "launch/start_options.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
@@ -140,7 +141,9 @@ private:
     corvane::StartOptions startOptions() const;
     void finishUpdate();
     void launchGame(const QString &program, const QString &parameters);
-    void connectTo(const QString &address);
+    bool refused(const std::optional<corvane::LaunchRefusal> &refusal);
+    // Connects with the connect tab's password and start options.
+    void connectTo(const QString &address, bool typed);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;

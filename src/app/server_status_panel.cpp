@@ -31,7 +31,6 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
                                 std::pair{details_, QRect(8, 28, 177, 14)},
                                 std::pair{status_, QRect(8, 42, 120, 14)},
                                 std::pair{lock_, QRect(129, 41, 14, 16)}}) {
-        label->setTextFormat(Qt::PlainText); // a server names itself
         label->move(place.topLeft());
         label->setFixedSize(place.size()); // the texts are elided to fit instead
     }
@@ -104,17 +103,19 @@ void ServerStatusPanel::setEnglish(bool english)
 
 void ServerStatusPanel::setName(const QString &name)
 {
-    fullName_ = name;
-    name_->setText(name_->fontMetrics().elidedText(oneLine(name), Qt::ElideRight, name_->width()));
-    name_->setToolTip(plainToolTip(name));
+    // A server names itself, and its name, map and version are shown as
+    // they are: in the labels and in their tooltips.
+    setPlainText(name_, name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
+    setPlainToolTip(name_, name);
+    shownName_ = name;
 }
 
 void ServerStatusPanel::showNoServer()
 {
     setName(QString());
     setDetails(QString());
-    status_->setText(text("Сервер не выбран", "No server chosen"));
-    status_->setToolTip(QString());
+    setPlainText(status_, text("Сервер не выбран", "No server chosen"));
+    setPlainToolTip(status_, QString());
     lock_->hide();
 }
 
@@ -122,8 +123,8 @@ void ServerStatusPanel::showQuerying(const QString &address)
 {
     setName(address);
     setDetails(QString());
-    status_->setText(text("Опрос…", "Asking…"));
-    status_->setToolTip(QString());
+    setPlainText(status_, text("Опрос…", "Asking…"));
+    setPlainToolTip(status_, QString());
     lock_->hide();
 }
 
@@ -137,35 +138,36 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
     QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
-    status_->setText(status);
-    status_->setToolTip(info.version.isEmpty() ? QString()
-                                               : plainToolTip(text("Версия %1", "Version %1").arg(info.version)));
+    setPlainText(status_, status);
+    const QString version = text("Версия %1", "Version %1").arg(info.version);
+    setPlainToolTip(status_, info.version.isEmpty() ? QString() : version);
     lock_->setVisible(info.password);
 }
 
 void ServerStatusPanel::showNoAnswer(const QString &reason)
 {
     setDetails(QString());
-    status_->setText(text("Нет ответа", "No answer"));
-    status_->setToolTip(plainToolTip(reason));
+    setPlainText(status_, text("Нет ответа", "No answer"));
+    setPlainToolTip(status_, reason);
     lock_->hide();
 }
 
 void ServerStatusPanel::setDetails(const QString &details)
 {
-    fullDetails_ = details;
-    details_->setText(details_->fontMetrics().elidedText(oneLine(details), Qt::ElideMiddle, details_->width()));
-    details_->setToolTip(plainToolTip(details));
+    setPlainText(details_, details_->fontMetrics().elidedText(details, Qt::ElideMiddle,
+                                                              details_->width()));
+    setPlainToolTip(details_, details);
+    shownDetails_ = details;
 }
 
 QString ServerStatusPanel::nameText() const
 {
-    return fullName_;
+    return shownName_;
 }
 
 QString ServerStatusPanel::detailsText() const
 {
-    return fullDetails_;
+    return shownDetails_;
 }
 
 QString ServerStatusPanel::statusText() const

@@ -40,7 +40,7 @@ public:
     void showAnswer(const ServerInfo &info, int pingMs);
     void showNoAnswer(const QString &reason);
 
-    // Texts as shown, for tests and accessibility.
+    // The whole texts, before they are cut to fit their labels.
     QString nameText() const;
     QString detailsText() const;
     QString statusText() const;
@@ -48,6 +48,9 @@ public:
 
     QToolButton *refreshButton() const { return refresh_; }
     QToolButton *browserButton() const { return browser_; }
+    QLabel *nameLabel() const { return name_; }
+    QLabel *detailsLabel() const { return details_; }
+    QLabel *statusLabel() const { return status_; }
 
 Q_SIGNALS:
     // The player wants the server browser.
@@ -63,15 +66,14 @@ private:
     ServerQuery query_;
     QTimer pause_;
     bool english_ = false;
-    // What the server said, whole; the labels show it cut to fit.
-    QString fullName_;
-    QString fullDetails_;
     QLabel *name_;
     QLabel *details_;
     QLabel *status_;
     QLabel *lock_;
     QToolButton *refresh_;
     QToolButton *browser_;
+    QString shownName_;
+    QString shownDetails_;
 };
 
 } // namespace corvane

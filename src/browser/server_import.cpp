@@ -6,7 +6,7 @@
 #include "common/list_file.h"
 #include "common/message_text.h"
 #include "common/text_encoding.h"
-#include "launch/server_address_token.h"
+#include "launch/command_token.h"
 #include "query/server_address.h"
 #include "servers/server_list.h"
 
@@ -93,7 +93,7 @@ ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offer
     ImportCount count;
     for (const OfferedServer &server : offered) {
         const QString address = server.address.trimmed();
-        if (!isPlainServerAddress(address)) {
+        if (!isPlainAddress(address)) {
             count.refused.append(address);
             continue;
         }

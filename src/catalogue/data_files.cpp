@@ -1,5 +1,7 @@
 #include "catalogue/data_files.h"
 
+#include <QDir>
+
 namespace corvane {
 
 namespace {
@@ -81,6 +83,11 @@ QString gameMapsPattern()
 QString defaultGameExecutable()
 {
     return QStringLiteral("left4dead2.exe");
+}
+
+QString shownFileName(const QString &name)
+{
+    return QDir::toNativeSeparators(QString(name).replace(u'\\', u'/'));
 }
 
 } // namespace corvane

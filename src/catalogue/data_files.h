@@ -39,4 +39,8 @@ QString russianLanguageFolder();  // left4dead2_russian: present in a Russian in
 QString gameMapsPattern();        // left4dead2\maps\*.bsp
 QString defaultGameExecutable();  // left4dead2.exe
 
+// A name above as the player's system writes it, for messages:
+// "launcher_config/map_coop_ori.txt" on Linux, with "\" on Windows.
+QString shownFileName(const QString &name);
+
 } // namespace corvane

@@ -3,11 +3,24 @@
 #include <QString>
 #include <QStringView>
 
+class QLabel;
+class QWidget;
+
+// Texts from outside (game servers, data files, downloads) are shown as they
+// are: never taken for markup, which could load pictures or files named in it.
 namespace corvane {
 
-// Tooltips take any text that looks like markup for markup; this one shows
-// outside text (a server's name, a file's line) exactly as it is.
-QString plainToolTip(QStringView text);
+void setPlainText(QLabel *label, const QString &text);
+
+// A tooltip is read as rich text whenever it looks like markup, so the text
+// goes in escaped, keeping its blanks and line breaks.
+void setPlainToolTip(QWidget *widget, const QString &text);
+QString plainToolTip(const QString &text);
+
+// A label of a fixed size shows as much of the text as fits in it, ending in
+// "…" when cut; its tooltip then holds the whole text.
+QString fittedText(const QLabel *label, const QString &text);
+void setPlainTextFitted(QLabel *label, const QString &text);
 
 // Outside text for one line of a cell or a label: line breaks and other
 // control characters become blanks.

@@ -1,32 +1,61 @@
 #include "forms/plain_text.h"
-#include "support/test_text.h"
+
+#include "support/qt_printers.h"
 
 #include <QLabel>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
-using namespace corvane;
-using namespace corvane::test;
+namespace corvane {
+namespace {
 
-// A tooltip is markup whenever its text looks like markup; an outside text
-// must read back exactly as it was, whatever it holds.
-TEST(PlainTextTest, ToolTipShowsTheTextAsItIs)
+// What a tooltip shows: Qt takes it for rich text when it looks like markup.
+QString shownToolTip(const QString &tip)
 {
-    for (const QString &text : qs({ "<img src=\"x.png\">", "<b>bold</b> & more", "a  b\tc", "plain",
-             "<p>two\nlines</p>" })) {
-        const QString tip = plainToolTip(text);
-        ASSERT_TRUE(Qt::mightBeRichText(tip)) << str(tip);
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+const QString kOutsideTexts[] = {
+    QStringLiteral("<img src=\"/etc/passwd\">"),
+    QStringLiteral("<b>bold</b> & <i>more</i>"),
+    QStringLiteral("<qt><a href=\"x\">link</a></qt>"),
+    QStringLiteral("a  b   c"),
+    QStringLiteral("first\nsecond"),
+    QStringLiteral("&lt;not an entity&gt;"),
+    QStringLiteral("Сервер \"№1\" <3"),
+    QStringLiteral("plain"),
+    QStringLiteral("<b>long</b> name ").repeated(30),
+};
+
+TEST(PlainText, LabelsAndToolTipsShowOutsideTextAsItIs)
+{
+    QLabel label;
+    for (const QString &text : kOutsideTexts) {
+        SCOPED_TRACE(text.toStdString());
+        setPlainText(&label, text);
+        EXPECT_EQ(label.textFormat(), Qt::PlainText);
+        EXPECT_EQ(label.text(), text);
+
+        setPlainToolTip(&label, text);
+        EXPECT_EQ(shownToolTip(label.toolTip()), text);
         QTextDocument document;
-        document.setHtml(tip);
-        EXPECT_EQ(str(document.toPlainText()), str(text));
-        EXPECT_FALSE(tip.contains(QStringLiteral("<img"))) << str(tip);
+        document.setHtml(label.toolTip());
+        EXPECT_FALSE(document.toHtml().contains(QStringLiteral("<img")));
     }
-    EXPECT_TRUE(plainToolTip(QString()).isEmpty());
+    setPlainToolTip(&label, QString());
+    EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
-TEST(PlainTextTest, OneLineTurnsBreaksAndControlsIntoBlanks)
+TEST(PlainText, OneLineTurnsBreaksAndControlsIntoBlanks)
 {
-    EXPECT_EQ(str(oneLine(q(u"a\r\nb\tc\u2028d\u0007e"))), str(q(u"a  b c d e")));
-    EXPECT_EQ(str(oneLine(q(u"Сервер «Дом»"))), str(q(u"Сервер «Дом»")));
+    EXPECT_EQ(oneLine(QString::fromUtf16(u"a\r\nb\tc\u2028d\u0007e")), QStringLiteral("a  b c d e"));
+    EXPECT_EQ(oneLine(QString::fromUtf16(u"Сервер «Дом»")), QString::fromUtf16(u"Сервер «Дом»"));
 }
+
+} // namespace
+} // namespace corvane
