@@ -114,8 +114,8 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
     EXPECT_EQ(realDesktop.started[0].parameters, realDesktop.started[1].parameters);
 }
 
-// Chosen in the browser means chosen: a typed address or a saved name that
-// reads like the grid's title does not send the game elsewhere.
+// Chosen in the browser means chosen: a typed address does not send the game
+// elsewhere, nor does a saved name that reads like the grid's title.
 TEST_F(ServerBrowserWindowTest, TheBrowserJoinsTheChosenEntryWhateverElseIsTyped)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
