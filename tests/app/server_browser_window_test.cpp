@@ -131,6 +131,27 @@ TEST_F(ServerBrowserWindowTest, TheBrowserJoinsTheChosenEntryWhateverElseIsTyped
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
 }
 
+// The connect button's checks come with its path: a saved address that would
+// add a command is refused in the same box, and nothing starts.
+TEST_F(ServerBrowserWindowTest, ASavedAddressTheConnectButtonRefusesIsRefusedFromTheBrowser)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+        QStringLiteral("Bad=127.0.0.1:27015 +exec evil.cfg\r\nSecond=%1\r\n").arg(address(second)));
+    startWith(desktop);
+    ServerBrowser &browser = openBrowser();
+    browser.selectListRow(1);
+    QTest::mouseClick(browser.joinButton(), Qt::LeftButton);
+    EXPECT_TRUE(desktop.started.empty());
+    const QStringList fromBrowser = desktop.messageTexts();
+    ASSERT_EQ(fromBrowser.size(), 1);
+    EXPECT_TRUE(fromBrowser[0].contains(QStringLiteral("\"127.0.0.1:27015 +exec evil.cfg\"")))
+        << str(fromBrowser[0]);
+
+    desktop.messages.clear();
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_EQ(desktop.messageTexts(), fromBrowser);
+}
+
 TEST_F(ServerBrowserWindowTest, AutomaticExitAfterABrowserJoinClosesEveryWindow)
 {
     folder.writeUtf8(
