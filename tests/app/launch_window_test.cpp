@@ -1,8 +1,10 @@
 #include "support/launcher_fixture.h"
+#include "support/starting_desktop.h"
 
 #include "common/failure.h"
 #include "platform/ini_file.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace corvane;
@@ -105,6 +107,8 @@ TEST_F(LaunchTest, NothingStartsWhenTheSelectedMapOrMutationHasNoLine)
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("One=1\r\nTwo=2\r\nThree=3\r\n"));
     start();
+    // What start-up says of the files' different lengths is tested elsewhere.
+    desktop.messages.clear();
     pick(form->ComboBox2, 1);
     Q_EMIT form->Button1->clicked();
     pick(form->ComboBox2, 0);

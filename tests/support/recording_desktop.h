@@ -17,6 +17,11 @@ struct RecordedMessage {
     QObject *owner;
 };
 
+struct RecordedQuestion {
+    Question question;
+    QObject *owner;
+};
+
 struct FileRequest {
     FileChoice choice;
     QString title;
@@ -36,6 +41,7 @@ public:
 
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
+    Answer ask(QObject *owner, const Question &question) override;
     void startProgram(const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     // Answers with onChooseFile, or as a player who cancels.
@@ -53,6 +59,7 @@ public:
     QString folder;
     QString title = QStringLiteral("Corvane");
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedQuestion> questions;
     std::vector<StartedProgram> started;
     QStringList openedUrls;
     std::vector<FileRequest> fileRequests;
@@ -61,6 +68,8 @@ public:
     std::function<void(const QString &program, const QString &parameters)> onStart;
     // Runs inside showMessage, for instance to act while a box would be open.
     std::function<void(const RecordedMessage &)> onMessage;
+    // Answers a question; without it every question is answered Cancel.
+    std::function<Answer(const RecordedQuestion &)> onQuestion;
 };
 
 } // namespace corvane::test
