@@ -14,7 +14,10 @@ namespace {
 
 class LaunchTest : public LauncherTest {
 protected:
-    void installGame() { installStandInGame(folder); }
+    void installGame()
+    {
+        QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
+    }
 };
 
 } // namespace

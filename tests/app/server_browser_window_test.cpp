@@ -1,4 +1,5 @@
 #include "support/launcher_fixture.h"
+#include "support/starting_desktop.h"
 
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -86,7 +88,7 @@ protected:
 // password field, start options and game, so the game gets the same words.
 TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButtonDoes)
 {
-    installStandInGame(folder);
+    QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
     StartingDesktop realDesktop(folder.folder());
     startWith(realDesktop);
     form->Edit6->setText(QStringLiteral("secret"));
@@ -98,6 +100,7 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
     ASSERT_TRUE(browser.selectListRow(2));
     QTest::mouseClick(browser.joinButton(), Qt::LeftButton);
     const QStringList fromBrowser = recordedArguments(folder);
+    folder.remove(QStringLiteral("game_arguments.txt"));
     EXPECT_EQ(form->servers().selectedRow(), 2);
     EXPECT_EQ(form->ValueListEditor1->currentIndex().row(), 1);
 

@@ -7,7 +7,6 @@
 #include "maps/add_map_dialog.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
-#include "support/stand_in_game.h"
 #include "support/widget_actions.h"
 
 #include <QStringList>
