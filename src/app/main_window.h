@@ -22,6 +22,7 @@ class TForm3;
 class TForm4;
 
 namespace corvane {
+class AddonCampaignsWindow;
 class Desktop;
 class HttpClient;
 class MutationUpdate;
@@ -49,6 +50,7 @@ class UpdateProgress;
 //     CheckBox2      LAN server                CheckBox7   lobby connections
 //     Edit5          extra start parameters    CheckBox3   close after a launch
 //     Button5        add a map                 Label9      support page link
+//     addonCampaignsButton  the addon campaigns window
 //   hidden
 //     GroupBox4/ComboBox4  the saved "person" index, nothing else
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -80,6 +82,13 @@ public:
     void Button6Click();
     void Button5Click();
     void Label9Click();
+
+    // The addon campaigns window, made when it is first opened.
+    void openAddonCampaigns();
+    corvane::AddonCampaignsWindow *addonCampaigns() const { return addonCampaigns_; }
+    // Maps were appended to the files of these stems elsewhere: the lists of
+    // the mode shown are read again when they are among them.
+    void reloadMapLists(const QStringList &stems);
 
     // Hidden holders of data.
     corvane::TextLines Memo1;           // internal map names of the current mode
@@ -142,6 +151,7 @@ private:
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
     corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
+    corvane::AddonCampaignsWindow *addonCampaigns_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;
