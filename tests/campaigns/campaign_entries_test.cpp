@@ -1,0 +1,114 @@
+#include "campaigns/campaign_entries.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+QString qs(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+MissionDescription mission(const char *title, const char *map, const char *chapter)
+{
+    MissionDescription mission;
+    mission.displayTitle = qs(title);
+    mission.setChapters(CampaignMode::Coop, { Chapter { qs(map), qs(chapter) } });
+    return mission;
+}
+
+struct NameCase {
+    const char *name;
+    const char *missionTitle;
+    const char *addonTitle;
+    const char *chapter;
+    const char *written;
+};
+
+// A "#token" is a key into the game's own language files, not a name.
+const NameCase kNames[] = {
+    { "MissionTitle", "Lighthouse Run", "Lighthouse addon", "The Pier",
+        "Lighthouse Run - The Pier" },
+    { "TokenTitleTakesAddonTitle", "#L4D360UI_Title", "Lighthouse addon", "The Pier",
+        "Lighthouse addon - The Pier" },
+    { "NoTitleTakesPackageName", "", " ", "The Pier", "lighthouse_pkg - The Pier" },
+    { "TokenChapterTakesMap", "Lighthouse Run", "", "#L4D360UI_Chapter1", "Lighthouse Run - lh_1" },
+    { "EmptyChapterTakesMap", "Lighthouse Run", "", "", "Lighthouse Run - lh_1" },
+    { "BlanksAroundNamesGo", "  Lighthouse Run ", "", "\tThe Pier ", "Lighthouse Run - The Pier" },
+    { "CyrillicKept", "Маяк", "", "Причал", "Маяк - Причал" },
+};
+
+TEST(CampaignEntries, ShownNameIsTitleDashChapterWithFallbacks)
+{
+    for (const NameCase &c : kNames) {
+        SCOPED_TRACE(c.name);
+        const CampaignEntries entries = campaignEntries(mission(c.missionTitle, "lh_1", c.chapter),
+            qs(c.addonTitle), qs("lighthouse_pkg"), true);
+        ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
+        EXPECT_EQ(entries.entries(CampaignMode::Coop)[0].displayName, qs(c.written));
+        EXPECT_TRUE(entries.entries(CampaignMode::Coop)[0].refusal.isEmpty());
+    }
+}
+
+struct RefusalCase {
+    const char *name;
+    const char *title;
+    const char *map;
+    const char *chapter;
+    bool refused;
+};
+
+const RefusalCase kRefusals[] = {
+    { "PlainMap", "Run", "lh_1.v2-final", "Pier", false },
+    { "MapWithBlank", "Run", "lh 1", "Pier", true },
+    { "MapWithCommand", "Run", "lh_1;quit", "Pier", true },
+    { "MapLikeAnOption", "Run", "-novid", "Pier", true },
+    { "MapLikeAConsoleCommand", "Run", "+exec", "Pier", true },
+    { "ChapterWithLineBreak", "Run", "lh_1", "Two\nlines", true },
+    { "ChapterWithTab", "Run", "lh_1", "Tab\tinside", true },
+    { "TitleWithLineBreak", "Light\r\nhouse", "lh_1", "Pier", true },
+    { "TitleWithLineSeparator", "Light\u2028house", "lh_1", "Pier", true },
+};
+
+TEST(CampaignEntries, MapsMustBePlainAndNamesOneLine)
+{
+    for (const RefusalCase &c : kRefusals) {
+        SCOPED_TRACE(c.name);
+        const CampaignEntries entries
+            = campaignEntries(mission(c.title, c.map, c.chapter), QString(), qs("pkg"), true);
+        ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
+        EXPECT_EQ(!entries.entries(CampaignMode::Coop)[0].refusal.isEmpty(), c.refused)
+            << entries.entries(CampaignMode::Coop)[0].refusal.toStdString();
+    }
+}
+
+TEST(CampaignEntries, RealismPlaysTheCoopChaptersAndMapsAreListedOnce)
+{
+    MissionDescription description;
+    description.displayTitle = qs("Run");
+    description.setChapters(CampaignMode::Coop,
+        { Chapter { qs("lh_1"), qs("Pier") }, Chapter { qs("lh_2"), qs("Cliffs") } });
+    description.setChapters(CampaignMode::Survival, { Chapter { qs("lh_3"), qs("Light") } });
+    description.setChapters(CampaignMode::Scavenge, { Chapter { qs("lh_2"), qs("Cliffs") } });
+    const CampaignEntries entries = campaignEntries(description, QString(), qs("pkg"), false);
+    EXPECT_EQ(entries.supportedModes(),
+        (QList<CampaignMode> { CampaignMode::Coop, CampaignMode::Survival, CampaignMode::Realism,
+            CampaignMode::Scavenge }));
+    EXPECT_EQ(entries.entries(CampaignMode::Realism), entries.entries(CampaignMode::Coop));
+    QStringList maps;
+    for (const CatalogueEntry &entry : entries.distinctMaps())
+        maps.append(entry.map);
+    EXPECT_EQ(maps, (QStringList { qs("lh_1"), qs("lh_2"), qs("lh_3") }));
+}
+
+TEST(CampaignEntries, VisibleTextShowsControlCharacters)
+{
+    EXPECT_EQ(visibleText(u"a\nb\r\tc\x01"), qs("a\\nb\\r\\tc\\x01"));
+    EXPECT_EQ(visibleText(u"Маяк - Причал"), qs("Маяк - Причал"));
+}
+
+} // namespace
+} // namespace corvane
