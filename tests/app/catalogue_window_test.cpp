@@ -1,35 +1,25 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "maps/add_map_dialog.h"
+#include "support/named_cases.h"
+#include "support/test_text.h"
 
 using namespace corvane;
 using namespace corvane::test;
-
-namespace {
-
-QStringList lines(std::initializer_list<const char *> texts)
-{
-    QStringList result;
-    for (const char *text : texts)
-        result.append(QString::fromUtf8(text));
-    return result;
-}
-
-} // namespace
 
 TEST_F(LauncherTest, StartFillsTheCampaignMapsAndTheMutationsWithTheListDisabled)
 {
     folder.makeRussian();
     start();
     EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Кооператив"));
-    EXPECT_EQ(items(form->ComboBox2), lines({"Карта coop 1", "Карта coop 2"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Карта coop 1", "Карта coop 2"}));
     EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(form->Memo1.lines(), lines({"coop_map1", "coop_map2"}));
-    EXPECT_EQ(items(form->ComboBox1), lines({"Мутация 1", "Мутация 2"}));
+    EXPECT_EQ(form->Memo1.lines(), qs({"coop_map1", "coop_map2"}));
+    EXPECT_EQ(items(form->ComboBox1), qs({"Мутация 1", "Мутация 2"}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_FALSE(form->ComboBox1->isEnabled());
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Описание 1"));
-    EXPECT_EQ(form->Memo3.lines(), lines({"mutation1", "mutation2"}));
+    EXPECT_EQ(form->Memo3.lines(), qs({"mutation1", "mutation2"}));
 }
 
 TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
@@ -37,11 +27,11 @@ TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
     start();
     pick(form->ComboBox5, 3);
     EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Scavenge"));
-    EXPECT_EQ(items(form->ComboBox2), lines({"Map sbor 1", "Map sbor 2"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Map sbor 1", "Map sbor 2"}));
     EXPECT_EQ(form->Memo1.line(0), QStringLiteral("sbor_map1"));
 
     pick(form->ComboBox5, 4);
-    EXPECT_EQ(items(form->ComboBox2), lines({"Map real 1", "Map real 2"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Map real 1", "Map real 2"}));
     EXPECT_EQ(form->Memo1.line(1), QStringLiteral("real_map2"));
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -51,7 +41,7 @@ TEST_F(LauncherTest, MutationsModeEnablesTheListAndAnotherModeDisablesItKeepingI
     start();
     pick(form->ComboBox5, 5);
     EXPECT_TRUE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(items(form->ComboBox2), lines({"Map coop 1", "Map coop 2"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Map coop 1", "Map coop 2"}));
     pick(form->ComboBox1, 1);
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
 
@@ -72,7 +62,7 @@ TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
     start();
 
     pick(form->ComboBox5, 1);
-    EXPECT_EQ(items(form->ComboBox2), lines({"A", "", "C", "D"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"A", "", "C", "D"}));
     EXPECT_EQ(form->Memo1.line(1), QStringLiteral("vs_map2"));
     EXPECT_EQ(form->Memo1.line(3), QString()); // the display file is longer
 
@@ -92,7 +82,7 @@ TEST_F(LauncherTest, MissingInternalFileLeavesNewDisplayNamesBesideTheOldInterna
     EXPECT_EQ(desktop.errors().front().text,
               QStringLiteral("Cannot open file \"%1/launcher_config/map_sv_ori.txt\". No such file or directory.")
                   .arg(folder.path()));
-    EXPECT_EQ(items(form->ComboBox2), lines({"Map sv 1", "Map sv 2"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Map sv 1", "Map sv 2"}));
     EXPECT_EQ(form->Memo1.line(0), QStringLiteral("coop_map1"));
     EXPECT_FALSE(form->ComboBox1->isEnabled());
 }
@@ -102,13 +92,18 @@ TEST_F(LauncherTest, EveryModePickReadsTheFilesAgain)
     start();
     folder.writeUtf8(QStringLiteral("launcher_config/map_coop_eng.txt"), QStringLiteral("Fresh\r\n"));
     pick(form->ComboBox5, 0);
-    EXPECT_EQ(items(form->ComboBox2), lines({"Fresh"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Fresh"}));
 }
+
+namespace {
 
 struct ModCase {
     const char *name;
     bool russian;
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class ModMutations : public LauncherTest, public ::testing::WithParamInterface<ModCase> {};
 
@@ -119,21 +114,21 @@ TEST_P(ModMutations, ComeFromTheModFilesInEitherLanguage)
     folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
                      QStringLiteral("[config]\r\nmutations_mod=1\r\n"));
     start();
-    EXPECT_EQ(items(form->ComboBox1), lines({"Mod 1"}));
+    EXPECT_EQ(items(form->ComboBox1), qs({"Mod 1"}));
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Mod description 1"));
-    EXPECT_EQ(form->Memo3.lines(), lines({"modmutation1"}));
+    EXPECT_EQ(form->Memo3.lines(), qs({"modmutation1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ModMutations,
                          ::testing::Values(ModCase{"Russian", true}, ModCase{"English", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST_F(LauncherTest, MutationLinesSplitAtTheirFirstEqualsSign)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("Twice=a=b\r\nno equals sign\r\nSame=first\r\nSame=second\r\n"));
     start();
-    EXPECT_EQ(items(form->ComboBox1), lines({"Twice", "", "Same", "Same"}));
+    EXPECT_EQ(items(form->ComboBox1), qs({"Twice", "", "Same", "Same"}));
     EXPECT_EQ(form->Label13->text(), QStringLiteral("a=b"));
     pick(form->ComboBox1, 1);
     EXPECT_EQ(form->Label13->text(), QStringLiteral("no equals sign"));
@@ -167,14 +162,12 @@ TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
 TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutations)
 {
     start();
-    TForm2 &dialog = launcher->addMapDialog();
-    dialog.ComboBox2->setEditText(QStringLiteral("my_map"));
-    dialog.Edit2->setText(QStringLiteral("My map"));
-    dialog.Button1Click();
+    fillAddMapDialog(QStringLiteral("my_map"), QStringLiteral("My map"));
+    launcher->addMapDialog().Button1Click();
     EXPECT_EQ(form->ComboBox2->count(), 2);
 
     pick(form->ComboBox5, 5);
-    EXPECT_EQ(items(form->ComboBox2), lines({"Map coop 1", "Map coop 2", "My map"}));
+    EXPECT_EQ(items(form->ComboBox2), qs({"Map coop 1", "Map coop 2", "My map"}));
     form->ComboBox2->setCurrentIndex(2);
     form->Button1Click();
     ASSERT_EQ(desktop.started.size(), 1u);

@@ -1,4 +1,4 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "app/widget_desktop.h"
 #include "common/failure.h"
@@ -57,7 +57,8 @@ TEST_F(LaunchTest, CreateServerStartsTheGameWithTheChosenSettings)
     folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
                      QStringLiteral("[config]\r\nConcol=1\r\nsv_lan=1\r\n[save]\r\nslo=1\r\n"));
     start();
-    form->Button1Click();
+    form->show();
+    click(form->Button1);
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].program, QStringLiteral("left4dead2.exe"));
     EXPECT_EQ(desktop.started[0].parameters,
@@ -70,13 +71,14 @@ TEST_F(LaunchTest, MutationsModeUsesTheSelectedIndexLineAndRefusesOneThatIsNotAT
     folder.writeUtf8(QStringLiteral("launcher_config/mut_index.txt"),
                      QStringLiteral("mutation1\r\nmutation2 +exec evil\r\n"));
     start();
+    form->show();
     pick(form->ComboBox5, 5);
-    form->Button1Click();
+    click(form->Button1);
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.contains(QStringLiteral(" +mp_gamemode mutation1 +port")));
 
     pick(form->ComboBox1, 1);
-    Q_EMIT form->Button1->clicked();
+    click(form->Button1);
     EXPECT_EQ(desktop.started.size(), 1u);
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors().front().text.contains(QStringLiteral("\"mutation2 +exec evil\"")));
@@ -122,7 +124,7 @@ TEST_F(LaunchTest, AutomaticExitClosesAndSavesButNotAfterAFailedStart)
     desktop.onStart = [](const QString &, const QString &) {
         throw Failure(QStringLiteral("Cannot start \"left4dead2.exe\". No such file or directory"));
     };
-    Q_EMIT form->Button1->clicked();
+    click(form->Button1);
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_EQ(desktop.errors().front().text,
@@ -130,7 +132,7 @@ TEST_F(LaunchTest, AutomaticExitClosesAndSavesButNotAfterAFailedStart)
 
     desktop.onStart = nullptr;
     form->Edit1->setText(QStringLiteral("27020"));
-    Q_EMIT form->Button1->clicked();
+    click(form->Button1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(IniFile(QStringLiteral("launcher_config/config.ini"))
                   .readString(QStringLiteral("save"), QStringLiteral("port"), QString()),
@@ -169,7 +171,8 @@ TEST_F(LaunchTest, AMissingGameIsReportedWithItsPath)
 {
     StartingDesktop realDesktop(folder.folder());
     Launcher real(realDesktop);
-    Q_EMIT real.mainWindow().Button4->clicked();
+    real.mainWindow().show();
+    clickOnTab(real.mainWindow().TabSheet2, real.mainWindow().Button4);
     ASSERT_EQ(realDesktop.errors().size(), 1u);
     EXPECT_EQ(realDesktop.errors().front().text,
               QStringLiteral("Cannot start \"%1/left4dead2.exe\". No such file or directory.")

@@ -1,8 +1,8 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "app/server_status_panel.h"
 #include "support/fake_a2s_server.h"
-#include "support/http_test_server.h"
+#include "support/wait.h"
 
 #include <QToolButton>
 
@@ -84,7 +84,7 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
 
     first.setBehaviour(FakeA2sServer::Behaviour::Answer);
-    panel().refreshButton()->click();
+    click(panel().refreshButton());
     ASSERT_TRUE(waitUntil([&] { return panel().statusText().startsWith(QStringLiteral("Пинг")); }));
     EXPECT_EQ(panel().nameText(), QStringLiteral("Listed one"));
 }

@@ -1,6 +1,7 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "platform/ini_file.h"
+#include "support/named_cases.h"
 
 #include <QCloseEvent>
 
@@ -9,19 +10,16 @@ using namespace corvane::test;
 
 namespace {
 
-QString configFile()
-{
-    return QStringLiteral("launcher_config/config.ini");
-}
+const QString kConfig = configFile(QStringLiteral("config.ini"));
 
 } // namespace
 
 class SettingsTest : public LauncherTest {
 protected:
-    void writeConfig(const QString &text) { folder.writeUtf8(configFile(), text); }
+    void writeConfig(const QString &text) { folder.writeUtf8(kConfig, text); }
     QString value(const char *section, const char *key) const
     {
-        return IniFile(configFile())
+        return IniFile(kConfig)
             .readString(QString::fromLatin1(section), QString::fromLatin1(key),
                         QStringLiteral("<missing>"));
     }
@@ -45,10 +43,12 @@ TEST_F(SettingsTest, WithoutAFileEverythingKeepsItsFormStateAndCloseWritesTheTen
     EXPECT_TRUE(launcher->state().gameExe.isEmpty());
 
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(folder.read(configFile()),
+    EXPECT_EQ(folder.read(kConfig),
               QByteArray("[config]\r\nConcol=0\r\nsv_lan=0\r\nclose=0\r\nVideo=0\r\nlobby=0\r\nap=\r\n"
                          "[save]\r\nslo=-1\r\nperson=-1\r\nport=27015\r\nslot=32\r\n"));
 }
+
+namespace {
 
 struct VisibilityCase {
     const char *name;
@@ -56,6 +56,9 @@ struct VisibilityCase {
     bool tab;
     bool link;
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class SettingsVisibility : public SettingsTest,
                            public ::testing::WithParamInterface<VisibilityCase> {};
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VisibilityCase{"HideTabShowLink", "[config]\nshow_settings=0\nshow_update=1\n", false, true},
                       VisibilityCase{"HideLinkOnly", "[config]\nshow_settings=1\nshow_update=0\n", true, false},
                       VisibilityCase{"Neither", "[config]\n", true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(SettingsTest, ValuesAreReadLikeTheProfileFunctionsAndWrittenBackNormalised)
 {
@@ -102,13 +105,13 @@ TEST_F(SettingsTest, ValuesAreReadLikeTheProfileFunctionsAndWrittenBackNormalise
     EXPECT_EQ(value("save", "slo"), QStringLiteral("2"));
     EXPECT_EQ(value("save", "port"), QString());
     // Read-only keys stay exactly as written by hand, run after run.
-    const QByteArray text = folder.read(configFile());
+    const QByteArray text = folder.read(kConfig);
     EXPECT_TRUE(text.contains("[CONFIG]\r\nshow_connect_buttons=0\r\n"));
     EXPECT_TRUE(text.contains("mutations_mod=1\r\ngameexe=game\\hl2.exe\r\n"));
     launcher.reset();
     start();
     ASSERT_TRUE(form->close());
-    EXPECT_EQ(folder.read(configFile()), text);
+    EXPECT_EQ(folder.read(kConfig), text);
 }
 
 TEST_F(SettingsTest, ADifficultyTheListCannotShowIsSavedBackAsNone)

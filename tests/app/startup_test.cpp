@@ -1,8 +1,9 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "maps/add_map_dialog.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
+#include "support/named_cases.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -132,6 +133,8 @@ TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
     }
 }
 
+namespace {
+
 struct VersionCase {
     const char *name;
     bool russian;
@@ -140,6 +143,9 @@ struct VersionCase {
     const char *protocolVersion;
     const char *error;    // the error box's text, or nullptr
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class VersionLabels : public LauncherTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"SevenLines", true, "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n",
                     "2.1=beta", "Protocol", nullptr},
         VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
 {
@@ -205,14 +211,14 @@ TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
     start();
     form->show();
     TForm3 &addServer = launcher->addServerDialog();
-    form->Button2Click();
+    clickOnTab(form->TabSheet2, form->Button2);
     ASSERT_TRUE(addServer.isVisible());
     addServer.Edit1->setText(QStringLiteral("typed"));
-    form->Button2Click();
+    click(form->Button2);
     EXPECT_EQ(addServer.Edit1->text(), QStringLiteral("typed"));
 
-    form->Button5Click();
-    form->Button6Click();
+    clickOnTab(form->TabSheet3, form->Button5);
+    clickOnTab(form->TabSheet2, form->Button6);
     EXPECT_TRUE(launcher->addMapDialog().isVisible());
     EXPECT_TRUE(launcher->editServerDialog().isVisible());
     EXPECT_TRUE(addServer.isVisible());
@@ -220,14 +226,28 @@ TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 
     addServer.close();
     EXPECT_FALSE(addServer.isVisible());
-    form->Button2Click();
+    click(form->Button2);
     EXPECT_TRUE(addServer.Edit1->text().isEmpty());
+}
+
+TEST_F(LauncherTest, ClearButtonEmptiesTheGridAndItsFile)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+                     QStringLiteral("Mine=127.0.0.1:27015\r\nOther=127.0.0.1:27016\r\n"));
+    start();
+    form->show();
+    clickOnTab(form->TabSheet2, form->Button3);
+    EXPECT_EQ(form->servers().count(), 0);
+    EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 1); // the blank row
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/server.txt")).isEmpty());
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(LauncherTest, SupportLinkOpensTheSupportPage)
 {
     start();
-    form->Label9Click();
+    form->show();
+    clickOnTab(form->TabSheet3, form->Label9);
     EXPECT_EQ(desktop.openedUrls, QStringList({QStringLiteral(CORVANE_SUPPORT_URL)}));
 }
 

@@ -1,6 +1,7 @@
-#include "launcher_fixture.h"
+#include "support/launcher_fixture.h"
 
 #include "support/http_test_server.h"
+#include "support/wait.h"
 #include "update/mutation_update.h"
 
 #include <QProgressDialog>
@@ -19,6 +20,7 @@ protected:
                          QStringLiteral("[config]\r\nupdate_url=%1\r\n%2")
                              .arg(server.baseUrl().toString(), extraConfig));
         start();
+        form->show();
     }
     // Serves the five files; the list gets the given number of entries.
     void serve(const char *listPath, int entries, const QByteArray &version = "3.0")
@@ -37,7 +39,7 @@ protected:
     }
     bool runUpdate()
     {
-        form->Label16Click();
+        click(form->Label16);
         return waitUntil([this] { return !form->runningUpdate(); }, 10000);
     }
 
@@ -139,21 +141,21 @@ TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysRespons
     serve("/mutations_eng.txt", 3);
     server.setAnswer("/mut_index.txt", HttpAnswer::neverAnswer());
     startWith();
-    form->Label16Click();
+    click(form->Label16);
     ASSERT_TRUE(waitUntil([this] { return server.requests().size() == 2; }));
     ASSERT_NE(form->updateProgress(), nullptr);
     EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("mut_index.txt")));
     EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("2 of 5")));
 
     // A second click while one runs starts nothing.
-    form->Label16Click();
+    click(form->Label16);
     QList<QByteArray> paths = server.requestedPaths();
     EXPECT_EQ(paths.size(), 2);
 
     QPushButton *cancel = form->updateProgress()->findChild<QPushButton *>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-    cancel->click();
+    click(cancel);
     EXPECT_EQ(form->runningUpdate(), nullptr);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(form->ComboBox1->count(), 2);

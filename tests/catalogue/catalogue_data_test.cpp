@@ -4,6 +4,7 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "support/game_folder.h"
+#include "support/test_text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,12 +24,8 @@ namespace {
 const QString kDataDir = QStringLiteral(CORVANE_SOURCE_DIR "/data/launcher_config");
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-const char *const kStems[] = {"coop", "vs", "sv", "real", "sbor"};
-
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
+using test::mapStems;
+using test::str;
 
 // A catalogue name ("launcher_config\\...") to the delivered file.
 QString delivered(const QString &catalogueName)
@@ -43,13 +40,24 @@ QStringList readDelivered(const QString &catalogueName)
     return readListFile(delivered(catalogueName));
 }
 
+// A stem's three delivered map files, read.
+struct DeliveredMaps {
+    QStringList internal;
+    QStringList english;
+    QStringList russian;
+};
+
+DeliveredMaps readDeliveredMaps(const QString &stem)
+{
+    return {readDelivered(internalMapFile(stem)), readDelivered(displayMapFile(stem, true)),
+            readDelivered(displayMapFile(stem, false))};
+}
+
 QStringList deliveredCatalogueFiles()
 {
     QStringList names;
-    for (const char *stem : kStems) {
-        const QString s = QString::fromLatin1(stem);
+    for (const QString &s : mapStems())
         names << internalMapFile(s) << displayMapFile(s, true) << displayMapFile(s, false);
-    }
     for (const bool mod : {false, true}) {
         for (const bool english : {false, true}) {
             const MutationFiles files = mutationFiles(mod, english);
@@ -97,12 +105,9 @@ TEST(CatalogueData, EveryRowsMapFilesAreDelivered)
 
 TEST(CatalogueData, StemFilesMatchLineForLine)
 {
-    for (const char *stem : kStems) {
-        SCOPED_TRACE(stem);
-        const QString s = QString::fromLatin1(stem);
-        const QStringList internal = readDelivered(internalMapFile(s));
-        const QStringList english = readDelivered(displayMapFile(s, true));
-        const QStringList russian = readDelivered(displayMapFile(s, false));
+    for (const QString &s : mapStems()) {
+        SCOPED_TRACE(str(s));
+        const auto [internal, english, russian] = readDeliveredMaps(s);
         EXPECT_FALSE(internal.isEmpty());
         EXPECT_EQ(english.size(), internal.size());
         EXPECT_EQ(russian.size(), internal.size());
@@ -120,9 +125,8 @@ TEST(CatalogueData, StemFilesMatchLineForLine)
 TEST(CatalogueData, DisplayNamesAreCampaignDashChapter)
 {
     const QString dash = QStringLiteral(" - ");
-    for (const char *stem : kStems) {
-        SCOPED_TRACE(stem);
-        const QString s = QString::fromLatin1(stem);
+    for (const QString &s : mapStems()) {
+        SCOPED_TRACE(str(s));
         for (const QString &name : readDelivered(displayMapFile(s, true))
                                        + readDelivered(displayMapFile(s, false))) {
             const qsizetype at = name.indexOf(dash);
@@ -137,12 +141,9 @@ TEST(CatalogueData, DisplayNamesAreCampaignDashChapter)
 TEST(CatalogueData, DisplayNamesAgreeAcrossStems)
 {
     QHash<QString, std::pair<QString, QString>> seen;
-    for (const char *stem : kStems) {
-        SCOPED_TRACE(stem);
-        const QString s = QString::fromLatin1(stem);
-        const QStringList internal = readDelivered(internalMapFile(s));
-        const QStringList english = readDelivered(displayMapFile(s, true));
-        const QStringList russian = readDelivered(displayMapFile(s, false));
+    for (const QString &s : mapStems()) {
+        SCOPED_TRACE(str(s));
+        const auto [internal, english, russian] = readDeliveredMaps(s);
         ASSERT_EQ(english.size(), internal.size());
         ASSERT_EQ(russian.size(), internal.size());
         for (qsizetype i = 0; i < internal.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "catalogue/game_modes.h"
 
+#include "support/test_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,7 @@
 namespace corvane {
 namespace {
 
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
+using test::str;
 
 const char *rowName(GameModeId row)
 {

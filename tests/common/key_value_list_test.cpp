@@ -3,6 +3,7 @@
 #include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,7 @@
 namespace corvane {
 namespace {
 
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-std::vector<std::string> strs(const QStringList &list)
-{
-    std::vector<std::string> out;
-    for (const QString &s : list)
-        out.push_back(s.toStdString());
-    return out;
-}
+using namespace test;
 
 TEST(KeyValueList, EntrySplitsAtTheFirstEqualsSign)
 {
@@ -200,8 +190,8 @@ TEST_F(KeyValueListFileTest, LoadsAndSavesTheEntries)
 
     list_.setCell(1, 1, QStringLiteral("2"));
     list_.save(QStringLiteral("cfg\\list.txt"));
-    EXPECT_EQ(folder_.read(QStringLiteral("cfg/list.txt")).toHex(' ').toStdString(),
-              QByteArray("x=2\r\n\xDF=\xDF\r\nlone\r\n").toHex(' ').toStdString());
+    EXPECT_EQ(hex(folder_.read(QStringLiteral("cfg/list.txt"))),
+              hex(QByteArray("x=2\r\n\xDF=\xDF\r\nlone\r\n")));
 }
 
 TEST_F(KeyValueListFileTest, MissingFileKeepsTheEntries)

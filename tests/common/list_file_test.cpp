@@ -3,7 +3,9 @@
 #include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
+#include "support/test_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,36 +23,11 @@
 namespace corvane {
 namespace {
 
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex(' ').toStdString();
-}
-
-std::vector<std::string> strs(const QStringList &list)
-{
-    std::vector<std::string> out;
-    for (const QString &s : list)
-        out.push_back(s.toStdString());
-    return out;
-}
-
-QStringList qs(std::initializer_list<const char16_t *> items)
-{
-    QStringList out;
-    for (const char16_t *s : items)
-        out.append(q(s));
-    return out;
-}
+using namespace test;
 
 std::vector<std::string> folderContents()
 {
-    return strs(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                          QDir::Name));
+    return strs(entriesOf(QDir::currentPath()));
 }
 
 // ---------------------------------------------------------------------------
@@ -62,10 +39,7 @@ struct DecodeCase {
     QStringList entries;
 };
 
-void PrintTo(const DecodeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 // Unmarked bytes are taken as windows-1251 throughout, so that a reading as
 // UTF-8 (the system's own here) shows.
@@ -109,8 +83,7 @@ const DecodeCase kDecodeCases[] = {
     {"NulEndsUtf16BeText", QByteArray("\xFE\xFF" "\0a\0\r\0\0\0b", 10), qs({u"a"})},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecodeListTest, ::testing::ValuesIn(kDecodeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeListTest, ::testing::ValuesIn(kDecodeCases), caseName);
 
 TEST(DecodeListText, KeepsLineBreaksAsTheyAre)
 {
@@ -186,11 +159,6 @@ struct EncodeCase {
     QByteArray bytes;
 };
 
-void PrintTo(const EncodeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class EncodeListTest : public ::testing::TestWithParam<EncodeCase> {
 protected:
     void SetUp() override { setSystemCodePageOverride(QByteArrayLiteral("windows-1251")); }
@@ -217,8 +185,7 @@ const EncodeCase kEncodeCases[] = {
                 "\xE6\x97\xA5\xE6\x9C\xAC\r\n")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncodeListTest, ::testing::ValuesIn(kEncodeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EncodeListTest, ::testing::ValuesIn(kEncodeCases), caseName);
 
 TEST_F(ListFileTest, WriteReplacesTheFileWhole)
 {
@@ -257,8 +224,7 @@ TEST_F(ListFileTest, WriteTextFileKeepsTheTextAsItIs)
         writeTextFile(name, q(c.text));
         EXPECT_EQ(hex(folder_.read(QStringLiteral("sub/text.txt"))), hex(c.bytes));
     }
-    EXPECT_EQ(strs(QDir(QStringLiteral("sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)),
-              std::vector<std::string>{"text.txt"});
+    EXPECT_EQ(strs(entriesOf(QStringLiteral("sub"))), std::vector<std::string>{"text.txt"});
 }
 
 TEST_F(ListFileTest, WriteWithoutAPlaceForTheFileIsRefused)

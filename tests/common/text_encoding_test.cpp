@@ -1,5 +1,7 @@
 #include "common/text_encoding.h"
 
+#include "support/test_text.h"
+
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
@@ -9,10 +11,7 @@
 namespace corvane {
 namespace {
 
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex(' ').toStdString();
-}
+using test::hex;
 
 class CodePageTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/test_text.h"
 
 #include <QDir>
 
@@ -15,29 +16,7 @@
 namespace corvane {
 namespace {
 
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-// Compared as bytes in hex so that a failure shows every CR and LF.
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex(' ').toStdString();
-}
-
-std::string hex(const QString &text)
-{
-    return hex(text.toUtf8());
-}
-
-std::vector<std::string> strs(const QStringList &list)
-{
-    std::vector<std::string> out;
-    for (const QString &s : list)
-        out.push_back(s.toStdString());
-    return out;
-}
+using namespace test;
 
 TEST(TextLines, EveryLineBreakBecomesCrLf)
 {

@@ -4,8 +4,7 @@
 #include "fault_fixture.h"
 
 #include "maps/add_map_dialog.h"
-
-#include <ostream>
+#include "support/named_cases.h"
 
 using namespace corvane;
 using namespace corvane::test;
@@ -27,10 +26,7 @@ struct DirectoryCase {
     bool mutationsMod = false;
 };
 
-void PrintTo(const DirectoryCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class DirectoryInPlace : public LauncherFaultTest,
                          public ::testing::WithParamInterface<DirectoryCase> {
@@ -105,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(Files, DirectoryInPlace,
             Moment::AddMapModeSwitch, GameModeId::Versus },
         DirectoryCase { "DialogRussianSurvivalNames", "launcher_config/map_sv.txt",
             Moment::AddMapModeSwitch, GameModeId::Survival, true }),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);

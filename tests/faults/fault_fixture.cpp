@@ -8,38 +8,27 @@
 
 namespace corvane::test {
 
-namespace {
-
-const QStringList kStems = { QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-    QStringLiteral("real"), QStringLiteral("sbor") };
-
-QString configFile(const char *name)
-{
-    return QStringLiteral("launcher_config/") + QString::fromLatin1(name);
-}
-
-} // namespace
-
 QStringList dataFileNames()
 {
     QStringList names;
-    for (const QString &stem : kStems) {
+    for (const QString &stem : mapStems()) {
         names.append(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem));
         names.append(QStringLiteral("launcher_config/map_%1.txt").arg(stem));
         names.append(QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem));
     }
     for (const char *name : { "mutations.txt", "mutations_eng.txt", "mutations_mod.txt",
              "mut_index.txt", "mut_index_mod.txt", "server.txt", "version.txt", "config.ini" })
-        names.append(configFile(name));
+        names.append(configFile(QString::fromLatin1(name)));
     return names;
 }
 
 void writeDataFiles(const GameFolder &folder)
 {
     writeSmallCatalogue(folder);
-    folder.write(configFile("server.txt"), "Alpha=10.0.0.1:27015\r\nBeta=10.0.0.2:27015\r\n");
-    folder.write(configFile("version.txt"), "3.0");
-    folder.write(configFile("config.ini"),
+    folder.write(configFile(QStringLiteral("server.txt")),
+        "Alpha=10.0.0.1:27015\r\nBeta=10.0.0.2:27015\r\n");
+    folder.write(configFile(QStringLiteral("version.txt")), "3.0");
+    folder.write(configFile(QStringLiteral("config.ini")),
         "[config]\r\nConcol=0\r\nsv_lan=0\r\nclose=0\r\nVideo=0\r\nlobby=0\r\nap=\r\n"
         "[save]\r\nslo=-1\r\nperson=-1\r\nport=27015\r\nslot=32\r\n");
 }
@@ -104,12 +93,6 @@ ImmutableFlag::~ImmutableFlag()
         ADD_FAILURE() << "cannot clear the immutable flag of " << path_.toStdString();
 }
 
-void LauncherFaultTest::start()
-{
-    launcher = std::make_unique<Launcher>(desktop);
-    form = &launcher->mainWindow();
-}
-
 void LauncherFaultTest::pickMode(QComboBox *list, GameModeId row)
 {
     for (const GameMode &mode : gameModes()) {
@@ -119,17 +102,8 @@ void LauncherFaultTest::pickMode(QComboBox *list, GameModeId row)
         if (index < 0)
             index = list->findText(mode.russian);
         ASSERT_GE(index, 0) << "no such mode in the list";
-        list->setCurrentIndex(index);
-        Q_EMIT list->activated(index);
+        pick(list, index);
     }
-}
-
-QStringList LauncherFaultTest::errorTexts() const
-{
-    QStringList texts;
-    for (const RecordedMessage &message : desktop.errors())
-        texts.append(message.text);
-    return texts;
 }
 
 } // namespace corvane::test

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "app/launcher.h"
-#include "app/main_window.h"
 #include "catalogue/game_modes.h"
 #include "support/game_folder.h"
-#include "support/recording_desktop.h"
+#include "support/launcher_fixture.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
-
-class QComboBox;
 
 namespace corvane::test {
 
@@ -69,22 +63,14 @@ private:
     bool set_ = false;
 };
 
-// The launcher started in a game folder of its own that is also the working
-// directory; the interface is English.
-class LauncherFaultTest : public ::testing::Test {
+// The launcher over every data file; the interface is English.
+class LauncherFaultTest : public LauncherTest {
 protected:
     LauncherFaultTest() { writeDataFiles(folder); }
 
-    void start();
-    // Picks the mode as the player would, so the change handler runs.
+    // Picks the mode by its label, in either language, as the player would.
     static void pickMode(QComboBox *list, GameModeId row);
-    QStringList errorTexts() const;
     QString configFolder() const { return folder.file(QStringLiteral("launcher_config")); }
-
-    GameFolder folder;
-    RecordingDesktop desktop { folder.folder() };
-    std::unique_ptr<Launcher> launcher;
-    TForm1 *form = nullptr;
 };
 
 } // namespace corvane::test

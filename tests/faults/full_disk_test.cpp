@@ -5,6 +5,7 @@
 
 #include "maps/add_map_dialog.h"
 #include "support/http_test_server.h"
+#include "support/wait.h"
 
 #include <QFile>
 
@@ -84,13 +85,6 @@ protected:
         EXPECT_TRUE(text.contains(QStringLiteral("No space left on device"))) << text.toStdString();
     }
 
-    void fillAddMapDialog()
-    {
-        TForm2 &dialog = launcher->addMapDialog();
-        dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
-        dialog.Edit2->setText(QStringLiteral("New map"));
-    }
-
     std::unique_ptr<TmpfsMount> mount_;
 };
 
@@ -141,7 +135,7 @@ TEST_F(FullDiskTest, CloseWithRoomForTheSettingsButNotTheServerList)
 TEST_F(FullDiskTest, AddMapWritesNeitherFileAndAddsOnceWhenThereIsRoomAgain)
 {
     start();
-    fillAddMapDialog();
+    fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
     TForm2 &dialog = launcher->addMapDialog();
     const QString internalBefore = dialog.Memo1.text();
     const QString displayBefore = dialog.Memo2.text();

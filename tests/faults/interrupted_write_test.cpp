@@ -41,8 +41,7 @@ bool waitForReports(QProcess &child, const QByteArray &mark, int count)
 
 QStringList otherEntries(const QString &folder, const QString &keep)
 {
-    QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QStringList names = entriesOf(folder);
     names.removeAll(keep);
     return names;
 }

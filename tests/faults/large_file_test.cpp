@@ -93,8 +93,7 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     // the Campaign names it still holds into the Versus files.
     TForm2 &dialog = launcher->addMapDialog();
     pickMode(dialog.ComboBox1, GameModeId::Versus);
-    dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
-    dialog.Edit2->setText(QStringLiteral("New map"));
+    fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
     Q_EMIT dialog.Button1->clicked();
     EXPECT_EQ(errorTexts().size(), 3) << errorTexts().join(u'\n').toStdString();
     EXPECT_EQ(errorTexts().back(), tooLargeText(folder, huge));

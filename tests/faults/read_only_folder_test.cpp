@@ -6,8 +6,8 @@
 
 #include "maps/add_map_dialog.h"
 #include "support/http_test_server.h"
-
-#include <ostream>
+#include "support/named_cases.h"
+#include "support/wait.h"
 
 using namespace corvane;
 using namespace corvane::test;
@@ -22,10 +22,7 @@ struct ReadOnlyCase {
     const char *refusedFile; // nullptr: the settings file, by its own message
 };
 
-void PrintTo(const ReadOnlyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class ReadOnlyFolder : public LauncherFaultTest,
                        public ::testing::WithParamInterface<ReadOnlyCase> {
@@ -62,8 +59,7 @@ TEST_P(ReadOnlyFolder, RefusesTheSaveAndChangesNothing)
         break;
     case Action::AddMap: {
         TForm2 &dialog = launcher->addMapDialog();
-        dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
-        dialog.Edit2->setText(QStringLiteral("New map"));
+        fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
         Q_EMIT dialog.Button1->clicked();
         EXPECT_EQ(dialog.Memo1.text(), QStringLiteral("coop_map1\r\ncoop_map2\r\n"));
         break;
@@ -95,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Actions, ReadOnlyFolder,
         ReadOnlyCase { "AddMap", Action::AddMap, "launcher_config/map_coop_ori.txt" },
         ReadOnlyCase { "Clear", Action::Clear, "launcher_config/server.txt" },
         ReadOnlyCase { "Update", Action::Update, "launcher_config/mutations_eng.txt" }),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);

@@ -9,10 +9,9 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "maps/add_map_dialog.h"
+#include "support/named_cases.h"
+#include "support/test_text.h"
 
-#include <QDir>
-
-#include <ostream>
 #include <random>
 
 using namespace corvane;
@@ -20,21 +19,12 @@ using namespace corvane::test;
 
 namespace {
 
+using corvane::test::PrintTo;
+
 // The literal's bytes, NULs included.
 template <qsizetype N> QByteArray raw(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
-}
-
-QByteArray utf16le(QStringView text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 // ---------------------------------------------------------------------------
@@ -46,11 +36,6 @@ struct ReadBackCase {
     bool whole;
     const char *codePage = ""; // empty: the system's (UTF-8 here)
 };
-
-void PrintTo(const ReadBackCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ReadsBackWhole : public ::testing::TestWithParam<ReadBackCase> {
 protected:
@@ -94,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadsBackWhole,
                 "a"),
             false },
         ReadBackCase { "OddUtf16Length", "\xFF\xFE" + utf16le(u"ab") + "c", false }),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 // ---------------------------------------------------------------------------
 // Text writes keep what they cannot read back
@@ -215,11 +200,6 @@ struct GarbageCase {
     QByteArray (*make)(std::mt19937 &random);
 };
 
-void PrintTo(const GarbageCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 QByteArray randomBytes(std::mt19937 &random)
 {
     QByteArray garbage(2048, '\0');
@@ -266,10 +246,8 @@ TEST_P(GarbageInEveryFile, NothingReadIsLost)
     }
     start();
     form->show();
-    TForm2 &dialog = launcher->addMapDialog();
-    dialog.ComboBox2->setEditText(QStringLiteral("new_map"));
-    dialog.Edit2->setText(QStringLiteral("New map"));
-    Q_EMIT dialog.Button1->clicked();
+    fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
+    Q_EMIT launcher->addMapDialog().Button1->clicked();
     pickMode(form->ComboBox5, GameModeId::Mutations);
     EXPECT_TRUE(form->close()) << errorTexts().join(u'\n').toStdString();
 
@@ -287,8 +265,7 @@ TEST_P(GarbageInEveryFile, NothingReadIsLost)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GarbageInEveryFile, ::testing::ValuesIn(kGarbage),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, GarbageInEveryFile, ::testing::ValuesIn(kGarbage), caseName);
 
 // The settings file keeps bytes it cannot decode on the lines it does not
 // edit, in every encoding it writes in place.

@@ -1,23 +1,22 @@
 #include "launch/command_token.h"
 
+#include "support/named_cases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace corvane {
 namespace {
+
+using test::caseName;
+using test::PrintTo;
 
 struct TokenCase {
     const char *name;
     const char16_t *text;
     bool plain;
 };
-
-void PrintTo(const TokenCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class PlainTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
@@ -54,8 +53,7 @@ const TokenCase kTokenCases[] = {
     {"FullWidthDigit", u"m\uFF11", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlainTokenTest, ::testing::ValuesIn(kTokenCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlainTokenTest, ::testing::ValuesIn(kTokenCases), caseName);
 
 } // namespace
 } // namespace corvane

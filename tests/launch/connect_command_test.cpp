@@ -1,12 +1,16 @@
 #include "launch/connect_command.h"
 
+#include "support/named_cases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace corvane {
 namespace {
+
+using test::caseName;
+using test::PrintTo;
 
 struct ConnectCase {
     const char *name;
@@ -15,11 +19,6 @@ struct ConnectCase {
     StartOptions options;
     const char16_t *expected;
 };
-
-void PrintTo(const ConnectCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ConnectParametersTest : public ::testing::TestWithParam<ConnectCase> {};
 
@@ -57,7 +56,7 @@ const ConnectCase kConnectCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectParametersTest, ::testing::ValuesIn(kConnectCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(ChooseAddress, TypedAddressWinsWheneverTheFieldHoldsAnything)
 {

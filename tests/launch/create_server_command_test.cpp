@@ -1,14 +1,17 @@
 #include "launch/create_server_command.h"
 
 #include "common/failure.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace corvane {
 namespace {
+
+using test::caseName;
+using test::PrintTo;
 
 // A coop server on the first map; each case changes only what it is about.
 CreateServerInputs coopServer()
@@ -27,11 +30,6 @@ struct CreateCase {
     void (*change)(CreateServerInputs &);
     const char16_t *expected;
 };
-
-void PrintTo(const CreateCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class CreateServerParametersTest : public ::testing::TestWithParam<CreateCase> {};
 
@@ -161,17 +159,12 @@ const CreateCase kCreateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CreateServerParametersTest, ::testing::ValuesIn(kCreateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 struct BadMutationCase {
     const char *name;
     const char16_t *indexLine;
 };
-
-void PrintTo(const BadMutationCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class BadMutationTest : public ::testing::TestWithParam<BadMutationCase> {};
 
@@ -202,8 +195,7 @@ const BadMutationCase kBadMutationCases[] = {
     {"NonAsciiLetters", u"мутация"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadMutationTest, ::testing::ValuesIn(kBadMutationCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadMutationTest, ::testing::ValuesIn(kBadMutationCases), caseName);
 
 } // namespace
 } // namespace corvane

@@ -1,23 +1,22 @@
 #include "launch/difficulty.h"
 
+#include "support/named_cases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace corvane {
 namespace {
+
+using test::caseName;
+using test::PrintTo;
 
 struct DifficultyCase {
     const char *name;
     const char16_t *label;
     const char *piece;
 };
-
-void PrintTo(const DifficultyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class DifficultyPieceTest : public ::testing::TestWithParam<DifficultyCase> {};
 
@@ -46,7 +45,7 @@ const DifficultyCase kDifficultyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DifficultyPieceTest, ::testing::ValuesIn(kDifficultyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(DifficultyLevels, ListedFromEasiestToHardest)
 {

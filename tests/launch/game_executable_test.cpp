@@ -1,6 +1,7 @@
 #include "launch/game_executable.h"
 
 #include "support/game_folder.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 namespace corvane {
 namespace {
 
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
+using test::str;
 
 class GameExecutableTest : public ::testing::Test {
 protected:

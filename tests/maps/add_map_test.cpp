@@ -2,8 +2,10 @@
 
 #include "common/launcher_state.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
+#include "support/widget_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,6 @@ using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-const QStringList kStems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-                            QStringLiteral("real"), QStringLiteral("sbor")};
 
 QString file(const char *pattern, const QString &stem)
 {
@@ -24,22 +23,19 @@ class AddMapTest : public ::testing::Test {
 protected:
     AddMapTest()
     {
-        for (const QString &stem : kStems) {
+        for (const QString &stem : mapStems()) {
             folder.write(file("launcher_config/map_%1_ori.txt", stem), (stem + QStringLiteral("_1\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1.txt", stem), (stem + QStringLiteral(" ru\r\n")).toUtf8());
             folder.write(file("launcher_config/map_%1_eng.txt", stem), (stem + QStringLiteral(" en\r\n")).toUtf8());
         }
     }
 
+    // Opens the dialog on screen, as the main window's button does.
     void open(bool english)
     {
         state.englishInterface = english;
         dialog = std::make_unique<TForm2>(desktop, state);
-    }
-    void pickMode(int index)
-    {
-        dialog->ComboBox1->setCurrentIndex(index);
-        Q_EMIT dialog->ComboBox1->activated(index);
+        dialog->show();
     }
     void fill(const QString &map, const QString &title)
     {
@@ -53,13 +49,14 @@ protected:
     std::unique_ptr<TForm2> dialog;
 };
 
-} // namespace
-
 struct AppendCase {
     const char *name;
     QByteArray before;
     QByteArray after;
 };
+using corvane::test::PrintTo;
+
+} // namespace
 
 class AppendToFile : public AddMapTest, public ::testing::WithParamInterface<AppendCase> {};
 
@@ -68,7 +65,7 @@ TEST_P(AppendToFile, GainsExactlyOneLineAtItsEnd)
     folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), GetParam().before);
     open(true);
     fill(QStringLiteral("new_map"), QStringLiteral("New map"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), GetParam().after);
 }
 
@@ -78,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"NoFinalBreak", "a\r\nb", "a\r\nb\r\nnew_map"},
                       AppendCase{"LoneLineFeeds", "a\nb\n", "a\r\nb\r\nnew_map\r\n"},
                       AppendCase{"Empty", "", "new_map\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 {
     open(true);
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), 0);
     fill(QStringLiteral("c1m1_hotel"), QStringLiteral("Dead Center - Hotel"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
               QByteArray("coop_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")),
@@ -100,8 +97,8 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 
     dialog->ComboBox1->setItemText(3, QStringLiteral("Scavenge"));
     dialog->ComboBox1->setItemText(4, QStringLiteral("Realism"));
-    pickMode(3);
-    dialog->Button1Click();
+    pick(dialog->ComboBox1, 3);
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_ori.txt")),
               QByteArray("sbor_1\r\nc1m1_hotel\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_sbor_eng.txt")),
@@ -112,10 +109,10 @@ TEST_F(AddMapTest, EnglishAddWritesTheInternalAndEnglishFilesOfThePickedMode)
 TEST_F(AddMapTest, RussianAddWritesTheRussianFileAndAddTwiceWritesTwice)
 {
     open(false);
-    pickMode(1);
+    pick(dialog->ComboBox1, 1);
     fill(QStringLiteral("  "), QStringLiteral("Карта"));
-    dialog->Button1Click();
-    dialog->Button1Click();
+    click(dialog->Button1);
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_vs_ori.txt")),
               QByteArray("vs_1\r\n  \r\n  \r\n"));
     EXPECT_EQ(QString::fromUtf8(folder.read(QStringLiteral("launcher_config/map_vs.txt"))),
@@ -137,7 +134,7 @@ TEST_F(AddMapTest, EmptyFieldsAreRefusedWithAWarning)
             desktop.messages.clear();
             open(english);
             fill(QString::fromUtf8(c.map), QString::fromUtf8(c.title));
-            dialog->Button1Click();
+            click(dialog->Button1);
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
             EXPECT_EQ(desktop.messages[0].text, english ? QStringLiteral("Not all fields are filled!")
@@ -157,7 +154,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     if (!display.isProtected())
         GTEST_SKIP() << "cannot write-protect a file here";
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors()[0].text.startsWith(QStringLiteral("Cannot create file \"")));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\n"));
@@ -165,7 +162,7 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     EXPECT_EQ(dialog->Memo2.text(), QStringLiteral("coop en\r\n"));
 
     display.release();
-    Q_EMIT dialog->Button1->clicked();
+    click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), QByteArray("coop_1\r\nm\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), QByteArray("coop en\r\nM\r\n"));
     EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Successfully added!"));
@@ -178,11 +175,9 @@ TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
     folder.write(QStringLiteral("left4dead2/maps/readme.txt"), "x");
     folder.makeDir(QStringLiteral("left4dead2/maps/x.bsp"));
     open(true);
-    QStringList items;
-    for (int i = 0; i < dialog->ComboBox2->count(); ++i)
-        items.append(dialog->ComboBox2->itemText(i));
-    items.sort();
-    EXPECT_EQ(items, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
+    QStringList offered = items(dialog->ComboBox2);
+    offered.sort();
+    EXPECT_EQ(offered, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
                                   QStringLiteral("x.bsp")}));
     EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
 }
@@ -197,18 +192,17 @@ TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)
     // No mode is selected until the player picks one; Add then only warns.
     EXPECT_EQ(dialog->ComboBox1->currentIndex(), -1);
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button1Click();
+    click(dialog->Button1);
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
-    pickMode(2);
+    pick(dialog->ComboBox1, 2);
     EXPECT_EQ(dialog->Memo1.text(), QStringLiteral("sv_1\r\n"));
 }
 
 TEST_F(AddMapTest, CancelAndTheCloseBoxOnlyHide)
 {
     open(true);
-    dialog->show();
     fill(QStringLiteral("m"), QStringLiteral("M"));
-    dialog->Button2Click();
+    click(dialog->Button2);
     EXPECT_FALSE(dialog->isVisible());
     dialog->show();
     dialog->close();

@@ -3,12 +3,13 @@
 #include "common/text_encoding.h"
 #include "common/failure.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/protected_file.h"
+#include "support/test_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -21,32 +22,8 @@
 namespace corvane {
 namespace {
 
-// Compared as std::string so that a failure prints the text, line breaks escaped.
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
-
-std::string str(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-QByteArray utf16le(const char16_t *text)
-{
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    return QByteArray("\xFF\xFE", 2) + QByteArray(encoder.encode(q(text)));
-}
-
-QByteArray utf8Bom(const char16_t *text)
-{
-    return QByteArray("\xEF\xBB\xBF", 3) + q(text).toUtf8();
-}
+using namespace test;
+using test::PrintTo;
 
 // ---------------------------------------------------------------------------
 // Reading text
@@ -58,11 +35,6 @@ struct ReadCase {
     const char16_t *key;
     const char16_t *expected; // nullptr: the default
 };
-
-void PrintTo(const ReadCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ProfileReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -113,8 +85,7 @@ const ReadCase kReadCases[] = {
     {"EmptyContent", u"", u"s", u"k", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases), caseName);
 
 TEST(ProfileReadLimits, ValueCutTo2047Characters)
 {
@@ -144,11 +115,6 @@ struct WriteCase {
     const char16_t *value;
     const char16_t *expected;
 };
-
-void PrintTo(const WriteCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ProfileWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -199,8 +165,7 @@ const WriteCase kWriteCases[] = {
     {"UpdatesFirstOfTwoKeys", u"[s]\r\na=1\r\nA=2\r\n", u"s", u"a", u"9", u"[s]\r\na=9\r\nA=2\r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), caseName);
 
 // ---------------------------------------------------------------------------
 // Files
@@ -226,11 +191,6 @@ struct FileWriteCase {
     QByteArray expected;
 };
 
-void PrintTo(const FileWriteCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class IniFileWriteTest : public IniFileTest, public ::testing::WithParamInterface<FileWriteCase> {};
 
 TEST_P(IniFileWriteTest, WritesTheExpectedBytes)
@@ -249,23 +209,22 @@ TEST_P(IniFileWriteTest, WritesTheExpectedBytes)
 const FileWriteCase kFileWriteCases[] = {
     {"CreatesMissingFile", "", std::nullopt, u"k", u"v", QByteArray("[s]\r\nk=v\r\n")},
     {"FillsEmptyFile", "", QByteArray(), u"k", u"v", QByteArray("[s]\r\nk=v\r\n")},
-    {"Utf16LeStaysUtf16Le", "", utf16le(u"[s]\r\na=1\r\n"), u"b", u"Привет",
-     utf16le(u"[s]\r\na=1\r\nb=Привет\r\n")},
-    {"Utf8MarkKept", "", utf8Bom(u"[s]\r\na=1\r\n"), u"a", u"Grüße", utf8Bom(u"[s]\r\na=Grüße\r\n")},
+    {"Utf16LeStaysUtf16Le", "", utf16leMarked(u"[s]\r\na=1\r\n"), u"b", u"Привет",
+     utf16leMarked(u"[s]\r\na=1\r\nb=Привет\r\n")},
+    {"Utf8MarkKept", "", utf8Marked(u"[s]\r\na=1\r\n"), u"a", u"Grüße", utf8Marked(u"[s]\r\na=Grüße\r\n")},
     {"CyrillicInWindows1251", "windows-1251", QByteArray("[s]\r\na=1\r\n"), u"a", u"Привет",
      QByteArray("[s]\r\na=\xCF\xF0\xE8\xE2\xE5\xF2\r\n")},
     {"NewFileInWindows1251", "windows-1251", std::nullopt, u"a", u"Привет",
      QByteArray("[s]\r\na=\xCF\xF0\xE8\xE2\xE5\xF2\r\n")},
     {"UnrepresentableBecomesUtf8", "windows-1251", QByteArray("[s]\r\nname=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"),
-     u"a", u"日本", utf8Bom(u"[s]\r\nname=Привет\r\na=日本\r\n")},
+     u"a", u"日本", utf8Marked(u"[s]\r\nname=Привет\r\na=日本\r\n")},
     {"NewFileUnrepresentableIsUtf8", "windows-1251", std::nullopt, u"a", u"日本",
-     utf8Bom(u"[s]\r\na=日本\r\n")},
+     utf8Marked(u"[s]\r\na=日本\r\n")},
     {"UndecodableBytesElsewhereKept", "", QByteArray("[s]\r\nold=Jos\xE9\r\na=1\n"), u"a", u"2",
      QByteArray("[s]\r\nold=Jos\xE9\r\na=2\n")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileWriteTest, ::testing::ValuesIn(kFileWriteCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileWriteTest, ::testing::ValuesIn(kFileWriteCases), caseName);
 
 struct FileReadCase {
     const char *name;
@@ -273,11 +232,6 @@ struct FileReadCase {
     QByteArray content;
     const char16_t *expected;
 };
-
-void PrintTo(const FileReadCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class IniFileReadTest : public IniFileTest, public ::testing::WithParamInterface<FileReadCase> {};
 
@@ -291,13 +245,12 @@ TEST_P(IniFileReadTest, DecodesTheFile)
 }
 
 const FileReadCase kFileReadCases[] = {
-    {"Utf16Le", "", utf16le(u"[s]\r\nk=Привет\r\n"), u"Привет"},
-    {"Utf8MarkBeforeHeader", "", utf8Bom(u"[s]\r\nk=Grüße\r\n"), u"Grüße"},
+    {"Utf16Le", "", utf16leMarked(u"[s]\r\nk=Привет\r\n"), u"Привет"},
+    {"Utf8MarkBeforeHeader", "", utf8Marked(u"[s]\r\nk=Grüße\r\n"), u"Grüße"},
     {"Windows1251", "windows-1251", QByteArray("[s]\r\nk=\xCF\xF0\xE8\xE2\xE5\xF2"), u"Привет"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileReadTest, ::testing::ValuesIn(kFileReadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileReadTest, ::testing::ValuesIn(kFileReadCases), caseName);
 
 TEST_F(IniFileTest, ForwardAndBackSlashesNameTheSameFile)
 {

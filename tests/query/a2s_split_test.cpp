@@ -1,6 +1,7 @@
 #include "query/a2s_split.h"
 
 #include "packet_bytes.h"
+#include "support/named_cases.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,7 @@ struct SplitCase {
     bool pendingAtTheEnd;
 };
 
-void PrintTo(const SplitCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class SplitAnswerTest : public ::testing::TestWithParam<SplitCase> { };
 
@@ -150,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(SplitAnswer, SplitAnswerTest,
             { part(kId, 2, 0, kPiece0), part(kId, 3, 1, kPiece1),
                 part(kId, 2, 1, kAnswer.sliced(8)) },
             "PRP", {}, { Refusal::MismatchedTotal }, true }),
-    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+    corvane::test::caseName);
 
 TEST(SplitAnswerEncoderTest, WritesPartsAsAServerDoes)
 {

@@ -2,6 +2,7 @@
 #include "query/server_query.h"
 
 #include "support/fake_a2s_server.h"
+#include "support/named_cases.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +109,7 @@ struct FakeCase {
     const char *reasonPart = nullptr;
 };
 
-void PrintTo(const FakeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using corvane::test::PrintTo;
 
 class ServerQueryFakeTest : public ServerQueryTest,
                             public ::testing::WithParamInterface<std::tuple<Asked, FakeCase>> { };

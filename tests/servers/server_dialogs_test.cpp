@@ -5,24 +5,15 @@
 #include "server_file_fixture.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/test_text.h"
+#include "support/widget_actions.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
 
-using test::GameFolder;
-using test::RecordingDesktop;
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-QByteArray utf8File(const char16_t *text)
-{
-    return q(text).toUtf8().prepend("\xEF\xBB\xBF");
-}
+using namespace test;
 
 // A game folder whose server list the launcher has loaded, with both dialogs
 // made the way the main window makes them.
@@ -42,12 +33,12 @@ protected:
             add_.show();
             add_.Edit1->setText(name);
             add_.Edit2->setText(address);
-            add_.Button1->click();
+            click(add_.Button1);
         } else {
             change_.show();
             change_.Edit1->setText(name);
             change_.Edit2->setText(address);
-            change_.Button1->click();
+            click(change_.Button1);
         }
     }
 
@@ -194,11 +185,9 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         SCOPED_TRACE(c.what);
         ServerList servers;
         TForm4 change(desktop_, servers);
-        if (c.englishTitles) {
-            servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
-            servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
-        }
-        writeFile(utf8File(c.file));
+        if (c.englishTitles)
+            setEnglishTitles(servers);
+        writeFile(utf8Marked(c.file));
         servers.load();
         if (c.selected != 0)
             servers.setSelectedRow(c.selected);
@@ -208,7 +197,7 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         EXPECT_EQ(change.Edit2->text(), q(c.shownAddress));
         change.Edit1->setText(q(c.name));
         change.Edit2->setText(q(c.address));
-        change.Button1->click();
+        click(change.Button1);
 
         EXPECT_FALSE(change.isVisible());
         EXPECT_EQ(servers.entries(), q(c.result).split(QStringLiteral("\r\n")));
@@ -226,7 +215,7 @@ TEST_F(ServerDialogTest, ChangeOnAnEmptyListCreatesTheFirstEntry)
 
     change_.Edit1->setText(QStringLiteral("first"));
     change_.Edit2->setText(QStringLiteral("1.1.1.1:27015"));
-    change_.Button1->click();
+    click(change_.Button1);
 
     EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("first=1.1.1.1:27015")});
     EXPECT_EQ(servers_.rowCount(), 1);
@@ -243,7 +232,7 @@ TEST_F(ServerDialogTest, ChangeActsOnTheRowSelectedWhenConfirmed)
     // The player picks another row while the dialog is open.
     servers_.setSelectedRow(3);
     change_.Edit2->setText(QStringLiteral("9"));
-    change_.Button1->click();
+    click(change_.Button1);
 
     EXPECT_EQ(servers_.entries(),
               (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("a=9")}));
@@ -259,7 +248,7 @@ TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)
     add_.show();
     EXPECT_EQ(add_.Edit1->text(), QStringLiteral("typed"));
     EXPECT_EQ(add_.Edit2->text(), QStringLiteral("1.2.3.4"));
-    add_.Button2->click();
+    click(add_.Button2);
     EXPECT_FALSE(add_.isVisible());
     add_.show();
     EXPECT_EQ(add_.Edit1->text(), QString());
@@ -271,7 +260,7 @@ TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)
     change_.show();
     EXPECT_EQ(change_.Edit1->text(), QStringLiteral("typed"));
     EXPECT_EQ(change_.Edit2->text(), QStringLiteral("1"));
-    change_.Button2->click();
+    click(change_.Button2);
     EXPECT_FALSE(change_.isVisible());
     change_.show();
     EXPECT_EQ(change_.Edit1->text(), QStringLiteral("b"));
@@ -290,7 +279,7 @@ TEST_F(ServerDialogTest, CancelLeavesListAndFileAlone)
         QLineEdit *name = which == Dialog::Add ? add_.Edit1 : change_.Edit1;
         name->setText(QStringLiteral("typed"));
 
-        (which == Dialog::Add ? add_.Button2 : change_.Button2)->click();
+        click(which == Dialog::Add ? add_.Button2 : change_.Button2);
 
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("a=1"), QString()}));

@@ -7,6 +7,13 @@
 
 namespace corvane::test {
 
+// The grid's titles as the English interface relabels them.
+inline void setEnglishTitles(ServerList &servers)
+{
+    servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
+    servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
+}
+
 // A game folder of its own and a server list reading its server.txt.
 class ServerFileFixture : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "server_file_fixture.h"
 #include "support/game_folder.h"
+#include "support/test_text.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,12 +15,7 @@
 namespace corvane {
 namespace {
 
-using test::GameFolder;
-
-QString q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
+using namespace test;
 
 QString failureText(const std::function<void()> &step)
 {
@@ -32,26 +28,17 @@ QString failureText(const std::function<void()> &step)
 }
 
 // The list file the launcher keeps next to the game, fresh for each test.
-class ServerListTest : public test::ServerFileFixture {
-protected:
-    void setEnglishTitles()
-    {
-        servers_.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
-        servers_.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
-    }
-};
+class ServerListTest : public test::ServerFileFixture {};
 
 TEST_F(ServerListTest, GridRowsShowTitlesThenOneEntryEach)
 {
-    load(q(u"Alpha=1.2.3.4:27015\r\n"
-           u"no equals sign\r\n"
-           u"\r\n"
-           u"a=b=c\r\n"
-           u"Alpha=1.2.3.4:27015\r\n"
-           u"=10.0.0.1\r\n"
-           u" Сервер Вася = 5.6.7.8 \r\n")
-             .toUtf8()
-             .prepend("\xEF\xBB\xBF"));
+    load(utf8Marked(u"Alpha=1.2.3.4:27015\r\n"
+                    u"no equals sign\r\n"
+                    u"\r\n"
+                    u"a=b=c\r\n"
+                    u"Alpha=1.2.3.4:27015\r\n"
+                    u"=10.0.0.1\r\n"
+                    u" Сервер Вася = 5.6.7.8 \r\n"));
 
     struct Case {
         int row;
@@ -107,7 +94,7 @@ TEST_F(ServerListTest, ReadingPastTheLastEntryFails)
 TEST_F(ServerListTest, TitlesFollowTheHeaderData)
 {
     QSignalSpy headerChanged(&servers_, &QAbstractItemModel::headerDataChanged);
-    setEnglishTitles();
+    setEnglishTitles(servers_);
     EXPECT_EQ(headerChanged.count(), 2);
     EXPECT_EQ(servers_.cell(0, 0), QStringLiteral("Server name:"));
     EXPECT_EQ(servers_.cell(1, 0), QStringLiteral("IP:"));
@@ -217,11 +204,9 @@ TEST_F(ServerListTest, TargetRowSkipsATitleInEitherLanguage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ServerList servers;
-        if (c.englishTitles) {
-            servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
-            servers.setHeaderData(1, Qt::Horizontal, QStringLiteral("IP:"), Qt::EditRole);
-        }
-        writeFile(q(c.file).toUtf8().prepend("\xEF\xBB\xBF"));
+        if (c.englishTitles)
+            setEnglishTitles(servers);
+        writeFile(utf8Marked(c.file));
         servers.load();
         EXPECT_EQ(servers.selectedRow(), 0);
         if (c.selected != 0)
@@ -426,7 +411,7 @@ TEST_F(ModelCheck, EveryChangeReachesTheViews)
          {QStringLiteral("=6")}},
         {"append", [&] { servers_.append(QStringLiteral("g=7")); },
          {QStringLiteral("=6"), QStringLiteral("g=7")}},
-        {"titles", [&] { setEnglishTitles(); }, {QStringLiteral("=6"), QStringLiteral("g=7")}},
+        {"titles", [&] { setEnglishTitles(servers_); }, {QStringLiteral("=6"), QStringLiteral("g=7")}},
         {"load empty", [&] { load(QByteArray()); }, {}},
         {"clear empty", [&] { servers_.clear(); }, {}},
     };

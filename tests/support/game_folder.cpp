@@ -18,6 +18,24 @@ QString normalized(QString name)
 
 } // namespace
 
+const QStringList &mapStems()
+{
+    static const QStringList stems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
+                                      QStringLiteral("real"), QStringLiteral("sbor")};
+    return stems;
+}
+
+QString configFile(const QString &name)
+{
+    return QStringLiteral("launcher_config/") + name;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
 void copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
@@ -125,9 +143,7 @@ void GameFolder::makeRussian() const
 
 void writeSmallCatalogue(const GameFolder &folder)
 {
-    const QStringList stems = {QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
-                               QStringLiteral("real"), QStringLiteral("sbor")};
-    for (const QString &stem : stems) {
+    for (const QString &stem : mapStems()) {
         folder.writeUtf8(QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem),
                          QStringLiteral("%1_map1\r\n%1_map2\r\n").arg(stem));
         folder.write(QStringLiteral("launcher_config/map_%1.txt").arg(stem),

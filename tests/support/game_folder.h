@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "support/qt_printers.h"
@@ -39,6 +40,15 @@ private:
     QString previousDir_;
     bool entered_;
 };
+
+// The five stems the map files are named by (map_<stem>_ori.txt, ...).
+const QStringList &mapStems();
+
+// A file of launcher_config/, as GameFolder names it.
+QString configFile(const QString &name);
+
+// The names in a folder, hidden ones too, sorted by name.
+QStringList entriesOf(const QString &folder);
 
 // Every catalogue file a start-up reads, and an empty server list, with few,
 // recognisable lines, so a test can see which file fed which list.

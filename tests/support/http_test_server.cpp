@@ -1,7 +1,5 @@
 #include "support/http_test_server.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -213,24 +211,6 @@ void HttpTestServer::send(QTcpSocket *socket, const HttpAnswer &answer)
     connect(socket, &QTcpSocket::bytesWritten, socket, abortWhenSent);
     socket->flush();
     abortWhenSent();
-}
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return condition();
 }
 
 } // namespace corvane::test

@@ -9,7 +9,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
-#include <functional>
+// Callers wait for the server's answers with waitUntil.
+#include "support/wait.h"
 
 class QTcpSocket;
 
@@ -93,8 +94,5 @@ private:
     QHash<QTcpSocket *, QByteArray> pending_;
     QList<QPointer<QTcpSocket>> sockets_;
 };
-
-// Runs the event loop until the condition holds or the time is up; true when it holds.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 } // namespace corvane::test

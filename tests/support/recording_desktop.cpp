@@ -33,4 +33,20 @@ std::vector<RecordedMessage> RecordingDesktop::errors() const
     return result;
 }
 
+QStringList RecordingDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage &message : messages)
+        texts.append(message.text);
+    return texts;
+}
+
+QStringList RecordingDesktop::errorTexts() const
+{
+    QStringList texts;
+    for (const RecordedMessage &message : errors())
+        texts.append(message.text);
+    return texts;
+}
+
 } // namespace corvane::test

@@ -36,6 +36,9 @@ public:
 
     // Only the error boxes, in order.
     std::vector<RecordedMessage> errors() const;
+    // The texts of every box, and of the error boxes only, in order.
+    QStringList messageTexts() const;
+    QStringList errorTexts() const;
 
     QString folder;
     QString title = QStringLiteral("Corvane");

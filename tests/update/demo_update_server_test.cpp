@@ -3,8 +3,8 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "support/game_folder.h"
-#include "support/http_test_server.h"
 #include "support/qt_printers.h"
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 

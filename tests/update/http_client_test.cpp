@@ -1,7 +1,9 @@
 #include "update/http_client.h"
 
 #include "support/http_test_server.h"
+#include "support/named_cases.h"
 #include "support/qt_printers.h"
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,10 @@ namespace corvane {
 namespace {
 
 using namespace std::chrono_literals;
+using test::caseName;
 using test::HttpAnswer;
 using test::HttpTestServer;
+using test::PrintTo;
 using test::waitUntil;
 
 struct Result {
@@ -84,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HttpClientLimitTest,
         LimitCase { "DeclaredOverLimit", 2049, true, false },
         LimitCase { "UndeclaredAtLimit", 2048, false, true },
         LimitCase { "UndeclaredOverLimit", 2049, false, false }),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(HttpClient, DefaultLimitIs16MiB)
 {

@@ -4,7 +4,9 @@
 #include "common/safe_write.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
+#include "support/named_cases.h"
 #include "support/qt_printers.h"
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,11 @@ namespace corvane {
 namespace {
 
 using namespace std::chrono_literals;
+using test::caseName;
+using test::configFile;
 using test::HttpAnswer;
 using test::HttpTestServer;
+using test::PrintTo;
 using test::waitUntil;
 
 const QStringList kAllFiles = {
@@ -29,11 +34,6 @@ const QStringList kAllFiles = {
     QStringLiteral("mut_index_mod.txt"),
     QStringLiteral("mutations_mod.txt"),
 };
-
-QString configFile(const QString &name)
-{
-    return QStringLiteral("launcher_config/") + name;
-}
 
 QByteArray oldBody(const QString &name)
 {
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, MutationUpdateFailureTest,
             QStringLiteral("timed out after 0.3 s without data"), 300ms },
         FailureCase { "BodyOverLimit", 3, HttpAnswer::ok(QByteArray(1025, 'v')),
             QStringLiteral("response is larger than 1 KiB"), HttpClient::kStallTimeout, 1024 }),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(MutationUpdateTest, ReportsAFileThatCannotBeWritten)
 {

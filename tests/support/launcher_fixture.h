@@ -1,9 +1,13 @@
 #pragma once
 
+// For test programs that link the whole launcher (corvane_app).
+
 #include "app/launcher.h"
 #include "app/main_window.h"
+#include "maps/add_map_dialog.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/widget_actions.h"
 
 #include <QStringList>
 
@@ -14,7 +18,7 @@
 namespace corvane::test {
 
 // Starts the launcher in a game folder that is both the launcher folder and
-// the working directory.
+// the working directory, over a small catalogue.
 class LauncherTest : public ::testing::Test {
 protected:
     LauncherTest() { writeSmallCatalogue(folder); }
@@ -26,10 +30,16 @@ protected:
         form = &launcher->mainWindow();
     }
 
-    static QStringList items(const QComboBox *list);
-    // Picks an entry as the player would, so the change handler runs.
-    static void pick(QComboBox *list, int index);
-    QStringList messageTexts() const;
+    // Types a map and its display name into the add-map dialog.
+    void fillAddMapDialog(const QString &map, const QString &title)
+    {
+        TForm2 &dialog = launcher->addMapDialog();
+        dialog.ComboBox2->setEditText(map);
+        dialog.Edit2->setText(title);
+    }
+
+    QStringList messageTexts() const { return desktop.messageTexts(); }
+    QStringList errorTexts() const { return desktop.errorTexts(); }
 
     GameFolder folder;
     RecordingDesktop desktop{folder.folder()};
