@@ -3,9 +3,12 @@
 #include "common/launcher_state.h"
 #include "common/text_encoding.h"
 #include "support/game_folder.h"
-#include "support/http_test_server.h"
+#include "support/named_cases.h"
 #include "support/recording_desktop.h"
+#include "support/test_text.h"
 #include "support/vpk_writer.h"
+#include "support/wait.h"
+#include "support/widget_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +24,12 @@ using namespace corvane::test;
 
 namespace {
 
+using corvane::test::PrintTo;
+
 const QStringList kStems = { QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
     QStringLiteral("real"), QStringLiteral("sbor") };
 
-QString qs(const char *text)
+QString u8(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -42,11 +47,6 @@ QString englishFile(const QString &stem)
     return QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem);
 }
 
-QByteArray withMark(const QString &text)
-{
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-
 QByteArray inCodePage(const char *codePage, const QString &text)
 {
     QStringEncoder encoder(codePage);
@@ -58,10 +58,10 @@ QByteArray inCodePage(const char *codePage, const QString &text)
 MissionModes lighthouseModes()
 {
     MissionModes modes;
-    modes.coop = { { qs("lh_1"), qs("Pier") }, { qs("lh_2"), qs("Cliffs") } };
+    modes.coop = { { q(u"lh_1"), q(u"Pier") }, { q(u"lh_2"), q(u"Cliffs") } };
     modes.versus = modes.coop;
-    modes.survival = { { qs("lh_3"), qs("Lighthouse") } };
-    modes.scavenge = { { qs("lh_2"), qs("Cliffs") } };
+    modes.survival = { { q(u"lh_3"), q(u"Lighthouse") } };
+    modes.scavenge = { { q(u"lh_2"), q(u"Cliffs") } };
     return modes;
 }
 
@@ -74,7 +74,7 @@ protected:
     {
         for (const QString &stem : kStems) {
             folder.write(internalFile(stem), (stem + QStringLiteral("_map1\r\n")).toLatin1());
-            folder.write(russianFile(stem), withMark(QStringLiteral("Карта %1\r\n").arg(stem)));
+            folder.write(russianFile(stem), utf8Marked(QStringLiteral("Карта %1\r\n").arg(stem)));
             folder.write(englishFile(stem), (QStringLiteral("Map ") + stem).toLatin1());
         }
     }
@@ -124,7 +124,7 @@ protected:
             tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
         ASSERT_EQ(tree->currentItem(), item);
         ASSERT_TRUE(window->addButton->isEnabled());
-        QTest::mouseClick(window->addButton, Qt::LeftButton);
+        click(window->addButton);
     }
 
     std::map<QString, QByteArray> catalogue() const
@@ -172,7 +172,7 @@ TEST_P(AddEncoding, AppendsEveryModesMapsToAllThreeFiles)
 {
     const EncodingCase &c = GetParam();
     setSystemCodePageOverride(c.codePage);
-    const QString title = qs(c.title);
+    const QString title = u8(c.title);
     addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), title, lighthouseModes());
     open(c.english);
     QSignalSpy changed(window.get(), &AddonCampaignsWindow::mapListsChanged);
@@ -192,19 +192,19 @@ TEST_P(AddEncoding, AppendsEveryModesMapsToAllThreeFiles)
         QString russian = QStringLiteral("Карта %1\r\n").arg(stem);
         QString english = QStringLiteral("Map ") + stem;
         for (const auto &[map, chapter] : maps) {
-            const QString shown = title + QStringLiteral(" - ") + qs(chapter);
-            internal += qs(map) + QStringLiteral("\r\n");
+            const QString shown = title + QStringLiteral(" - ") + u8(chapter);
+            internal += u8(map) + QStringLiteral("\r\n");
             russian += shown + QStringLiteral("\r\n");
             english += QStringLiteral("\r\n") + shown; // still without a final break
         }
-        EXPECT_EQ(folder.read(internalFile(stem)), internal.toLatin1());
-        EXPECT_EQ(folder.read(russianFile(stem)),
-            c.russianWithMark ? withMark(russian) : inCodePage(c.codePage, russian));
-        EXPECT_EQ(folder.read(englishFile(stem)), inCodePage(c.codePage, english));
+        EXPECT_EQ(hex(folder.read(internalFile(stem))), hex(internal.toLatin1()));
+        EXPECT_EQ(hex(folder.read(russianFile(stem))),
+            hex(c.russianWithMark ? utf8Marked(russian) : inCodePage(c.codePage, russian)));
+        EXPECT_EQ(hex(folder.read(englishFile(stem))), hex(inCodePage(c.codePage, english)));
     }
 
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text, qs(c.summary));
+    EXPECT_EQ(desktop.messages[0].text, u8(c.summary));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toStringList(), kStems);
@@ -212,19 +212,18 @@ TEST_P(AddEncoding, AppendsEveryModesMapsToAllThreeFiles)
     const QTreeWidgetItem *campaign = row(QStringLiteral("missions/campaign.txt"), 1);
     ASSERT_NE(campaign, nullptr);
     EXPECT_EQ(rowTexts(campaign).mid(2),
-        (QStringList { qs("2/2"), qs("2/2"), qs("1/1"), qs("2/2"), qs("1/1") }));
+        (QStringList { q(u"2/2"), q(u"2/2"), q(u"1/1"), q(u"2/2"), q(u"1/1") }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, AddEncoding, ::testing::ValuesIn(kEncodings),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Encodings, AddEncoding, ::testing::ValuesIn(kEncodings), caseName);
 
 TEST_F(CampaignWindowTest, FilesOutOfStepInAModeThatGainsMapsRefuseTheWholeAdd)
 {
-    folder.write(russianFile(QStringLiteral("vs")), withMark(qs("Карта vs\r\nЛишняя\r\n")));
+    folder.write(russianFile(QStringLiteral("vs")), utf8Marked(q(u"Карта vs\r\nЛишняя\r\n")));
     // Survival's files disagree too, but its map is there already: it gains
     // nothing, so it is no reason to refuse.
     folder.write(internalFile(QStringLiteral("sv")), "sv_map1\r\nLH_3\r\n");
-    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), qs("Lighthouse Run"),
+    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), q(u"Lighthouse Run"),
         lighthouseModes());
     const std::map<QString, QByteArray> before = catalogue();
     open(true);
@@ -233,17 +232,17 @@ TEST_F(CampaignWindowTest, FilesOutOfStepInAModeThatGainsMapsRefuseTheWholeAdd)
     EXPECT_EQ(catalogue(), before);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text,
-        qs("The map lists of these modes have different numbers of lines, so the new maps would "
+        u8("The map lists of these modes have different numbers of lines, so the new maps would "
            "not be paired with their names:\n"
            "Versus: \"launcher_config\\map_vs_ori.txt\" (lines: 1), "
            "\"launcher_config\\map_vs.txt\" (lines: 2), "
            "\"launcher_config\\map_vs_eng.txt\" (lines: 1)\n"
            "Nothing was added."));
-    EXPECT_EQ(desktop.messages[0].title, qs("Error"));
+    EXPECT_EQ(desktop.messages[0].title, q(u"Error"));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
 
     // Put back in step, the same Add goes through, survival left alone.
-    folder.write(russianFile(QStringLiteral("vs")), withMark(qs("Карта vs\r\n")));
+    folder.write(russianFile(QStringLiteral("vs")), utf8Marked(q(u"Карта vs\r\n")));
     clickAdd(QStringLiteral("missions/campaign.txt"));
     EXPECT_EQ(folder.read(internalFile(QStringLiteral("vs"))), "vs_map1\r\nlh_1\r\nlh_2\r\n");
     EXPECT_EQ(folder.read(internalFile(QStringLiteral("sv"))), "sv_map1\r\nLH_3\r\n");
@@ -253,7 +252,7 @@ TEST_F(CampaignWindowTest, AFileThatFailsInTheLastModeLeavesEveryModeAsItWas)
 {
     folder.remove(englishFile(QStringLiteral("sbor")));
     folder.makeDir(englishFile(QStringLiteral("sbor")));
-    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), qs("Lighthouse Run"),
+    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), q(u"Lighthouse Run"),
         lighthouseModes());
     open(true);
     std::map<QString, QByteArray> before = catalogue();
@@ -262,7 +261,7 @@ TEST_F(CampaignWindowTest, AFileThatFailsInTheLastModeLeavesEveryModeAsItWas)
     EXPECT_EQ(catalogue(), before);
     const std::vector<RecordedMessage> errors = desktop.errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].text.startsWith(qs("Cannot open file \"")))
+    EXPECT_TRUE(errors[0].text.startsWith(u8("Cannot open file \"")))
         << errors[0].text.toStdString();
     EXPECT_EQ(desktop.messages.size(), 1u); // no summary after the error
 }
@@ -272,15 +271,15 @@ TEST_F(CampaignWindowTest, MapsTheListsHoldAreNotAddedAgain)
     // Held under another case: the game's file names are not case-sensitive.
     folder.write(internalFile(QStringLiteral("coop")), "coop_map1\r\nLH_1\r\n");
     folder.write(englishFile(QStringLiteral("coop")), "Map coop\r\nPier\r\n");
-    folder.write(russianFile(QStringLiteral("coop")), withMark(qs("Карта coop\r\nПричал\r\n")));
+    folder.write(russianFile(QStringLiteral("coop")), utf8Marked(q(u"Карта coop\r\nПричал\r\n")));
     MissionModes modes;
-    modes.coop = { { qs("lh_1"), qs("Pier") }, { qs("lh_2"), qs("Cliffs") } };
-    addCampaign(QStringLiteral("left4dead2/addons/workshop/123.vpk"), qs("Run"), modes);
+    modes.coop = { { q(u"lh_1"), q(u"Pier") }, { q(u"lh_2"), q(u"Cliffs") } };
+    addCampaign(QStringLiteral("left4dead2/addons/workshop/123.vpk"), q(u"Run"), modes);
     open(true);
     EXPECT_EQ(rowTexts(row(QStringLiteral("lh_1"), 1)).mid(2),
-        (QStringList { qs("listed"), QString(), QString(), qs("to add"), QString() }));
+        (QStringList { q(u"listed"), QString(), QString(), q(u"to add"), QString() }));
     EXPECT_EQ(rowTexts(row(QStringLiteral("lh_2"), 1)).mid(2),
-        (QStringList { qs("to add"), QString(), QString(), qs("to add"), QString() }));
+        (QStringList { q(u"to add"), QString(), QString(), q(u"to add"), QString() }));
 
     clickAdd(QStringLiteral("missions/campaign.txt"));
     EXPECT_EQ(folder.read(internalFile(QStringLiteral("coop"))), "coop_map1\r\nLH_1\r\nlh_2\r\n");
@@ -289,7 +288,7 @@ TEST_F(CampaignWindowTest, MapsTheListsHoldAreNotAddedAgain)
     EXPECT_EQ(folder.read(internalFile(QStringLiteral("real"))), "real_map1\r\nlh_1\r\nlh_2\r\n");
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text,
-        qs("\"Run\" was added to the map lists.\n"
+        u8("\"Run\" was added to the map lists.\n"
            "Campaign: maps added: 1, already there: 1.\nRealism: maps added: 2."));
 
     const std::map<QString, QByteArray> before = catalogue();
@@ -297,7 +296,7 @@ TEST_F(CampaignWindowTest, MapsTheListsHoldAreNotAddedAgain)
     EXPECT_EQ(catalogue(), before);
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages[1].text,
-        qs("Every map of \"Run\" is in the lists already; nothing was added.\n"
+        u8("Every map of \"Run\" is in the lists already; nothing was added.\n"
            "Campaign: already there: 2.\nRealism: already there: 2."));
 }
 
@@ -305,57 +304,57 @@ TEST_F(CampaignWindowTest, ChaptersWithABadMapOrAMultiLineNameAreRefusedAndNamed
 {
     MissionModes modes;
     // A "\n" in a mission file is an escape the reader turns into a line break.
-    modes.coop = { { qs("lh_1"), qs("Pier") }, { qs("lh 2"), qs("Cliffs") },
-        { qs("+exec"), qs("Trap") }, { qs("lh_4"), qs("Two\\nlines") } };
-    addCampaign(QStringLiteral("left4dead2/addons/mixed.vpk"), qs("Run"), modes);
+    modes.coop = { { q(u"lh_1"), q(u"Pier") }, { q(u"lh 2"), q(u"Cliffs") },
+        { q(u"+exec"), q(u"Trap") }, { q(u"lh_4"), q(u"Two\\nlines") } };
+    addCampaign(QStringLiteral("left4dead2/addons/mixed.vpk"), q(u"Run"), modes);
     open(false);
-    EXPECT_EQ(row(QStringLiteral("lh 2"), 1)->text(2), qs("отклонена"));
-    EXPECT_EQ(row(QStringLiteral("lh_4"), 1)->text(0), qs("Run - Two\\nlines"));
+    EXPECT_EQ(row(QStringLiteral("lh 2"), 1)->text(2), q(u"отклонена"));
+    EXPECT_EQ(row(QStringLiteral("lh_4"), 1)->text(0), q(u"Run - Two\\nlines"));
 
     clickAdd(QStringLiteral("missions/campaign.txt"));
     EXPECT_EQ(folder.read(internalFile(QStringLiteral("coop"))), "coop_map1\r\nlh_1\r\n");
     EXPECT_EQ(folder.read(englishFile(QStringLiteral("coop"))), "Map coop\r\nRun - Pier");
     ASSERT_EQ(desktop.messages.size(), 1u);
-    const QString bad = qs("в имени карты допустимы только латинские буквы, цифры, \"_\", \"-\" "
+    const QString bad = u8("в имени карты допустимы только латинские буквы, цифры, \"_\", \"-\" "
                            "и \".\", и оно не может начинаться с \"-\" или \"+\"");
     EXPECT_EQ(desktop.messages[0].text,
-        qs("Кампания \"Run\" добавлена в списки карт.\n"
+        u8("Кампания \"Run\" добавлена в списки карт.\n"
            "Кооператив: добавлено карт: 1.\nРеализм: добавлено карт: 1.\nНе добавлены:\n")
-            + qs("- \"Run - Cliffs\" (lh 2): ") + bad + qs(".\n") + qs("- \"Run - Trap\" (+exec): ")
-            + bad + qs(".\n")
-            + qs("- \"Run - Two\\nlines\" (lh_4): в названии есть перенос строки или другой "
+            + u8("- \"Run - Cliffs\" (lh 2): ") + bad + q(u".\n") + u8("- \"Run - Trap\" (+exec): ")
+            + bad + q(u".\n")
+            + u8("- \"Run - Two\\nlines\" (lh_4): в названии есть перенос строки или другой "
                  "управляющий символ."));
 }
 
 TEST_F(CampaignWindowTest, ListsEveryPackageWithItsCampaignsModesOrError)
 {
     MissionModes survival;
-    survival.survival = { { qs("harbor_sv"), qs("Harbor") } };
+    survival.survival = { { q(u"harbor_sv"), q(u"Harbor") } };
     addCampaign(
-        QStringLiteral("left4dead2/addons/workshop/1000000001.vpk"), qs("Harbor Stand"), survival);
+        QStringLiteral("left4dead2/addons/workshop/1000000001.vpk"), q(u"Harbor Stand"), survival);
     addPackage(QStringLiteral("left4dead2/addons/maps_only.vpk"),
-        { { qs("maps/arena_a.bsp"), "VBSP" }, { qs("maps/arena_b.bsp"), "VBSP" } });
+        { { q(u"maps/arena_a.bsp"), "VBSP" }, { q(u"maps/arena_b.bsp"), "VBSP" } });
     folder.write(QStringLiteral("left4dead2/addons/broken.vpk"), "<b>not a package</b>");
     open(true);
 
-    EXPECT_EQ(window->statusLabel->text(), qs("Addons: 3, campaigns: 1."));
-    const QTreeWidgetItem *broken = row(qs("broken.vpk"));
+    EXPECT_EQ(window->statusLabel->text(), q(u"Addons: 3, campaigns: 1."));
+    const QTreeWidgetItem *broken = row(q(u"broken.vpk"));
     ASSERT_NE(broken, nullptr);
     ASSERT_EQ(broken->childCount(), 1);
-    EXPECT_TRUE(broken->child(0)->text(0).startsWith(qs("Error: Package \"")))
+    EXPECT_TRUE(broken->child(0)->text(0).startsWith(u8("Error: Package \"")))
         << broken->child(0)->text(0).toStdString();
     EXPECT_EQ(
-        row(qs("maps_only.vpk"))->child(0)->text(0), qs("No campaign; maps: arena_a, arena_b."));
-    const QTreeWidgetItem *harbor = row(qs("missions/campaign.txt"), 1);
+        row(q(u"maps_only.vpk"))->child(0)->text(0), q(u"No campaign; maps: arena_a, arena_b."));
+    const QTreeWidgetItem *harbor = row(q(u"missions/campaign.txt"), 1);
     ASSERT_NE(harbor, nullptr);
     EXPECT_EQ(rowTexts(harbor),
-        (QStringList { qs("Harbor Stand"), qs("missions/campaign.txt"), QString(), QString(),
-            qs("0/1"), QString(), QString() }));
+        (QStringList { q(u"Harbor Stand"), q(u"missions/campaign.txt"), QString(), QString(),
+            q(u"0/1"), QString(), QString() }));
 
     // The error names the package and is shown as it is, markup and all.
     window->campaignTree->setCurrentItem(broken->child(0));
     EXPECT_EQ(window->detailsLabel->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(window->detailsLabel->text().contains(qs("left4dead2/addons/broken.vpk")));
+    EXPECT_TRUE(window->detailsLabel->text().contains(q(u"left4dead2/addons/broken.vpk")));
     EXPECT_FALSE(window->addButton->isEnabled());
 }
 
@@ -364,15 +363,15 @@ TEST_F(CampaignWindowTest, NoAddonFoldersSaySoAndRescanFindsNewPackages)
     open(false);
     EXPECT_EQ(window->campaignTree->topLevelItemCount(), 0);
     EXPECT_EQ(window->statusLabel->text(),
-        qs("В папках left4dead2\\addons и left4dead2\\addons\\workshop нет аддонов."));
+        q(u"В папках left4dead2\\addons и left4dead2\\addons\\workshop нет аддонов."));
     EXPECT_FALSE(window->addButton->isEnabled());
 
-    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), qs("Lighthouse Run"),
+    addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), q(u"Lighthouse Run"),
         lighthouseModes());
-    QTest::mouseClick(window->rescanButton, Qt::LeftButton);
+    click(window->rescanButton);
     ASSERT_TRUE(waitUntil([&] { return !window->scanning(); }));
-    EXPECT_EQ(window->statusLabel->text(), qs("Аддонов: 1, кампаний: 1."));
-    EXPECT_NE(row(qs("missions/campaign.txt"), 1), nullptr);
+    EXPECT_EQ(window->statusLabel->text(), q(u"Аддонов: 1, кампаний: 1."));
+    EXPECT_NE(row(q(u"missions/campaign.txt"), 1), nullptr);
 }
 
 } // namespace

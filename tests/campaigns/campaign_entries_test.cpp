@@ -7,7 +7,7 @@
 namespace corvane {
 namespace {
 
-QString qs(const char *text)
+QString u8(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -15,8 +15,8 @@ QString qs(const char *text)
 MissionDescription mission(const char *title, const char *map, const char *chapter)
 {
     MissionDescription mission;
-    mission.displayTitle = qs(title);
-    mission.setChapters(CampaignMode::Coop, { Chapter { qs(map), qs(chapter) } });
+    mission.displayTitle = u8(title);
+    mission.setChapters(CampaignMode::Coop, { Chapter { u8(map), u8(chapter) } });
     return mission;
 }
 
@@ -46,9 +46,9 @@ TEST(CampaignEntries, ShownNameIsTitleDashChapterWithFallbacks)
     for (const NameCase &c : kNames) {
         SCOPED_TRACE(c.name);
         const CampaignEntries entries = campaignEntries(mission(c.missionTitle, "lh_1", c.chapter),
-            qs(c.addonTitle), qs("lighthouse_pkg"), true);
+            u8(c.addonTitle), u8("lighthouse_pkg"), true);
         ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
-        EXPECT_EQ(entries.entries(CampaignMode::Coop)[0].displayName, qs(c.written));
+        EXPECT_EQ(entries.entries(CampaignMode::Coop)[0].displayName, u8(c.written));
         EXPECT_TRUE(entries.entries(CampaignMode::Coop)[0].refusal.isEmpty());
     }
 }
@@ -78,7 +78,7 @@ TEST(CampaignEntries, MapsMustBePlainAndNamesOneLine)
     for (const RefusalCase &c : kRefusals) {
         SCOPED_TRACE(c.name);
         const CampaignEntries entries
-            = campaignEntries(mission(c.title, c.map, c.chapter), QString(), qs("pkg"), true);
+            = campaignEntries(mission(c.title, c.map, c.chapter), QString(), u8("pkg"), true);
         ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
         EXPECT_EQ(!entries.entries(CampaignMode::Coop)[0].refusal.isEmpty(), c.refused)
             << entries.entries(CampaignMode::Coop)[0].refusal.toStdString();
@@ -88,12 +88,12 @@ TEST(CampaignEntries, MapsMustBePlainAndNamesOneLine)
 TEST(CampaignEntries, RealismPlaysTheCoopChaptersAndMapsAreListedOnce)
 {
     MissionDescription description;
-    description.displayTitle = qs("Run");
+    description.displayTitle = u8("Run");
     description.setChapters(CampaignMode::Coop,
-        { Chapter { qs("lh_1"), qs("Pier") }, Chapter { qs("lh_2"), qs("Cliffs") } });
-    description.setChapters(CampaignMode::Survival, { Chapter { qs("lh_3"), qs("Light") } });
-    description.setChapters(CampaignMode::Scavenge, { Chapter { qs("lh_2"), qs("Cliffs") } });
-    const CampaignEntries entries = campaignEntries(description, QString(), qs("pkg"), false);
+        { Chapter { u8("lh_1"), u8("Pier") }, Chapter { u8("lh_2"), u8("Cliffs") } });
+    description.setChapters(CampaignMode::Survival, { Chapter { u8("lh_3"), u8("Light") } });
+    description.setChapters(CampaignMode::Scavenge, { Chapter { u8("lh_2"), u8("Cliffs") } });
+    const CampaignEntries entries = campaignEntries(description, QString(), u8("pkg"), false);
     EXPECT_EQ(entries.supportedModes(),
         (QList<CampaignMode> { CampaignMode::Coop, CampaignMode::Survival, CampaignMode::Realism,
             CampaignMode::Scavenge }));
@@ -101,13 +101,13 @@ TEST(CampaignEntries, RealismPlaysTheCoopChaptersAndMapsAreListedOnce)
     QStringList maps;
     for (const CatalogueEntry &entry : entries.distinctMaps())
         maps.append(entry.map);
-    EXPECT_EQ(maps, (QStringList { qs("lh_1"), qs("lh_2"), qs("lh_3") }));
+    EXPECT_EQ(maps, (QStringList { u8("lh_1"), u8("lh_2"), u8("lh_3") }));
 }
 
 TEST(CampaignEntries, VisibleTextShowsControlCharacters)
 {
-    EXPECT_EQ(visibleText(u"a\nb\r\tc\x01"), qs("a\\nb\\r\\tc\\x01"));
-    EXPECT_EQ(visibleText(u"Маяк - Причал"), qs("Маяк - Причал"));
+    EXPECT_EQ(visibleText(u"a\nb\r\tc\x01"), u8("a\\nb\\r\\tc\\x01"));
+    EXPECT_EQ(visibleText(u"Маяк - Причал"), u8("Маяк - Причал"));
 }
 
 } // namespace
