@@ -67,10 +67,20 @@ QString refusal(const QString &map, const QString &displayName, bool english)
                                         "\"_\", \"-\" и \".\", и оно не может начинаться с \"-\" "
                                         "или \"+\"");
     }
+    if (map.size() > kMaxMapNameLength) {
+        return (english ? QStringLiteral("the map name is longer than %1 characters")
+                        : QStringLiteral("имя карты длиннее %1 символов"))
+            .arg(kMaxMapNameLength);
+    }
     if (hasControlCharacter(displayName)) {
         return english ? QStringLiteral("the name holds a line break or another control character")
                        : QStringLiteral("в названии есть перенос строки или другой управляющий "
                                         "символ");
+    }
+    if (displayName.size() > kMaxShownNameLength) {
+        return (english ? QStringLiteral("the name is longer than %1 characters")
+                        : QStringLiteral("название длиннее %1 символов"))
+            .arg(kMaxShownNameLength);
     }
     return QString();
 }

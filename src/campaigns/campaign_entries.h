@@ -46,7 +46,10 @@ struct CampaignEntries {
 // A map name must be one plain token (it goes on the game's command line)
 // and a shown name must be one line (it is one line of a list file); a
 // chapter that fails either is refused with the reason, never cleaned up
-// into something the author did not write.
+// into something the author did not write. Names longer than any real map's
+// or chapter's are refused too: they would only fill the map list.
+inline constexpr qsizetype kMaxMapNameLength = 128;
+inline constexpr qsizetype kMaxShownNameLength = 256;
 CampaignEntries campaignEntries(const MissionDescription &mission, const QString &addonTitle,
     const QString &packageName, bool english);
 

@@ -53,6 +53,12 @@ TEST(CampaignEntries, ShownNameIsTitleDashChapterWithFallbacks)
     }
 }
 
+// 128 characters of map name, and a shown name of 256 with "Run - ".
+const std::string kLongMap(128, 'm');
+const std::string kTooLongMap(129, 'm');
+const std::string kLongChapter(250, 'c');
+const std::string kTooLongChapter(251, 'c');
+
 struct RefusalCase {
     const char *name;
     const char *title;
@@ -71,6 +77,10 @@ const RefusalCase kRefusals[] = {
     { "ChapterWithTab", "Run", "lh_1", "Tab\tinside", true },
     { "TitleWithLineBreak", "Light\r\nhouse", "lh_1", "Pier", true },
     { "TitleWithLineSeparator", "Light\u2028house", "lh_1", "Pier", true },
+    { "LongestMap", "Run", kLongMap.data(), "Pier", false },
+    { "MapTooLong", "Run", kTooLongMap.data(), "Pier", true },
+    { "LongestName", "Run", "lh_1", kLongChapter.data(), false },
+    { "NameTooLong", "Run", "lh_1", kTooLongChapter.data(), true },
 };
 
 TEST(CampaignEntries, MapsMustBePlainAndNamesOneLine)
