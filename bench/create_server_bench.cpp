@@ -38,5 +38,5 @@ void BM_CreateServerParameters(benchmark::State &state, bool mutation)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_CreateServerParameters, mode, false);
-// The mutation's index line is checked as a plain token on the way.
+// The mutation's index line takes the place of the mode piece.
 BENCHMARK_CAPTURE(BM_CreateServerParameters, mutation, true);

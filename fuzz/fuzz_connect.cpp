@@ -1,10 +1,12 @@
 // The connect tab builds the game's command line from a typed or listed
 // address and free text; none of it may crash the launcher or lose the
-// blanks that keep one parameter from running into the next.
+// blanks that keep one parameter from running into the next, and a listed
+// address that passes the checks is one plain word.
 
 #include "fuzz_check.h"
 #include "fuzz_launch_input.h"
-#include "launch/connect_command.h"
+#include "launch/command_token.h"
+#include "launch/launch_checks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,16 +26,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     corvane::ConnectInputs inputs;
     inputs.password = consumeTyped(input, 16);
     inputs.address = corvane::chooseAddress(typed, listed);
+    inputs.addressTyped = !typed.isEmpty();
     inputs.options = corvane::fuzz::consumeStartOptions(input);
 
     FUZZ_CHECK(inputs.address == (typed.isEmpty() ? listed : typed), shown(inputs.address));
 
+    if (const auto refusal = corvane::checkConnect(inputs, input.ConsumeBool())) {
+        FUZZ_CHECK(!refusal->text.isEmpty(), shown(inputs.address));
+        return 0;
+    }
+    FUZZ_CHECK(!inputs.password.contains(u'"'), shown(inputs.password));
+    if (!inputs.addressTyped && !listed.isEmpty())
+        FUZZ_CHECK(corvane::isPlainAddress(listed), shown(listed));
     const QString parameters = corvane::connectParameters(inputs);
     FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
     FUZZ_CHECK(
         parameters.contains(QStringLiteral(" +connect ") + inputs.address), shown(parameters));
     if (!inputs.password.isEmpty())
-        FUZZ_CHECK(parameters.startsWith(QStringLiteral(" +password ") + inputs.password),
+        FUZZ_CHECK(parameters.startsWith(QStringLiteral(" +password ")
+                       + corvane::commandArgument(inputs.password)),
             shown(parameters));
     FUZZ_CHECK(parameters.endsWith(QChar(u' ') + inputs.options.extra), shown(parameters));
     return 0;

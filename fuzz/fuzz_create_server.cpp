@@ -1,13 +1,14 @@
 // The create tab turns whatever the player typed, and lines of downloaded
 // files, into the game's command line; none of it may crash the launcher, and
-// a mutation line must never get further commands past the token check.
+// nothing that passes the checks may split into further commands: map and
+// mutation lines are single tokens, port and slots digits, and the password
+// one argument.
 
-#include "common/failure.h"
 #include "fuzz_check.h"
 #include "fuzz_launch_input.h"
 #include "launch/command_token.h"
-#include "launch/create_server_command.h"
 #include "launch/difficulty.h"
+#include "launch/launch_checks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,26 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     corvane::CreateServerInputs inputs;
     inputs.modePiece = consumeTyped(input);
     inputs.mapName = consumeTyped(input);
+    inputs.mapLine = input.ConsumeIntegralInRange<int>(-1, 3);
     inputs.mutationListEnabled = input.ConsumeBool();
     inputs.mutationIndexLine = consumeTyped(input);
+    inputs.mutationLine = input.ConsumeIntegralInRange<int>(-1, 3);
     inputs.difficultyLabel = consumeDifficultyLabel(input);
     inputs.port = consumeTyped(input, 8);
     inputs.slots = consumeTyped(input, 4);
     inputs.password = consumeTyped(input, 16);
     inputs.options = corvane::fuzz::consumeStartOptions(input);
+    const bool english = input.ConsumeBool();
 
     const QString &mutation = inputs.mutationIndexLine;
-    const bool refused
-        = inputs.mutationListEnabled && !mutation.isEmpty() && !corvane::isPlainToken(mutation);
-    QString parameters;
-    try {
-        parameters = corvane::createServerParameters(inputs);
-    } catch (const corvane::Failure &failure) {
-        FUZZ_CHECK(refused, failure.text());
-        FUZZ_CHECK(!failure.text().isEmpty(), shown(mutation));
+    if (const auto refusal = corvane::checkCreateServer(inputs, english)) {
+        FUZZ_CHECK(!refusal->text.isEmpty(), shown(mutation));
         return 0;
     }
-    FUZZ_CHECK(!refused, shown(parameters));
+    FUZZ_CHECK(corvane::isPlainToken(inputs.mapName), shown(inputs.mapName));
+    if (inputs.mutationListEnabled)
+        FUZZ_CHECK(corvane::isPlainToken(mutation), shown(mutation));
+    FUZZ_CHECK(corvane::isPortText(inputs.port) && corvane::isSlotsText(inputs.slots),
+        shown(inputs.port + u'/' + inputs.slots));
+    FUZZ_CHECK(!inputs.password.contains(u'"'), shown(inputs.password));
+    const QString parameters = corvane::createServerParameters(inputs);
 
     FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
     FUZZ_CHECK(parameters.contains(QStringLiteral(" +map ") + inputs.mapName), shown(parameters));
@@ -71,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     else
         FUZZ_CHECK(parameters.contains(inputs.modePiece), shown(parameters));
     if (!inputs.password.isEmpty())
-        FUZZ_CHECK(parameters.contains(QStringLiteral(" +sv_password ") + inputs.password),
+        FUZZ_CHECK(parameters.contains(
+                       QStringLiteral(" +sv_password ") + corvane::commandArgument(inputs.password)),
             shown(parameters));
     const QString difficulty = corvane::difficultyPiece(inputs.difficultyLabel);
     FUZZ_CHECK(parameters.contains(difficulty), shown(parameters));

@@ -11,9 +11,10 @@ Launcher::Launcher(Desktop &desktop)
 {
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
     addMapDialog_ = std::make_unique<TForm2>(desktop, state_);
-    addServerDialog_ = std::make_unique<TForm3>(desktop, mainWindow_->servers(),
-                                      [main = mainWindow_.get()] { return main->currentServerRow(); });
-    editServerDialog_ = std::make_unique<TForm4>(desktop, mainWindow_->servers());
+    addServerDialog_ = std::make_unique<TForm3>(
+        desktop, state_, mainWindow_->servers(),
+        [main = mainWindow_.get()] { return main->currentServerRow(); });
+    editServerDialog_ = std::make_unique<TForm4>(desktop, state_, mainWindow_->servers());
     mainWindow_->setDialogs(addMapDialog_.get(), addServerDialog_.get(), editServerDialog_.get());
 }
 

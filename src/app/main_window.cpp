@@ -6,12 +6,14 @@
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/list_file.h"
+#include "common/text_excerpt.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/plain_text.h"
+#include "forms/warning_box.h"
 #include "forms/window_setup.h"
-#include "launch/connect_command.h"
-#include "launch/create_server_command.h"
 #include "launch/game_executable.h"
+#include "launch/launch_checks.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -347,8 +349,9 @@ void TForm1::ComboBox1Change()
 {
     const int index = ComboBox1->currentIndex();
     const QStringList &entries = ValueListEditor3.entries();
-    Label13->setText(index >= 0 && index < entries.size() ? KeyValueList::valueOf(entries.at(index))
-                                                           : QString());
+    setPlainTextFitted(Label13, index >= 0 && index < entries.size()
+                                    ? excerpt(KeyValueList::valueOf(entries.at(index)))
+                                    : QString());
 }
 
 StartOptions TForm1::startOptions() const
@@ -371,6 +374,18 @@ void TForm1::launchGame(const QString &program, const QString &parameters)
         close();
 }
 
+// Nothing starts while a field holds what the game could not take or a piece
+// of the command line is missing.
+bool TForm1::refused(const std::optional<LaunchRefusal> &refusal)
+{
+    if (!refusal)
+        return false;
+    if (refusal->box == LaunchRefusal::Box::Error)
+        throw Failure(refusal->text);
+    showWarning(desktop_, this, refusal->text, state_.englishInterface);
+    return true;
+}
+
 void TForm1::Button1Click()
 {
     const QString program = gameExecutable(state_.gameExe);
@@ -378,14 +393,21 @@ void TForm1::Button1Click()
     const GameMode *mode = findGameMode(ComboBox5->currentText());
     if (mode && mode->id != GameModeId::Mutations)
         inputs.modePiece = mode->commandPiece;
-    inputs.mapName = Memo1.line(ComboBox2->currentIndex());
+    inputs.mapLine = ComboBox2->currentIndex();
+    inputs.mapName = Memo1.line(inputs.mapLine);
+    inputs.mapFile = shownFileName(internalMapFile(mode ? mode->stem : gameModes().front().stem));
     inputs.mutationListEnabled = ComboBox1->isEnabled();
-    inputs.mutationIndexLine = Memo3.line(ComboBox1->currentIndex());
+    inputs.mutationLine = ComboBox1->currentIndex();
+    inputs.mutationIndexLine = Memo3.line(inputs.mutationLine);
+    inputs.mutationIndexFile =
+        shownFileName(mutationFiles(state_.mutationsMod, state_.englishInterface).index);
     inputs.difficultyLabel = ComboBox3->currentText();
     inputs.port = Edit1->text();
     inputs.slots = Edit2->text();
     inputs.password = Edit3->text();
     inputs.options = startOptions();
+    if (refused(checkCreateServer(inputs, state_.englishInterface)))
+        return;
     launchGame(program, createServerParameters(inputs));
 }
 
@@ -442,6 +464,9 @@ void TForm1::Button4Click()
     inputs.password = Edit6->text();
     inputs.options = startOptions();
     inputs.address = connectAddress();
+    inputs.addressTyped = !Edit7->text().isEmpty();
+    if (refused(checkConnect(inputs, state_.englishInterface)))
+        return;
     launchGame(program, connectParameters(inputs));
 }
 
@@ -450,8 +475,22 @@ void TForm1::ValueListEditor1SelectCell(int, int row)
     servers_.setSelectedRow(row);
 }
 
+// Like Add and Change, Clear never writes over a list the start-up could not
+// read: the file may hold servers the player has never seen.
 void TForm1::Button3Click()
 {
+    if (!servers_.inSyncWithFile()) {
+        const bool english = state_.englishInterface;
+        showWarning(desktop_, this,
+                    english ? QStringLiteral("The server list could not be read at start, so it "
+                                             "is not cleared: servers you have not seen would be "
+                                             "lost!")
+                            : QStringLiteral("Список серверов не удалось прочитать при запуске, "
+                                             "поэтому он не очищается: пропали бы серверы, "
+                                             "которых вы не видели!"),
+                    english);
+        return;
+    }
     servers_.clear();
     servers_.save();
 }

@@ -3,6 +3,7 @@
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_lines.h"
+#include "launch/launch_checks.h"
 #include "launch/start_options.h"
 #include "platform/ini_file.h"
 #include "servers/server_list.h"
@@ -141,6 +142,7 @@ private:
     corvane::StartOptions startOptions() const;
     void finishUpdate();
     void launchGame(const QString &program, const QString &parameters);
+    bool refused(const std::optional<corvane::LaunchRefusal> &refusal);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;

@@ -2,6 +2,7 @@
 
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/plain_text.h"
 #include "query/a2s_info.h"
 
 #include <QAbstractItemModel>
@@ -29,7 +30,6 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
                                 std::pair{details_, QRect(8, 28, 177, 14)},
                                 std::pair{status_, QRect(8, 42, 140, 14)},
                                 std::pair{lock_, QRect(148, 41, 14, 16)}}) {
-        label->setTextFormat(Qt::PlainText); // a server names itself
         label->move(place.topLeft());
         label->setFixedSize(place.size()); // the texts are elided to fit instead
     }
@@ -96,25 +96,28 @@ void ServerStatusPanel::setEnglish(bool english)
 
 void ServerStatusPanel::setName(const QString &name)
 {
-    name_->setText(name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
-    name_->setToolTip(name);
+    // A server names itself, and its name, map and version are shown as
+    // they are: in the labels and in their tooltips.
+    setPlainText(name_, name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
+    setPlainToolTip(name_, name);
+    shownName_ = name;
 }
 
 void ServerStatusPanel::showNoServer()
 {
     setName(QString());
-    details_->clear();
-    status_->setText(text("Сервер не выбран", "No server chosen"));
-    status_->setToolTip(QString());
+    setDetails(QString());
+    setPlainText(status_, text("Сервер не выбран", "No server chosen"));
+    setPlainToolTip(status_, QString());
     lock_->hide();
 }
 
 void ServerStatusPanel::showQuerying(const QString &address)
 {
     setName(address);
-    details_->clear();
-    status_->setText(text("Опрос…", "Asking…"));
-    status_->setToolTip(QString());
+    setDetails(QString());
+    setPlainText(status_, text("Опрос…", "Asking…"));
+    setPlainToolTip(status_, QString());
     lock_->hide();
 }
 
@@ -124,33 +127,40 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
     QString players = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
     if (info.bots > 0)
         players += text(", ботов: %1", ", bots: %1").arg(info.bots);
-    details_->setText(details_->fontMetrics().elidedText(
-        QStringLiteral("%1 · %2").arg(info.map, players), Qt::ElideMiddle, details_->width()));
-    details_->setToolTip(QStringLiteral("%1 · %2").arg(info.map, players));
+    setDetails(QStringLiteral("%1 · %2").arg(info.map, players));
     QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
-    status_->setText(status);
-    status_->setToolTip(info.version.isEmpty() ? QString() : text("Версия %1", "Version %1").arg(info.version));
+    setPlainText(status_, status);
+    const QString version = text("Версия %1", "Version %1").arg(info.version);
+    setPlainToolTip(status_, info.version.isEmpty() ? QString() : version);
     lock_->setVisible(info.password);
 }
 
 void ServerStatusPanel::showNoAnswer(const QString &reason)
 {
-    details_->clear();
-    status_->setText(text("Нет ответа", "No answer"));
-    status_->setToolTip(reason);
+    setDetails(QString());
+    setPlainText(status_, text("Нет ответа", "No answer"));
+    setPlainToolTip(status_, reason);
     lock_->hide();
+}
+
+void ServerStatusPanel::setDetails(const QString &details)
+{
+    setPlainText(details_, details_->fontMetrics().elidedText(details, Qt::ElideMiddle,
+                                                              details_->width()));
+    setPlainToolTip(details_, details);
+    shownDetails_ = details;
 }
 
 QString ServerStatusPanel::nameText() const
 {
-    return name_->toolTip();
+    return shownName_;
 }
 
 QString ServerStatusPanel::detailsText() const
 {
-    return details_->toolTip().isEmpty() ? details_->text() : details_->toolTip();
+    return shownDetails_;
 }
 
 QString ServerStatusPanel::statusText() const

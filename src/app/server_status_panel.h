@@ -40,17 +40,21 @@ public:
     void showAnswer(const ServerInfo &info, int pingMs);
     void showNoAnswer(const QString &reason);
 
-    // Texts as shown, for tests and accessibility.
+    // The whole texts, before they are cut to fit their labels.
     QString nameText() const;
     QString detailsText() const;
     QString statusText() const;
     bool showsLock() const;
 
     QToolButton *refreshButton() const { return refresh_; }
+    QLabel *nameLabel() const { return name_; }
+    QLabel *detailsLabel() const { return details_; }
+    QLabel *statusLabel() const { return status_; }
 
 private:
     QString text(const char *russian, const char *english) const;
     void setName(const QString &name);
+    void setDetails(const QString &details);
 
     Desktop &desktop_;
     std::function<QString()> address_;
@@ -62,6 +66,8 @@ private:
     QLabel *status_;
     QLabel *lock_;
     QToolButton *refresh_;
+    QString shownName_;
+    QString shownDetails_;
 };
 
 } // namespace corvane

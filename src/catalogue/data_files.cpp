@@ -1,5 +1,7 @@
 #include "catalogue/data_files.h"
 
+#include <QDir>
+
 namespace corvane {
 
 namespace {
@@ -91,6 +93,11 @@ QString workshopAddonFolder()
 QString defaultGameExecutable()
 {
     return QStringLiteral("left4dead2.exe");
+}
+
+QString shownFileName(const QString &name)
+{
+    return QDir::toNativeSeparators(QString(name).replace(u'\\', u'/'));
 }
 
 } // namespace corvane

@@ -42,4 +42,8 @@ QString addonFolder();            // left4dead2\addons
 QString workshopAddonFolder();    // left4dead2\addons\workshop
 QString defaultGameExecutable();  // left4dead2.exe
 
+// A name above as the player's system writes it, for messages:
+// "launcher_config/map_coop_ori.txt" on Linux, with "\" on Windows.
+QString shownFileName(const QString &name);
+
 } // namespace corvane

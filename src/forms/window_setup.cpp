@@ -1,5 +1,7 @@
 #include "forms/window_setup.h"
 
+#include "forms/one_line_field.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -21,6 +23,7 @@ void setUpFixedWindow(QWidget *window)
     // are, never taken for markup.
     for (QLabel *label : window->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    keepFieldsOnOneLine(window);
     window->setFixedSize(window->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->size());

@@ -11,7 +11,8 @@ namespace corvane {
 // makes Qt restyle every control once more.
 Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind = Qt::Window);
 
-// Fixed size as laid out, centred on the screen.
+// Fixed size as laid out, centred on the screen; labels show plain text and
+// every field keeps to one line.
 void setUpFixedWindow(QWidget *window);
 
 // Shows a modeless window, or only brings it to the front when it is open

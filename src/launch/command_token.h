@@ -10,7 +10,20 @@ namespace corvane {
 // words on the game's command line nor be read as an option of its own.
 bool isPlainToken(QStringView text);
 
-// The text of the error shown when a value fails isPlainToken.
-QString notPlainTokenText(QStringView what, QStringView value);
+// A server address as one plain word: a host name or IPv4 address (ASCII
+// letters, digits, "-", "_" and ".", not beginning with "-"), or an IPv6
+// address in brackets, either optionally followed by ":" and a port from 1
+// to 65535.
+bool isPlainAddress(QStringView text);
+
+// Empty, or decimal digits only; a port must also not exceed 65535.
+bool isPortText(QStringView text);
+bool isSlotsText(QStringView text);
+
+// The text as one argument of the game's command line, split by Qt's
+// QProcess::splitCommand on Linux and by the C runtime's rules on Windows:
+// as it is when it holds no blank, else in double quotes. The text must not
+// hold a double quote itself.
+QString commandArgument(QStringView text);
 
 } // namespace corvane

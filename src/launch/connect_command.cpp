@@ -1,5 +1,7 @@
 #include "launch/connect_command.h"
 
+#include "launch/command_token.h"
+
 namespace corvane {
 
 QString connectParameters(const ConnectInputs &inputs)
@@ -7,7 +9,7 @@ QString connectParameters(const ConnectInputs &inputs)
     const StartOptions &options = inputs.options;
     QString parameters;
     if (!inputs.password.isEmpty())
-        parameters += QStringLiteral(" +password ") + inputs.password;
+        parameters += QStringLiteral(" +password ") + commandArgument(inputs.password);
     // The blank before the extra text is always there, so it never runs into
     // the address or an option value.
     parameters += consolePiece(options)

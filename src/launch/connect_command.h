@@ -8,12 +8,14 @@ namespace corvane {
 
 // What the connect tab holds when the player joins a server.
 struct ConnectInputs {
-    QString password;
-    QString address; // may be empty
+    QString password; // as one argument when it holds blanks
+    QString address;  // may be empty
     StartOptions options;
+    bool addressTyped = false; // typed by the player, not taken from the server list
 };
 
-// The game's parameters for joining a server.
+// The game's parameters for joining a server, from inputs that passed
+// checkConnect.
 QString connectParameters(const ConnectInputs &inputs);
 
 // The typed address wins whenever the field holds anything, blanks included.

@@ -1,6 +1,5 @@
 #include "launch/create_server_command.h"
 
-#include "common/failure.h"
 #include "launch/command_token.h"
 #include "launch/difficulty.h"
 
@@ -12,17 +11,14 @@ QString modePiece(const CreateServerInputs &inputs)
 {
     if (!inputs.mutationListEnabled)
         return inputs.modePiece;
-    // The index comes from a downloaded file; a line like "x +exec cfg"
-    // would otherwise smuggle further commands into the game.
-    const QString &value = inputs.mutationIndexLine;
-    if (!value.isEmpty() && !isPlainToken(value))
-        throw Failure(notPlainTokenText(u"mutation", value));
-    return QStringLiteral(" +mp_gamemode ") + value;
+    return QStringLiteral(" +mp_gamemode ") + inputs.mutationIndexLine;
 }
 
 QString passwordPiece(const QString &password)
 {
-    return password.isEmpty() ? QString() : QStringLiteral(" +sv_password ") + password;
+    if (password.isEmpty())
+        return {};
+    return QStringLiteral(" +sv_password ") + commandArgument(password);
 }
 
 QString extraPiece(const QString &extra)

@@ -5,6 +5,7 @@
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 #include "forms/error_box.h"
+#include "forms/warning_box.h"
 #include "forms/window_setup.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -20,6 +21,19 @@ const GameMode *mapMode(QStringView label)
     return mode && mode->id != GameModeId::Mutations ? mode : nullptr;
 }
 
+// The game wants a map's name without its extension after "+map", so the
+// suggestions are offered that way.
+QStringList mapNames(const QStringList &fileNames)
+{
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (const QString &fileName : fileNames) {
+        const bool bsp = fileName.endsWith(QStringLiteral(".bsp"), Qt::CaseInsensitive);
+        names.append(bsp ? fileName.chopped(4) : fileName);
+    }
+    return names;
+}
+
 } // namespace
 
 TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
@@ -28,6 +42,8 @@ TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
     setWindowFlags(fixedWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint));
     setupUi(this);
     setUpFixedWindow(this);
+    // Typing a name and pressing Enter must not make it a suggestion.
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
@@ -41,7 +57,7 @@ void TForm2::FormCreate()
     Memo2.load(displayMapFile(campaign, state_.englishInterface));
     ComboBox2->clear();
     ComboBox2->clearEditText();
-    ComboBox2->addItems(listEntries(gameMapsPattern()));
+    ComboBox2->addItems(mapNames(listEntries(gameMapsPattern())));
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(0);
 }
@@ -70,24 +86,40 @@ void TForm2::Button1Click()
     const bool english = state_.englishInterface;
     const GameMode *mode = mapMode(ComboBox1->currentText());
     if (Edit2->text().isEmpty() || ComboBox2->currentText().isEmpty() || !mode) {
-        desktop_.showMessage(this,
-                             english ? QStringLiteral("Not all fields are filled!")
-                                     : QStringLiteral("Не все поля заполнены!"),
-                             english ? QStringLiteral("Error") : QStringLiteral("Ошибка"),
-                             MessageIcon::Warning);
+        showWarning(desktop_, this,
+                    english ? QStringLiteral("Not all fields are filled!")
+                            : QStringLiteral("Не все поля заполнены!"),
+                    english);
         return;
     }
     // Read afresh: a mode switch whose reading failed leaves the lists
     // holding another mode's lines, which must not go into this mode's files.
-    Memo1.load(internalMapFile(mode->stem));
-    Memo2.load(displayMapFile(mode->stem, english));
+    const QString internalFile = internalMapFile(mode->stem);
+    const QString displayFile = displayMapFile(mode->stem, english);
+    Memo1.load(internalFile);
+    Memo2.load(displayFile);
+    // Files already out of step would pair the new map with another's name.
+    if (Memo1.lineCount() != Memo2.lineCount()) {
+        const QString text = english
+            ? QStringLiteral("The files \"%1\" (lines: %2) and \"%3\" (lines: %4) have different "
+                             "numbers of lines, so the map would not be paired with its name. "
+                             "Nothing was added.")
+            : QStringLiteral("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число "
+                             "строк, и карта не совпала бы со своим названием. Ничего не "
+                             "добавлено.");
+        showWarning(desktop_, this,
+                    text.arg(shownFileName(internalFile), QString::number(Memo1.lineCount()),
+                             shownFileName(displayFile), QString::number(Memo2.lineCount())),
+                    english);
+        return;
+    }
     const QString internalBefore = Memo1.text();
     const QString displayBefore = Memo2.text();
     Memo1.append(ComboBox2->currentText());
     Memo2.append(Edit2->text());
     try {
-        writeFilesTogether({{internalMapFile(mode->stem), encodeFileText(Memo1.text())},
-                            {displayMapFile(mode->stem, english), encodeFileText(Memo2.text())}});
+        writeFilesTogether({{internalFile, encodeFileText(Memo1.text())},
+                            {displayFile, encodeFileText(Memo2.text())}});
     } catch (...) {
         Memo1.setText(internalBefore);
         Memo2.setText(displayBefore);

@@ -5,9 +5,9 @@
 
 using namespace corvane;
 
-TForm3::TForm3(Desktop &desktop, ServerList &servers, std::function<int()> currentRow,
-               QWidget *parent)
-    : ServerDialog(desktop, servers, parent), currentRow_(std::move(currentRow))
+TForm3::TForm3(Desktop &desktop, const LauncherState &state, ServerList &servers,
+               std::function<int()> currentRow, QWidget *parent)
+    : ServerDialog(desktop, state, servers, parent), currentRow_(std::move(currentRow))
 {
     setupUi(this);
     finishSetUp(Button1, Button2);
@@ -23,6 +23,8 @@ void TForm3::Button1Click()
 {
     const QString name = Edit1->text();
     const QString address = Edit2->text();
+    if (nameRefused(name))
+        return;
     const int row = currentRow_ ? currentRow_() : 1;
     const bool blankEntry = row >= 1 && row <= servers_.count() && servers_.cell(0, row).isEmpty()
                             && servers_.cell(1, row).isEmpty();

@@ -13,8 +13,9 @@ class TForm3 : public corvane::ServerDialog, public Ui::TForm3 {
     Q_OBJECT
 public:
     // `currentRow` tells the grid's highlighted row (1 until the player picks one).
-    TForm3(corvane::Desktop &desktop, corvane::ServerList &servers,
-           std::function<int()> currentRow, QWidget *parent = nullptr);
+    TForm3(corvane::Desktop &desktop, const corvane::LauncherState &state,
+           corvane::ServerList &servers, std::function<int()> currentRow,
+           QWidget *parent = nullptr);
 
     void FormShow() override;
     void Button1Click() override;

@@ -4,8 +4,9 @@
 
 using namespace corvane;
 
-TForm4::TForm4(Desktop &desktop, ServerList &servers, QWidget *parent)
-    : ServerDialog(desktop, servers, parent)
+TForm4::TForm4(Desktop &desktop, const LauncherState &state, ServerList &servers,
+               QWidget *parent)
+    : ServerDialog(desktop, state, servers, parent)
 {
     setupUi(this);
     finishSetUp(Button1, Button2);
@@ -20,6 +21,8 @@ void TForm4::FormShow()
 
 void TForm4::Button1Click()
 {
+    if (nameRefused(Edit1->text()))
+        return;
     const int row = servers_.targetRow();
     servers_.setCell(0, row, Edit1->text());
     servers_.setCell(1, row, Edit2->text());

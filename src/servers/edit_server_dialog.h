@@ -10,7 +10,8 @@
 class TForm4 : public corvane::ServerDialog, public Ui::TForm4 {
     Q_OBJECT
 public:
-    TForm4(corvane::Desktop &desktop, corvane::ServerList &servers, QWidget *parent = nullptr);
+    TForm4(corvane::Desktop &desktop, const corvane::LauncherState &state,
+           corvane::ServerList &servers, QWidget *parent = nullptr);
 
     void FormShow() override;
     void Button1Click() override;

@@ -1,6 +1,7 @@
 #include "servers/server_dialog.h"
 
 #include "forms/error_box.h"
+#include "forms/warning_box.h"
 #include "forms/window_setup.h"
 #include "servers/server_list.h"
 
@@ -9,8 +10,10 @@
 
 namespace corvane {
 
-ServerDialog::ServerDialog(Desktop &desktop, ServerList &servers, QWidget *parent)
-    : QWidget(parent, fixedWindowFlags(Qt::Tool)), desktop_(desktop), servers_(servers)
+ServerDialog::ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
+                           QWidget *parent)
+    : QWidget(parent, fixedWindowFlags(Qt::Tool)), desktop_(desktop), state_(state),
+      servers_(servers)
 {
 }
 
@@ -31,6 +34,18 @@ void ServerDialog::saveAfterEdit()
     if (!servers_.inSyncWithFile())
         return;
     guarded(desktop_, this, [this] { servers_.save(); });
+}
+
+bool ServerDialog::nameRefused(const QString &name)
+{
+    if (!name.contains(u'='))
+        return false;
+    const bool english = state_.englishInterface;
+    showWarning(desktop_, this,
+                english ? QStringLiteral("Server name: the \"=\" sign is not allowed!")
+                        : QStringLiteral("Название сервера: знак \"=\" не допускается!"),
+                english);
+    return true;
 }
 
 void ServerDialog::showEvent(QShowEvent *event)

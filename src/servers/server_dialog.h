@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/launcher_state.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -22,7 +24,8 @@ public:
     void Button2Click();
 
 protected:
-    ServerDialog(Desktop &desktop, ServerList &servers, QWidget *parent);
+    ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
+                 QWidget *parent);
 
     // After the form's controls are made: fixes the window's size and
     // place, and connects the two buttons.
@@ -32,9 +35,14 @@ protected:
     // killed loses nothing; a list the start-up never read stays unwritten.
     void saveAfterEdit();
 
+    // The file keeps a name and its address apart by the first "=", so a
+    // name cannot hold one: warns and says so when it does.
+    bool nameRefused(const QString &name);
+
     void showEvent(QShowEvent *event) override;
 
     Desktop &desktop_;
+    const LauncherState &state_;
     ServerList &servers_;
 };
 

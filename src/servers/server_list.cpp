@@ -47,10 +47,7 @@ void ServerList::clear()
 
 int ServerList::targetRow() const
 {
-    const QString name = cell(0, selectedRow_);
-    if (name == kRussianGridTitles.name || name == kEnglishGridTitles.name)
-        return 1;
-    return selectedRow_;
+    return selectedRow_ == 0 ? 1 : selectedRow_;
 }
 
 void ServerList::load()

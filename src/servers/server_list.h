@@ -7,8 +7,7 @@
 
 namespace corvane {
 
-// The grid's title row in either language. A selected row that reads like
-// the title is taken for no selection.
+// The grid's title row in either language.
 struct GridTitles {
     QStringView name;
     QStringView address;
@@ -37,7 +36,8 @@ public:
     int selectedRow() const { return selectedRow_; }
     void setSelectedRow(int row) { selectedRow_ = row; }
     // The row the edit dialog and the connect button act on: the selected
-    // row, or row 1 when the selected row reads as a title.
+    // row, or row 1 while the selection is the title row. Known by its
+    // place, so an entry named like the title is an entry like any other.
     int targetRow() const;
 
     // Whether the list holds what the file held (it was loaded or saved), so

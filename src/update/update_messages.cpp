@@ -1,5 +1,7 @@
 #include "update/update_messages.h"
 
+#include "common/text_excerpt.h"
+
 namespace corvane {
 
 QString programVersion()
@@ -15,7 +17,8 @@ std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english
         ? QStringLiteral("The new version is found out: (%1). "
                          "It is recommended to update the program!")
         : QStringLiteral("Обнаружена новая версия (%1). Рекомендуется обновить программу!");
-    return UpdateMessage { text.arg(note), QStringLiteral("Corvane update") };
+    // A downloaded note may be anything; the box shows only its beginning.
+    return UpdateMessage { text.arg(excerpt(note)), QStringLiteral("Corvane update") };
 }
 
 UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english)

@@ -4,6 +4,8 @@
 #include "support/named_cases.h"
 #include "support/test_text.h"
 
+#include <QTextDocument>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -172,4 +174,31 @@ TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutation
     form->Button1Click();
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.startsWith(QStringLiteral(" +map my_map +mp_gamemode mutation1")));
+}
+
+// A description comes from a downloaded list: the label shows as much of
+// its first 1,000 characters as fits, and its tooltip holds them all.
+TEST_F(LauncherTest, ALongMutationDescriptionIsCutToFitItsLabel)
+{
+    const QString words = QStringLiteral("<b>word</b> ").repeated(500);
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
+                     QStringLiteral("Long=%1\r\nShort=Fits\r\n").arg(words));
+    start();
+    const QString shown = form->Label13->text();
+    EXPECT_EQ(form->Label13->textFormat(), Qt::PlainText);
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(words.startsWith(shown.chopped(1)));
+    EXPECT_GT(shown.size(), 40);
+    const QRect needed = form->Label13->fontMetrics().boundingRect(
+        QRect(0, 0, form->Label13->width(), 10000), Qt::TextWordWrap, shown);
+    EXPECT_LE(needed.height(), form->Label13->height());
+    EXPECT_EQ(form->Label13->size(), QSize(189, 56));
+    QTextDocument tip;
+    tip.setHtml(form->Label13->toolTip());
+    EXPECT_EQ(tip.toPlainText(), words.first(1000) + QChar(0x2026));
+
+    pick(form->ComboBox5, 5);
+    pick(form->ComboBox1, 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Fits"));
+    EXPECT_TRUE(form->Label13->toolTip().isEmpty());
 }

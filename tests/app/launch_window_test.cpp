@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTest>
 #include <QThread>
 
 using namespace corvane;
@@ -84,6 +85,138 @@ TEST_F(LaunchTest, MutationsModeUsesTheSelectedIndexLineAndRefusesOneThatIsNotAT
     EXPECT_TRUE(desktop.errors().front().text.contains(QStringLiteral("\"mutation2 +exec evil\"")));
 }
 
+// What the player typed is checked at the press: a warning names the field,
+// and nothing starts; the neighbouring ordinary values still start the game.
+TEST_F(LaunchTest, CreateServerWarnsAboutFieldsTheGameCouldNotTake)
+{
+    const struct {
+        const char *what;
+        const char *port;
+        const char *slots;
+        const char *password;
+        const char *warning; // Russian; none: the game starts
+    } cases[] = {
+        {"ordinary", "27015", "8", "secret", nullptr},
+        {"empty port and slots", "", "", "", nullptr},
+        {"password with blanks", "27015", "8", "a b", nullptr},
+        {"port too high", "65536", "8", "", "Порт: допускаются только цифры, не больше 65535!"},
+        {"port with a command", "27015 +exec evil.cfg", "8", "",
+         "Порт: допускаются только цифры, не больше 65535!"},
+        {"slots not digits", "27015", "8 -insecure", "", "Слоты: допускаются только цифры!"},
+        {"password with a quote", "27015", "8", "a\" +rcon_password \"b",
+         "Пароль: двойная кавычка (\") не допускается!"},
+    };
+    folder.makeRussian();
+    start();
+    form->show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.messages.clear();
+        desktop.started.clear();
+        form->Edit1->setText(QString::fromUtf8(c.port));
+        form->Edit2->setText(QString::fromUtf8(c.slots));
+        form->Edit3->setText(QString::fromUtf8(c.password));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        if (!c.warning) {
+            EXPECT_TRUE(desktop.messages.empty());
+            EXPECT_EQ(desktop.started.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(desktop.started.empty());
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, QString::fromUtf8(c.warning));
+        EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Ошибка"));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+    }
+}
+
+// A map or a mutation without its line in the paired file would start the
+// game with "+map " or "+mp_gamemode " and nothing after it.
+TEST_F(LaunchTest, NothingStartsWhenTheSelectedMapOrMutationHasNoLine)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/map_coop_ori.txt"),
+                     QStringLiteral("coop_map1\r\n"));
+    folder.writeUtf8(QStringLiteral("launcher_config/mut_index.txt"), QStringLiteral("mutation1\r\n\r\n"));
+    folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
+                     QStringLiteral("One=1\r\nTwo=2\r\nThree=3\r\n"));
+    start();
+    pick(form->ComboBox2, 1);
+    Q_EMIT form->Button1->clicked();
+    pick(form->ComboBox2, 0);
+    pick(form->ComboBox5, 5);
+    for (int mutation : {1, 2}) {
+        pick(form->ComboBox1, mutation);
+        Q_EMIT form->Button1->clicked();
+    }
+    pick(form->ComboBox1, 0);
+    Q_EMIT form->Button1->clicked();
+
+    EXPECT_EQ(messageTexts(),
+              QStringList({QStringLiteral("The file \"launcher_config/map_coop_ori.txt\" has no name "
+                                          "for the selected map (line 2)!"),
+                           QStringLiteral("The file \"launcher_config/mut_index.txt\" has no line for "
+                                          "the selected mutation (line 2)!"),
+                           QStringLiteral("The file \"launcher_config/mut_index.txt\" has no line for "
+                                          "the selected mutation (line 3)!")}));
+    for (const RecordedMessage &message : desktop.messages)
+        EXPECT_EQ(message.icon, MessageIcon::Warning);
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_TRUE(desktop.started[0].parameters.startsWith(
+        QStringLiteral(" +map coop_map1 +mp_gamemode mutation1 +port")));
+}
+
+TEST_F(LaunchTest, AMapNameFromTheFileThatIsNotOneWordIsNamedInTheErrorBox)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/map_coop_ori.txt"),
+                     QStringLiteral("coop_map1 +exec evil.cfg\r\ncoop_map2\r\n"));
+    start();
+    Q_EMIT form->Button1->clicked();
+    EXPECT_TRUE(desktop.started.empty());
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_TRUE(desktop.errors()[0].text.startsWith(
+        QStringLiteral("Invalid map value \"coop_map1 +exec evil.cfg\".")));
+    EXPECT_EQ(desktop.errors()[0].title, QStringLiteral("Corvane"));
+}
+
+TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
+{
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+                     QStringLiteral("Evil=127.0.0.1:27015 +exec evil.cfg\r\n"
+                                    "Six=[2001:db8::1]:27015\r\n"
+                                    "Server name:=game.example.org:27016\r\n"));
+    start();
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_TRUE(desktop.started.empty());
+    ASSERT_EQ(desktop.errors().size(), 1u);
+    EXPECT_EQ(desktop.errors()[0].text,
+              QStringLiteral("Invalid server address \"127.0.0.1:27015 +exec evil.cfg\". Only a host "
+                             "name, an IPv4 address or an IPv6 address in brackets is allowed, "
+                             "optionally followed by \":\" and a port."));
+
+    // The neighbours start; an entry named like the title is one like any other.
+    for (int row : {1, 2}) {
+        form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(row, 0));
+        QTest::mouseClick(form->Button4, Qt::LeftButton);
+    }
+    ASSERT_EQ(desktop.started.size(), 2u);
+    EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +connect [2001:db8::1]:27015 "));
+    EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +connect game.example.org:27016 "));
+
+    desktop.messages.clear();
+    form->Edit7->setText(QStringLiteral("1.2.3.4\" +exec \"evil"));
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    form->Edit7->setText(QStringLiteral("1.2.3.4"));
+    form->Edit6->setText(QStringLiteral("pass\"word"));
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(),
+              QStringList({QStringLiteral("Fast connection: the double quote (\") is not allowed!"),
+                           QStringLiteral("Password: the double quote (\") is not allowed!")}));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(desktop.started.size(), 2u);
+}
+
 TEST_F(LaunchTest, ConnectUsesTheTypedAddressElseTheTargetRow)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
@@ -96,9 +229,9 @@ TEST_F(LaunchTest, ConnectUsesTheTypedAddressElseTheTargetRow)
     form->Edit7->setText(QStringLiteral("  "));
     form->Button4Click();
     ASSERT_EQ(desktop.started.size(), 3u);
-    EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password pass word +connect 10.0.0.1:27015 "));
-    EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +password pass word +connect 10.0.0.2:27016 "));
-    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password pass word +connect    "));
+    EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.1:27015 "));
+    EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.2:27016 "));
+    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password \"pass word\" +connect    "));
 }
 
 TEST_F(LaunchTest, ExistingGameExeSettingIsStartedAndAMissingOneFallsBack)
@@ -177,4 +310,34 @@ TEST_F(LaunchTest, AMissingGameIsReportedWithItsPath)
     EXPECT_EQ(realDesktop.errors().front().text,
               QStringLiteral("Cannot start \"%1/left4dead2.exe\". No such file or directory.")
                   .arg(folder.path()));
+}
+
+// The game gets the typed password whole, blanks and all, as one argument.
+TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
+{
+    installGame();
+    StartingDesktop realDesktop(folder.folder());
+    Launcher real(realDesktop);
+    TForm1 &window = real.mainWindow();
+    const QString passwords[] = {QStringLiteral("two words"), QStringLiteral("  "),
+                                 QStringLiteral(" pass\\ word\\")};
+    for (const QString &password : passwords) {
+        SCOPED_TRACE(password.toStdString());
+        folder.remove(QStringLiteral("game_arguments.txt"));
+        window.Edit3->setText(password);
+        window.Button1Click();
+        const QStringList created = recordedArguments(folder);
+        const qsizetype at = created.indexOf(QStringLiteral("+sv_password"));
+        ASSERT_GE(at, 0) << created.join(u'|').toStdString();
+        EXPECT_EQ(created.mid(at + 1), QStringList{password});
+
+        folder.remove(QStringLiteral("game_arguments.txt"));
+        window.Edit6->setText(password);
+        window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
+        window.Button4Click();
+        EXPECT_EQ(recordedArguments(folder),
+                  QStringList({QStringLiteral("+password"), password, QStringLiteral("+connect"),
+                               QStringLiteral("127.0.0.1:27015")}));
+    }
+    EXPECT_TRUE(realDesktop.messages.empty());
 }

@@ -4,7 +4,12 @@
 #include "support/fake_a2s_server.h"
 #include "support/wait.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -44,6 +49,30 @@ protected:
     FakeA2sServer second{FakeA2sServer::Behaviour::ChallengeThenAnswer};
     FakeA2sServer typed;
 };
+
+// What the player reads in a control's tooltip: it is shown as Qt shows it,
+// as rich text whenever it looks like markup.
+QString shownToolTip(QWidget *control)
+{
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    QString shown = QStringLiteral("<no tooltip shown>");
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *tip = qobject_cast<QLabel *>(widget);
+        if (!tip || widget->objectName() != QStringLiteral("qtooltip_label") || !tip->isVisible())
+            continue;
+        shown = tip->text();
+        if (tip->textFormat() == Qt::RichText
+            || (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+            QTextDocument document;
+            document.setHtml(shown);
+            EXPECT_FALSE(document.toHtml().contains(QStringLiteral("<img")));
+            shown = document.toPlainText();
+        }
+    }
+    QToolTip::hideText();
+    return shown;
+}
 
 } // namespace
 
@@ -97,4 +126,42 @@ TEST_F(ServerStatusTest, EmptyListAndNoTypedAddressAskNothing)
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().statusText(), QStringLiteral("No server chosen"));
     EXPECT_EQ(panel().title(), QStringLiteral("Server status"));
+}
+
+// A game server names itself, its map and its version; none of them is taken
+// for markup, in the labels or in their tooltips.
+TEST_F(ServerStatusTest, MarkupFromTheServerIsShownAsItIsEverywhere)
+{
+    const QByteArray image = "<img src=\"" + folder.file(QStringLiteral("x.png")).toUtf8() + "\">";
+    FakeServerInfo info;
+    info.name = image + "<b>Name</b>";
+    info.map = "<b>map</b>" + image;
+    info.version = "<i>1.0</i>" + image;
+    first.setInfo(info);
+    start();
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    const QString name = QString::fromUtf8(info.name);
+    ASSERT_TRUE(showsServer(info.name.constData()));
+
+    const QString details = QString::fromUtf8(info.map) + QStringLiteral(" · 3/8, bots: 2");
+    EXPECT_EQ(panel().detailsText(), details);
+    QLabel *labels[] = {panel().nameLabel(), panel().detailsLabel(), panel().statusLabel()};
+    for (QLabel *label : labels)
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    // The labels show as much as fits, cut with an ellipsis, tags and all.
+    EXPECT_TRUE(panel().nameLabel()->text().startsWith(QStringLiteral("<img src=\"")));
+    EXPECT_EQ(shownToolTip(panel().nameLabel()), name);
+    EXPECT_EQ(shownToolTip(panel().detailsLabel()), details);
+    EXPECT_EQ(shownToolTip(panel().statusLabel()),
+              QStringLiteral("Version ") + QString::fromUtf8(info.version));
+
+    // The reason a typed address gives no answer names the address.
+    const QString typed = QStringLiteral("<b>no</b><img src=\"y.png\">");
+    form->Edit7->setText(typed);
+    ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("No answer"); }));
+    EXPECT_EQ(panel().nameText(), typed);
+    EXPECT_EQ(shownToolTip(panel().nameLabel()), typed);
+    EXPECT_EQ(shownToolTip(panel().statusLabel()),
+              QStringLiteral("\"%1\" is not a server address").arg(typed));
 }

@@ -6,11 +6,13 @@
 #include "support/named_cases.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -277,4 +279,31 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
     for (QWidget *window : windows)
         for (QLabel *label : window->findChildren<QLabel *>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
+// Every field of every window keeps to one line and takes long texts, the
+// add-map dialog's editable map list included.
+TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
+{
+    start();
+    QWidget *windows[] = { form, &launcher->addMapDialog(), &launcher->addServerDialog(),
+        &launcher->editServerDialog() };
+    int fields = 0;
+    for (QWidget *window : windows) {
+        for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            ++fields;
+            field->setText(QStringLiteral("a\r\nb\tc") + QString(40000, u'x'));
+            EXPECT_EQ(field->text(), QStringLiteral("a b c") + QString(40000, u'x'));
+        }
+    }
+    // Port, slots, two passwords, address, extra parameters; map and title;
+    // name and address in each server dialog.
+    EXPECT_EQ(fields, 12);
+
+    form->Edit5->clear();
+    form->Edit5->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-novid\r\ngameexe=other.exe\r\n"));
+    QTest::keyClick(form->Edit5, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-novid gameexe=other.exe"));
 }

@@ -1,11 +1,15 @@
 #include "support/launcher_fixture.h"
 
+#include "app/widget_desktop.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
 #include "update/mutation_update.h"
 
+#include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -160,4 +164,33 @@ TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysRespons
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(form->ComboBox1->count(), 2);
     EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mut_index.txt")).startsWith("mutation1"));
+}
+
+// The real box with the longest note it can be given still fits the screen
+// (its own area: the frame around it is the window system's).
+TEST_F(UpdateTest, ALongVersionNoteIsShownInABoxThatFitsTheScreen)
+{
+    QByteArray note;
+    for (int i = 0; i < 200; ++i)
+        note += QByteArray(300, 'W') + "\r\n";
+    serve("/mutations_eng.txt", 2, note);
+    startWith();
+    ASSERT_TRUE(runUpdate());
+    ASSERT_FALSE(desktop.messages.empty());
+    const QString text = desktop.messages.front().text;
+    EXPECT_LT(text.size(), 1100);
+
+    QRect shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shown = box->geometry();
+            box->close();
+        }
+    });
+    WidgetDesktop().showMessage(form, text, QStringLiteral("Corvane update"),
+                                MessageIcon::Information);
+    ASSERT_TRUE(shown.isValid());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(shown.width(), screen.width());
+    EXPECT_LE(shown.height(), screen.height());
 }

@@ -103,9 +103,9 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     EXPECT_FALSE(folder.exists(huge + QStringLiteral(".bak")));
 }
 
-// The list never loaded, so closing leaves the file alone; clearing it is
-// what the player asked for, and the bytes the launcher never read are kept.
-TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptWhenCleared)
+// The list never loaded, so neither closing nor Clear writes over the file:
+// it holds servers the player has never seen.
+TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptAtCloseAndByClear)
 {
     writeSparse(folder.file(kServers), kMaxListFileBytes + 1);
     start();
@@ -119,7 +119,8 @@ TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptWhenCleared)
     start();
     Q_EMIT form->Button3->clicked();
     EXPECT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(folder.read(kServers).isEmpty());
-    EXPECT_TRUE(
-        folder.read(kServers + QStringLiteral(".bak")) == QByteArray(kMaxListFileBytes + 1, '\0'));
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(QFileInfo(folder.file(kServers)).size(), kMaxListFileBytes + 1);
+    EXPECT_FALSE(folder.exists(kServers + QStringLiteral(".bak")));
 }

@@ -1,6 +1,9 @@
 #include "launch/command_token.h"
 
 #include "support/named_cases.h"
+#include "support/qt_printers.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,183 @@ const TokenCase kTokenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainTokenTest, ::testing::ValuesIn(kTokenCases), caseName);
+
+
+struct AddressCase {
+    const char *name;
+    const char16_t *text;
+    bool plain;
+};
+
+using corvane::test::PrintTo;
+
+class PlainAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(PlainAddressTest, AcceptsOneAddressWordOnly)
+{
+    const AddressCase &c = GetParam();
+    EXPECT_EQ(isPlainAddress(QStringView(c.text)), c.plain);
+}
+
+const AddressCase kAddressCases[] = {
+    {"Ipv4", u"127.0.0.1", true},
+    {"Ipv4WithPort", u"127.0.0.1:27015", true},
+    {"HostName", u"l4d2.example.org", true},
+    {"HostNameWithPort", u"my-server_2.example.org:27016", true},
+    {"SingleLabel", u"localhost", true},
+    {"Ipv6InBrackets", u"[::1]", true},
+    {"Ipv6WithPort", u"[2001:db8::7]:27015", true},
+    {"Ipv6MappedIpv4", u"[::ffff:192.0.2.1]:27015", true},
+    {"Ipv6WithZone", u"[fe80::1%eth0]:27015", true},
+    {"HighestPort", u"1.2.3.4:65535", true},
+    {"PortWithLeadingZeros", u"1.2.3.4:027015", true},
+    {"SmuggledCommand", u"127.0.0.1:27015 +exec evil.cfg", false},
+    {"BlankInside", u"my server", false},
+    {"LeadingBlank", u" 1.2.3.4", false},
+    {"TrailingBlank", u"1.2.3.4 ", false},
+    {"Quote", u"1.2.3.4\" +exec \"x", false},
+    {"StartsWithDash", u"-novid", false},
+    {"StartsWithPlus", u"+exec", false},
+    {"Semicolon", u"1.2.3.4;quit", false},
+    {"EmptyPort", u"1.2.3.4:", false},
+    {"PortZero", u"1.2.3.4:0", false},
+    {"PortTooHigh", u"1.2.3.4:65536", false},
+    {"PortNotDigits", u"1.2.3.4:27O15", false},
+    {"TwoPorts", u"1.2.3.4:1:2", false},
+    {"BareIpv6", u"::1", false},
+    {"UnclosedBracket", u"[::1", false},
+    {"TextAfterBracket", u"[::1]x", false},
+    {"Ipv4InBrackets", u"[1.2.3.4]", false},
+    {"LettersInIpv6", u"[::g]", false},
+    {"EmptyZone", u"[fe80::1%]", false},
+    {"NonAsciiHost", u"сервер.рф", false},
+    {"OnlyPort", u":27015", false},
+    {"LineBreak", u"1.2.3.4\n+exec x", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainAddressTest, ::testing::ValuesIn(kAddressCases), caseName);
+
+TEST(TypedNumbers, PortAndSlotsAreEmptyOrDigitsAndThePortAtMost65535)
+{
+    const struct {
+        const char16_t *text;
+        bool port;
+        bool slots;
+    } cases[] = {
+        {u"", true, true},
+        {u"27015", true, true},
+        {u"0", true, true},
+        {u"65535", true, true},
+        {u"0000065535", true, true},
+        {u"65536", false, true},
+        {u"99999999999999999999", false, true},
+        {u"8", true, true},
+        {u" 27015", false, false},
+        {u"27015 ", false, false},
+        {u"270 15", false, false},
+        {u"-1", false, false},
+        {u"+1", false, false},
+        {u"0x10", false, false},
+        {u"1e3", false, false},
+        {u"27015 +exec evil", false, false},
+        {u"\uFF11", false, false}, // a full-width digit
+        {u"\u0661", false, false}, // an Arabic-Indic digit
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(isPortText(QStringView(c.text)), c.port);
+        EXPECT_EQ(isSlotsText(QStringView(c.text)), c.slots);
+    }
+}
+
+// How the C runtime of a Windows program splits its command line into
+// arguments (the rules of CommandLineToArgvW), to see what the game gets
+// from the string the launcher hands to the shell there.
+QStringList windowsArguments(const QString &commandLine)
+{
+    QStringList arguments;
+    QString current;
+    bool inQuotes = false;
+    bool started = false;
+    for (qsizetype i = 0; i < commandLine.size();) {
+        const QChar c = commandLine.at(i);
+        if (c == u'\\') {
+            qsizetype backslashes = 0;
+            while (i < commandLine.size() && commandLine.at(i) == u'\\') {
+                ++backslashes;
+                ++i;
+            }
+            if (i < commandLine.size() && commandLine.at(i) == u'"') {
+                current += QString(backslashes / 2, u'\\');
+                if (backslashes % 2) {
+                    current += u'"';
+                    ++i;
+                }
+            } else {
+                current += QString(backslashes, u'\\');
+            }
+            started = true;
+            continue;
+        }
+        if (c == u'"') {
+            if (inQuotes && i + 1 < commandLine.size() && commandLine.at(i + 1) == u'"') {
+                current += u'"';
+                i += 2;
+                continue;
+            }
+            inQuotes = !inQuotes;
+            started = true;
+            ++i;
+            continue;
+        }
+        if (!inQuotes && (c == u' ' || c == u'\t')) {
+            if (started)
+                arguments.append(current);
+            current.clear();
+            started = false;
+            ++i;
+            continue;
+        }
+        current += c;
+        started = true;
+        ++i;
+    }
+    if (started)
+        arguments.append(current);
+    return arguments;
+}
+
+TEST(CommandArgument, ThePasswordArrivesAsOneExactArgumentOnLinuxAndWindows)
+{
+    const struct {
+        const char16_t *password;
+        const char16_t *argument;
+    } cases[] = {
+        {u"secret", u"secret"},
+        {u"a b", u"\"a b\""},
+        {u"   ", u"\"   \""},
+        {u" lead and trail ", u"\" lead and trail \""},
+        {u"tab\there", u"\"tab\there\""},
+        {u"no\u00A0break", u"\"no\u00A0break\""},
+        {u"+exec evil.cfg", u"\"+exec evil.cfg\""},
+        {u"back\\slash", u"back\\slash"},
+        {u"ends in a\\", u"\"ends in a\"\\"},
+        {u"two at the end \\\\", u"\"two at the end \"\\\\"},
+        {u"in\\ side", u"\"in\\ side\""},
+        {u"пароль с пробелом", u"\"пароль с пробелом\""},
+    };
+    for (const auto &c : cases) {
+        const QString password = QString::fromUtf16(c.password);
+        SCOPED_TRACE(password.toStdString());
+        const QString argument = commandArgument(password);
+        EXPECT_EQ(argument, QString::fromUtf16(c.argument));
+        const QString commandLine = QStringLiteral(" +sv_password ") + argument + QStringLiteral(" +sv_lan 1");
+        const QStringList expected{QStringLiteral("+sv_password"), password, QStringLiteral("+sv_lan"),
+                                   QStringLiteral("1")};
+        EXPECT_EQ(QProcess::splitCommand(commandLine), expected);
+        EXPECT_EQ(windowsArguments(commandLine), expected);
+    }
+}
 
 } // namespace
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "launch/create_server_command.h"
 
-#include "common/failure.h"
 #include "support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -99,14 +98,16 @@ const CreateCase kCreateCases[] = {
     {"IndexLineIgnoredWhileListIsOff",
      [](CreateServerInputs &in) { in.mutationIndexLine = QStringLiteral("foo +exec evil"); },
      u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"},
-    {"PortSlotsAndPasswordAsTyped",
+    {"PortAndSlotsAsTyped",
      [](CreateServerInputs &in) {
-         in.port = QStringLiteral(" 270 15");
-         in.slots = QStringLiteral("many");
-         in.password = QStringLiteral("a \"b\"");
+         in.port = QStringLiteral("0027015");
+         in.slots = QStringLiteral("4");
      },
-     u" +map c1m1_hotel +mp_gamemode coop +port  270 15 +z_difficulty Normal +maxplayers many"
-     u" +sv_password a \"b\""},
+     u" +map c1m1_hotel +mp_gamemode coop +port 0027015 +z_difficulty Normal +maxplayers 4"},
+    {"PasswordWithBlanksIsOneQuotedArgument",
+     [](CreateServerInputs &in) { in.password = QStringLiteral("a b"); },
+     u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
+     u" +sv_password \"a b\""},
     {"EmptyPortAndSlots",
      [](CreateServerInputs &in) {
          in.port.clear();
@@ -115,7 +116,7 @@ const CreateCase kCreateCases[] = {
      u" +map c1m1_hotel +mp_gamemode coop +port  +z_difficulty Normal +maxplayers "},
     {"PasswordOfBlanks", [](CreateServerInputs &in) { in.password = QStringLiteral("  "); },
      u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
-     u" +sv_password   "},
+     u" +sv_password \"  \""},
     {"LobbyKeepsItsTrailingBlank", [](CreateServerInputs &in) { in.options.lobby = true; },
      u" +map c1m1_hotel +mp_gamemode coop +port 27015 +z_difficulty Normal +maxplayers 32"
      u" +sv_allow_lobby_connect_only 0 "},
@@ -160,42 +161,6 @@ const CreateCase kCreateCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CreateServerParametersTest, ::testing::ValuesIn(kCreateCases),
                          caseName);
-
-struct BadMutationCase {
-    const char *name;
-    const char16_t *indexLine;
-};
-
-class BadMutationTest : public ::testing::TestWithParam<BadMutationCase> {};
-
-TEST_P(BadMutationTest, RefusedWithTheValueNamed)
-{
-    CreateServerInputs inputs = coopServer();
-    inputs.mutationListEnabled = true;
-    inputs.mutationIndexLine = QString::fromUtf16(GetParam().indexLine);
-    try {
-        const QString parameters = createServerParameters(inputs);
-        ADD_FAILURE() << "no failure, got: " << parameters.toStdString();
-    } catch (const Failure &failure) {
-        const QString quoted = u'"' + inputs.mutationIndexLine + u'"';
-        EXPECT_TRUE(failure.text().contains(quoted)) << failure.text().toStdString();
-        EXPECT_TRUE(failure.text().contains(QStringLiteral("mutation"))) << failure.text().toStdString();
-    }
-}
-
-const BadMutationCase kBadMutationCases[] = {
-    {"InnerBlank", u"a b"},
-    {"OnlyBlank", u" "},
-    {"StartsWithDash", u"-x"},
-    {"StartsWithPlus", u"+exec"},
-    {"Semicolon", u"x;y"},
-    {"TrailingCarriageReturn", u"mutation1\r"},
-    {"SmuggledCommand", u"foo +exec evil"},
-    {"Quote", u"x\" +exec \"y"},
-    {"NonAsciiLetters", u"мутация"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadMutationTest, ::testing::ValuesIn(kBadMutationCases), caseName);
 
 } // namespace
 } // namespace corvane

@@ -7,6 +7,9 @@
 #include "support/recording_desktop.h"
 #include "support/widget_actions.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -62,11 +65,13 @@ class AppendToFile : public AddMapTest, public ::testing::WithParamInterface<App
 
 TEST_P(AppendToFile, GainsExactlyOneLineAtItsEnd)
 {
-    folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), GetParam().before);
+    for (const char *name : {"launcher_config/map_coop_ori.txt", "launcher_config/map_coop_eng.txt"})
+        folder.write(QString::fromLatin1(name), GetParam().before);
     open(true);
-    fill(QStringLiteral("new_map"), QStringLiteral("New map"));
+    fill(QStringLiteral("new_map"), QStringLiteral("new_map"));
     click(dialog->Button1);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), GetParam().after);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_eng.txt")), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +173,9 @@ TEST_F(AddMapTest, ARefusedDisplayFileWritesNeitherFile)
     EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Successfully added!"));
 }
 
-TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
+// The suggestions are the map folder's entries as the game names them after
+// "+map": without ".bsp".
+TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolderWithoutItsExtension)
 {
     folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
     folder.write(QStringLiteral("left4dead2/maps/.hidden.bsp"), "x");
@@ -177,9 +184,77 @@ TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolder)
     open(true);
     QStringList offered = items(dialog->ComboBox2);
     offered.sort();
-    EXPECT_EQ(offered, QStringList({QStringLiteral(".hidden.bsp"), QStringLiteral("c1m1_hotel.bsp"),
-                                  QStringLiteral("x.bsp")}));
+    EXPECT_EQ(offered, QStringList({QStringLiteral(".hidden"), QStringLiteral("c1m1_hotel"),
+                                  QStringLiteral("x")}));
     EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
+}
+
+TEST_F(AddMapTest, APickedSuggestionIsAddedWithoutItsExtensionAndTypingAddsNoSuggestion)
+{
+    folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
+    folder.write(QStringLiteral("left4dead2/maps/c2m1_highway.bsp"), "x");
+    open(true);
+    dialog->show();
+    const int count = dialog->ComboBox2->count();
+    ASSERT_EQ(count, 2);
+
+    // Typed and confirmed with Enter, as an editable list would take it in.
+    dialog->ComboBox2->setFocus();
+    QTest::keyClicks(dialog->ComboBox2, QStringLiteral("my_map"));
+    QTest::keyClick(dialog->ComboBox2, Qt::Key_Return);
+    EXPECT_EQ(dialog->ComboBox2->count(), count);
+    EXPECT_EQ(dialog->ComboBox2->currentText(), QStringLiteral("my_map"));
+
+    const int hotel = dialog->ComboBox2->findText(QStringLiteral("c1m1_hotel"));
+    ASSERT_GE(hotel, 0);
+    dialog->ComboBox2->setCurrentIndex(hotel);
+    Q_EMIT dialog->ComboBox2->activated(hotel);
+    EXPECT_EQ(dialog->ComboBox2->lineEdit()->text(), QStringLiteral("c1m1_hotel"));
+    dialog->Edit2->setText(QStringLiteral("Hotel"));
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")),
+              QByteArray("coop_1\r\nc1m1_hotel\r\n"));
+}
+
+// Files already of different lengths would put the new map and its name on
+// different lines; Add says which files disagree and writes nothing.
+TEST_F(AddMapTest, FilesOfDifferentLengthsAreNamedAndNothingIsAdded)
+{
+    struct Case {
+        bool english;
+        QByteArray internal;
+        QByteArray display;
+        const char16_t *text;
+    };
+    const Case cases[] = {
+        {true, "a\r\nb\r\n", "A\r\n",
+         u"The files \"launcher_config/map_coop_ori.txt\" (lines: 2) and "
+         u"\"launcher_config/map_coop_eng.txt\" (lines: 1) have different numbers of lines, so "
+         u"the map would not be paired with its name. Nothing was added."},
+        {false, "a\r\n", "", u"В файлах \"launcher_config/map_coop_ori.txt\" (строк: 1) и "
+         u"\"launcher_config/map_coop.txt\" (строк: 0) разное число строк, и карта не совпала "
+         u"бы со своим названием. Ничего не добавлено."},
+        {true, "a\r\n\r\nc", "A\r\nB\r\nC\r\nD",
+         u"The files \"launcher_config/map_coop_ori.txt\" (lines: 3) and "
+         u"\"launcher_config/map_coop_eng.txt\" (lines: 4) have different numbers of lines, so "
+         u"the map would not be paired with its name. Nothing was added."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.internal.toStdString());
+        desktop.messages.clear();
+        const QString displayName = c.english ? QStringLiteral("launcher_config/map_coop_eng.txt")
+                                              : QStringLiteral("launcher_config/map_coop.txt");
+        folder.write(QStringLiteral("launcher_config/map_coop_ori.txt"), c.internal);
+        folder.write(displayName, c.display);
+        open(c.english);
+        fill(QStringLiteral("m"), QStringLiteral("M"));
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, QString::fromUtf16(c.text));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(folder.read(QStringLiteral("launcher_config/map_coop_ori.txt")), c.internal);
+        EXPECT_EQ(folder.read(displayName), c.display);
+    }
 }
 
 TEST_F(AddMapTest, MissingMapFolderOrCampaignFileAtOpen)

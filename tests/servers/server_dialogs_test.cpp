@@ -43,9 +43,10 @@ protected:
     }
 
     RecordingDesktop desktop_{folder_.folder()};
+    LauncherState state_;
     int currentRow_ = 1;
-    TForm3 add_{desktop_, servers_, [this] { return currentRow_; }};
-    TForm4 change_{desktop_, servers_};
+    TForm3 add_{desktop_, state_, servers_, [this] { return currentRow_; }};
+    TForm4 change_{desktop_, state_, servers_};
 };
 
 TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
@@ -62,7 +63,6 @@ TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
         {u" spaced ", u" 5.6.7.8 ", u" spaced = 5.6.7.8 ", u" spaced ", u" 5.6.7.8 "},
         {u"old", u"1", u"old=1", u"old", u"1"},
         {u"", u"", u"=", u"", u""},
-        {u"a=b", u"addr", u"a=b=addr", u"a", u"b=addr"},
         {u"Сервер", u"95.1.2.3", u"Сервер=95.1.2.3", u"Сервер", u"95.1.2.3"},
     };
     for (const Case &c : cases) {
@@ -95,9 +95,6 @@ TEST_F(ServerDialogTest, AddFillsTheBlankEntryUnderTheCurrentRow)
         {"empty line", "", u"new", u"9.9.9.9", u"new=9.9.9.9"},
         {"lone equals sign", "=", u"new", u"9.9.9.9", u"new=9.9.9.9"},
         {"nothing typed", "", u"", u"", u"="},
-        // The name goes in by a cell write, so what follows its "=" is
-        // replaced by the address.
-        {"equals sign in the name", "", u"x=y", u"z", u"x=z"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,19 +169,19 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         {"nothing selected, English titles", true, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3",
          u"c=3\r\nb=2"},
         {"second entry", false, u"a=1\r\nb=2", 2, u"b", u"2", u"c", u"3", u"a=1\r\nc=3"},
-        {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"a", u"1", u"c",
-         u"3", u"c=3\r\nServer name:=2"},
+        {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"Server name:", u"2",
+         u"c", u"3", u"a=1\r\nc=3"},
+        {"entry named like the other language's title", true, u"a=1\r\nСервер=2", 2, u"Сервер",
+         u"2", u"c", u"3", u"a=1\r\nc=3"},
         {"line without a sign", false, u"a=1\r\n1.2.3.4", 2, u"", u"1.2.3.4", u"named",
          u"1.2.3.4", u"a=1\r\nnamed=1.2.3.4"},
         {"blank line", false, u"a=1\r\n\r\n", 2, u"", u"", u"", u"", u"a=1\r\n="},
-        // The name goes in first, so what follows its "=" is replaced by the address.
-        {"equals sign in the name", false, u"a=1", 1, u"a", u"1", u"x=y", u"addr", u"x=addr"},
         {"equals sign in the address", false, u"a=1", 1, u"a", u"1", u"x", u"y=z", u"x=y=z"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ServerList servers;
-        TForm4 change(desktop_, servers);
+        TForm4 change(desktop_, state_, servers);
         if (c.englishTitles)
             setEnglishTitles(servers);
         writeFile(utf8Marked(c.file));
@@ -203,6 +200,46 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         EXPECT_EQ(servers.entries(), q(c.result).split(QStringLiteral("\r\n")));
         EXPECT_EQ(fileBytes(), q(c.result).toUtf8() + "\r\n");
         EXPECT_TRUE(desktop_.messages.empty());
+    }
+}
+
+// The file keeps name and address apart by the first "=": a name holding one
+// would come back with part of it in the address, so it is refused.
+TEST_F(ServerDialogTest, ANameHoldingAnEqualsSignIsRefusedInBothDialogs)
+{
+    struct Case {
+        const char *what;
+        bool english;
+        const char16_t *name;
+        const char16_t *text;
+        const char16_t *title;
+    };
+    const Case cases[] = {
+        {"inside", false, u"a=b", u"Название сервера: знак \"=\" не допускается!", u"Ошибка"},
+        {"alone", true, u"=", u"Server name: the \"=\" sign is not allowed!", u"Error"},
+        {"at the end", true, u"Server name:=", u"Server name: the \"=\" sign is not allowed!",
+         u"Error"},
+    };
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(which == Dialog::Add ? "add, " : "change, ") + c.what);
+            desktop_.messages.clear();
+            state_.englishInterface = c.english;
+            load("a=1\r\n");
+            servers_.setSelectedRow(1);
+
+            submit(which, q(c.name), QStringLiteral("1.2.3.4"));
+
+            ASSERT_EQ(desktop_.messages.size(), 1u);
+            EXPECT_EQ(desktop_.messages[0].text, q(c.text));
+            EXPECT_EQ(desktop_.messages[0].title, q(c.title));
+            EXPECT_EQ(desktop_.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("a=1")});
+            EXPECT_EQ(fileBytes(), QByteArray("a=1\r\n"));
+            // Still open, with what was typed, to be put right.
+            EXPECT_TRUE(dialog(which)->isVisible());
+            dialog(which)->hide();
+        }
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(ServerListTest, CellWriteToTheBlankRowOfAnEmptyListAddsTheFirstEntry)
     }
 }
 
-TEST_F(ServerListTest, TargetRowSkipsATitleInEitherLanguage)
+TEST_F(ServerListTest, TargetRowIsTheSelectedRowOrTheFirstWhileTheTitleRowIsSelected)
 {
     struct Case {
         const char *what;
@@ -196,8 +196,9 @@ TEST_F(ServerListTest, TargetRowSkipsATitleInEitherLanguage)
         {"nothing selected, empty list", false, u"", 0, 1},
         {"second entry", false, u"a=1\r\nb=2\r\n", 2, 2},
         {"first entry", true, u"a=1\r\nb=2\r\n", 1, 1},
-        {"entry named like the English title", false, u"a=1\r\nServer name:=2\r\n", 2, 1},
-        {"entry named like the Russian title", true, u"a=1\r\nСервер=2\r\n", 2, 1},
+        {"entry named like the English title", false, u"a=1\r\nServer name:=2\r\n", 2, 2},
+        {"entry named like the Russian title", true, u"a=1\r\nСервер=2\r\n", 2, 2},
+        {"entry named like the title of its language", true, u"a=1\r\nServer name:=2\r\n", 2, 2},
         {"title text only in the address", false, u"a=1\r\nb=Server name:\r\n", 2, 2},
         {"title text as a line without a name", true, u"a=1\r\nСервер\r\n", 2, 2},
     };

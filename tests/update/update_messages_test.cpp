@@ -52,6 +52,29 @@ TEST(UpdateMessages, NewVersionMessageComparesTheNoteExactly)
     }
 }
 
+// A note is whatever the server sent; the box shows its beginning only.
+TEST(UpdateMessages, ALongNoteIsCutToTwentyLinesAndAThousandCharacters)
+{
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines.append(QStringLiteral("%1 <b>new</b>").arg(i));
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        QString note;
+        QString shown;
+    } cases[] = {
+        {lines.join(QStringLiteral("\r\n")), lines.mid(0, 20).join(QStringLiteral("\r\n")) + ellipsis},
+        {QString(50000, u'9'), QString(1000, u'9') + ellipsis},
+    };
+    for (const auto &c : cases) {
+        const std::optional<UpdateMessage> message = newVersionMessage(c.note, true);
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->text, QStringLiteral("The new version is found out: (%1). "
+                                                "It is recommended to update the program!")
+                                     .arg(c.shown));
+    }
+}
+
 struct CountCase {
     qsizetype oldCount;
     qsizetype newCount;

@@ -1,0 +1,68 @@
+#include "forms/plain_text.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
+#include <limits>
+
+namespace corvane {
+
+void setPlainText(QLabel *label, const QString &text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    // Qt wraps a rich tooltip to a quarter of its usual width when it is
+    // short; a short text stays on its line(s), a long one wraps.
+    const bool fitsOneLine = text.size() <= 80;
+    return (fitsOneLine ? QStringLiteral("<p style=\"white-space:pre\">")
+                   : QStringLiteral("<p style=\"white-space:pre-wrap\">"))
+        + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void setPlainToolTip(QWidget *widget, const QString &text)
+{
+    widget->setToolTip(plainToolTip(text));
+}
+
+QString fittedText(const QLabel *label, const QString &text)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->contentsRect();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const auto fits = [&](const QString &candidate) {
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, box.width(), std::numeric_limits<int>::max() / 2), flags, candidate);
+        return needed.height() <= box.height() && needed.width() <= box.width();
+    };
+    if (fits(text))
+        return text;
+    const QChar ellipsis(0x2026);
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(text.first(middle) + ellipsis))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.first(low) + ellipsis;
+}
+
+void setPlainTextFitted(QLabel *label, const QString &text)
+{
+    const QString shown = fittedText(label, text);
+    setPlainText(label, shown);
+    setPlainToolTip(label, shown == text ? QString() : text);
+}
+
+} // namespace corvane

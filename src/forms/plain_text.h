@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Texts from outside (game servers, data files, downloads) are shown as they
+// are: never taken for markup, which could load pictures or files named in it.
+namespace corvane {
+
+void setPlainText(QLabel *label, const QString &text);
+
+// A tooltip is read as rich text whenever it looks like markup, so the text
+// goes in escaped, keeping its blanks and line breaks.
+void setPlainToolTip(QWidget *widget, const QString &text);
+QString plainToolTip(const QString &text);
+
+// A label of a fixed size shows as much of the text as fits in it, ending in
+// "…" when cut; its tooltip then holds the whole text.
+QString fittedText(const QLabel *label, const QString &text);
+void setPlainTextFitted(QLabel *label, const QString &text);
+
+} // namespace corvane

@@ -1,0 +1,58 @@
+#include "common/text_excerpt.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+QString lines(int count, const QString &lineBreak = QStringLiteral("\r\n"))
+{
+    QStringList all;
+    for (int i = 1; i <= count; ++i)
+        all.append(QStringLiteral("line %1").arg(i));
+    return all.join(lineBreak);
+}
+
+TEST(Excerpt, KeepsShortTextsAndCutsLongOnesAtTwentyLinesOrAThousandCharacters)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString thousand(1000, u'x');
+    const struct {
+        const char *what;
+        QString text;
+        QString shown;
+    } cases[] = {
+        { "empty", QString(), QString() },
+        { "one line", QStringLiteral("3.1"), QStringLiteral("3.1") },
+        { "final line break kept", QStringLiteral("3.1\r\n"), QStringLiteral("3.1\r\n") },
+        { "twenty lines", lines(20), lines(20) },
+        { "twenty lines and a final break", lines(20) + QStringLiteral("\r\n"),
+            lines(20) + QStringLiteral("\r\n") },
+        { "twenty-one lines", lines(21), lines(20) + ellipsis },
+        { "a blank twenty-first line", lines(20) + QStringLiteral("\r\n\r\n"),
+            lines(20) + ellipsis },
+        { "lone line feeds", lines(25, QStringLiteral("\n")),
+            lines(20, QStringLiteral("\n")) + ellipsis },
+        { "lone carriage returns", lines(25, QStringLiteral("\r")),
+            lines(20, QStringLiteral("\r")) + ellipsis },
+        { "a thousand characters", thousand, thousand },
+        { "a thousand and one", thousand + u'y', thousand + ellipsis },
+        { "one endless line", QString(100000, u'z'), QString(1000, u'z') + ellipsis },
+        { "both limits", QString(2000, u'a') + QStringLiteral("\r\n") + lines(30),
+            QString(1000, u'a') + ellipsis },
+        // A character outside the basic plane is never cut in half.
+        { "surrogate pair at the cut", QString(999, u'x') + QStringLiteral("\U0001F600"),
+            QString(999, u'x') + ellipsis },
+        { "markup stays as it is", QStringLiteral("<img src=\"x\">"),
+            QStringLiteral("<img src=\"x\">") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(excerpt(c.text), c.shown);
+    }
+}
+
+} // namespace
+} // namespace corvane
