@@ -1,7 +1,9 @@
 #include "campaigns/addon_campaigns_window.h"
 
+#include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "forms/error_box.h"
+#include "forms/warning_box.h"
 #include "platform/desktop.h"
 
 #include <QFileInfo>
@@ -147,8 +149,9 @@ void AddonCampaignsWindow::fillTree()
 
     QString status;
     if (scan_->empty()) {
-        status = text("В папках left4dead2\\addons и left4dead2\\addons\\workshop нет аддонов.",
-            "No addons in left4dead2\\addons or left4dead2\\addons\\workshop.");
+        status = (state_.englishInterface ? QStringLiteral("No addons in %1 or %2.")
+                                          : QStringLiteral("В папках %1 и %2 нет аддонов."))
+                     .arg(shownFileName(addonFolder()), shownFileName(workshopAddonFolder()));
     } else {
         status = (state_.englishInterface ? QStringLiteral("Addons: %1, campaigns: %2.")
                                           : QStringLiteral("Аддонов: %1, кампаний: %2."))
@@ -320,7 +323,7 @@ void AddonCampaignsWindow::addSelectedCampaign()
         return;
     const CampaignAddResult result = addCampaign(*campaign, english);
     if (!result.outOfStep.isEmpty()) {
-        desktop_.showMessage(this, result.outOfStep, text("Ошибка", "Error"), MessageIcon::Warning);
+        showWarning(desktop_, this, result.outOfStep, english);
         return;
     }
     QStringList stems;

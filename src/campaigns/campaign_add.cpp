@@ -64,9 +64,9 @@ struct ModeFiles {
         const QString file = englishText ? QStringLiteral("\"%1\" (lines: %2)")
                                          : QStringLiteral("\"%1\" (строк: %2)");
         return label + QStringLiteral(": ")
-            + QStringList { file.arg(internalName).arg(internal.lineCount()),
-                  file.arg(russianName).arg(russian.lineCount()),
-                  file.arg(englishName).arg(english.lineCount()) }
+            + QStringList { file.arg(shownFileName(internalName)).arg(internal.lineCount()),
+                  file.arg(shownFileName(russianName)).arg(russian.lineCount()),
+                  file.arg(shownFileName(englishName)).arg(english.lineCount()) }
                   .join(QStringLiteral(", "));
     }
 };

@@ -1,5 +1,6 @@
 #include "campaigns/addon_campaigns_window.h"
 
+#include "catalogue/data_files.h"
 #include "common/launcher_state.h"
 #include "common/text_encoding.h"
 #include "support/game_folder.h"
@@ -234,10 +235,11 @@ TEST_F(CampaignWindowTest, FilesOutOfStepInAModeThatGainsMapsRefuseTheWholeAdd)
     EXPECT_EQ(desktop.messages[0].text,
         u8("The map lists of these modes have different numbers of lines, so the new maps would "
            "not be paired with their names:\n"
-           "Versus: \"launcher_config\\map_vs_ori.txt\" (lines: 1), "
-           "\"launcher_config\\map_vs.txt\" (lines: 2), "
-           "\"launcher_config\\map_vs_eng.txt\" (lines: 1)\n"
-           "Nothing was added."));
+           "Versus: \"%1\" (lines: 1), \"%2\" (lines: 2), \"%3\" (lines: 1)\n"
+           "Nothing was added.")
+            .arg(shownFileName(internalFile(QStringLiteral("vs"))),
+                shownFileName(russianFile(QStringLiteral("vs"))),
+                shownFileName(englishFile(QStringLiteral("vs")))));
     EXPECT_EQ(desktop.messages[0].title, q(u"Error"));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
 
@@ -363,7 +365,9 @@ TEST_F(CampaignWindowTest, NoAddonFoldersSaySoAndRescanFindsNewPackages)
     open(false);
     EXPECT_EQ(window->campaignTree->topLevelItemCount(), 0);
     EXPECT_EQ(window->statusLabel->text(),
-        q(u"В папках left4dead2\\addons и left4dead2\\addons\\workshop нет аддонов."));
+        q(u"В папках %1 и %2 нет аддонов.")
+            .arg(shownFileName(u8("left4dead2/addons")),
+                shownFileName(u8("left4dead2/addons/workshop"))));
     EXPECT_FALSE(window->addButton->isEnabled());
 
     addCampaign(QStringLiteral("left4dead2/addons/lighthouse.vpk"), q(u"Lighthouse Run"),
