@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(corvane::isPlainAddress(listed), shown(listed));
     const QString parameters = corvane::connectParameters(inputs);
     FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
-    FUZZ_CHECK(
-        parameters.contains(QStringLiteral(" +connect ") + inputs.address), shown(parameters));
+    const QString address = inputs.addressTyped
+        ? corvane::commandArgument(inputs.address.trimmed())
+        : inputs.address;
+    FUZZ_CHECK(parameters.contains(QStringLiteral(" +connect ") + address), shown(parameters));
     if (!inputs.password.isEmpty())
         FUZZ_CHECK(parameters.startsWith(QStringLiteral(" +password ")
                        + corvane::commandArgument(inputs.password)),

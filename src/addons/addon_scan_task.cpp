@@ -12,7 +12,7 @@ namespace corvane {
 
 QFuture<AddonScan> startAddonScan(const QString &gameRoot, bool english)
 {
-    const QString root = gameRoot.isEmpty() ? fullFileName(QStringLiteral(".")) : gameRoot;
+    const QString root = gameRoot.isEmpty() ? baseFolder() : gameRoot;
     // Shared: the pool copies the task, and a promise can only move.
     auto promise = std::make_shared<QPromise<AddonScan>>();
     QFuture<AddonScan> future = promise->future();

@@ -1,7 +1,9 @@
 #include "app/launcher.h"
 
 #include "app/main_window.h"
+#include "common/safe_write.h"
 #include "maps/add_map_dialog.h"
+#include "platform/desktop.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 
@@ -9,6 +11,8 @@ namespace corvane {
 
 Launcher::Launcher(Desktop &desktop)
 {
+    // Every data file lives beside the launcher, wherever it was started from.
+    setBaseFolder(desktop.launcherFolder());
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
     addMapDialog_ = std::make_unique<TForm2>(desktop, state_);
     addServerDialog_ = std::make_unique<TForm3>(

@@ -25,13 +25,32 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QShowEvent>
+
+#include <utility>
 
 using namespace corvane;
 
 namespace {
 
 const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
+
+// Asked after the error box of a save at close that failed, so that a full
+// disk or a file that cannot be written never keeps the player from leaving.
+Question saveFailedQuestion(bool english, const QString &title)
+{
+    if (english)
+        return {QStringLiteral("Your settings and server list could not be saved. Try again, or close "
+                               "without saving? What is already on disk stays as it is."),
+                title, QStringLiteral("Try again"), QStringLiteral("Close without saving"),
+                QStringLiteral("Cancel")};
+    return {QStringLiteral("Не удалось сохранить настройки и список серверов. Повторить попытку "
+                           "или закрыть без сохранения? То, что уже записано на диск, останется "
+                           "как есть."),
+            title, QStringLiteral("Повторить"), QStringLiteral("Закрыть без сохранения"),
+            QStringLiteral("Отмена")};
+}
 
 } // namespace
 
@@ -49,6 +68,9 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     Image3->setPixmap(drawEmblem(Image3->size()));
     Image4->setPixmap(drawEmblem(Image4->size()));
     PageControl1->setCurrentWidget(TabSheet1);
+    // The laid-out map names stand for no file: Qt selected the first of
+    // them by itself, which would offer a map without an internal name.
+    ComboBox2->setCurrentIndex(-1);
     setUpServerGrid();
     setUpServerStatus();
     setUpFixedWindow(this);
@@ -149,7 +171,7 @@ void TForm1::FormCreate()
 
 void TForm1::testLanguage()
 {
-    if (isDirectory(desktop_.launcherFolder() + russianLanguageFolder()))
+    if (isDirectory(russianLanguageFolder()))
         return;
     state_.englishInterface = true;
     applyRelabelling(this, mainWindowRelabelling());
@@ -193,7 +215,7 @@ SavedValues TForm1::savedFromControls() const
 
 void TForm1::readConfigSettings()
 {
-    settingsFile_.emplace(desktop_.launcherFolder() + settingsFile());
+    settingsFile_.emplace(settingsFile());
     ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 
@@ -220,10 +242,18 @@ void TForm1::loadMutationCatalogue()
     ValueListEditor3.load(files.list);
     Memo3.load(files.index);
     refillMutationList();
+    warnIfLineCountsDiffer({files.list, ValueListEditor3.count()}, {files.index, Memo3.lineCount()});
+}
+
+void TForm1::warnIfLineCountsDiffer(const ListFileLines &first, const ListFileLines &second)
+{
+    if (const std::optional<QString> text = lineCounts_.check(first, second, state_.englishInterface))
+        desktop_.showMessage(this, *text, desktop_.applicationTitle(), MessageIcon::Warning);
 }
 
 void TForm1::refillMutationList()
 {
+    shownMutations_ = ValueListEditor3.entries();
     ComboBox1->clear();
     for (const QString &entry : ValueListEditor3.entries())
         ComboBox1->addItem(KeyValueList::nameOf(entry));
@@ -252,16 +282,38 @@ void TForm1::loadServerList()
     servers_.load();
 }
 
+// The version file is only shown, so a file that cannot be read or is too
+// short is reported once and the start-up goes on; a label it cannot fill
+// reads as unknown.
 void TForm1::fillVersionLabels()
 {
-    if (!isFile(desktop_.launcherFolder() + gameVersionFile())) {
-        Label11->setText(state_.englishInterface ? QStringLiteral("Unknown")
-                                                 : QStringLiteral("Неопределено"));
+    const QString unknown = state_.englishInterface ? QStringLiteral("Unknown")
+                                                    : QStringLiteral("Неопределено");
+    if (!isFile(gameVersionFile())) {
+        Label11->setText(unknown);
         return;
     }
-    ValueListEditor2.load(gameVersionFile());
-    Label11->setText(ValueListEditor2.cell(1, 7));
-    Label17->setText(ValueListEditor2.cell(1, 6));
+    try {
+        ValueListEditor2.load(gameVersionFile());
+    } catch (const Failure &failure) {
+        ValueListEditor2.clear();
+        Label11->setText(unknown);
+        Label17->setText(unknown);
+        showErrorBox(desktop_, this, failure.text());
+        return;
+    }
+    bool reported = false;
+    const auto fill = [&](QLabel *label, int row) {
+        try {
+            label->setText(ValueListEditor2.cell(1, row));
+        } catch (const Failure &failure) {
+            label->setText(unknown);
+            if (!std::exchange(reported, true))
+                showErrorBox(desktop_, this, failure.text());
+        }
+    };
+    fill(Label11, 7);
+    fill(Label17, 6);
 }
 
 void TForm1::closeSettings()
@@ -273,22 +325,32 @@ void TForm1::selectFirstMode()
 {
     // From code: the mode switch does not run, so the mutation list stays disabled.
     ComboBox5->setCurrentIndex(0);
+    shownMode_ = 0;
 }
 
 void TForm1::fillInitialMaps()
 {
-    loadMapLists(gameModes().front().stem);
+    showMapLists(readMapLists(gameModes().front().stem));
 }
 
-// A failed read leaves the list that was being read as it was: new display
-// names may then stand beside the previous mode's internal names.
-void TForm1::loadMapLists(const QString &stem)
+TForm1::MapLists TForm1::readMapLists(const QString &stem) const
 {
-    const QStringList names = readListFile(displayMapFile(stem, state_.englishInterface));
+    MapLists lists;
+    lists.displayFile = displayMapFile(stem, state_.englishInterface);
+    lists.internalFile = internalMapFile(stem);
+    lists.names = readListFile(lists.displayFile);
+    lists.internalText = readListText(lists.internalFile);
+    return lists;
+}
+
+void TForm1::showMapLists(const MapLists &lists)
+{
     ComboBox2->clear();
-    ComboBox2->addItems(names);
-    Memo1.load(internalMapFile(stem));
-    ComboBox2->setCurrentIndex(0);
+    ComboBox2->addItems(lists.names);
+    Memo1.setText(lists.internalText);
+    ComboBox2->setCurrentIndex(lists.names.isEmpty() ? -1 : 0);
+    warnIfLineCountsDiffer({lists.displayFile, lists.names.size()},
+                           {lists.internalFile, Memo1.lineCount()});
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -310,11 +372,19 @@ void TForm1::FormShow()
         applyRelabelling(editServerDialog_, editServerRelabelling());
 }
 
+// A save that fails is followed by a choice: try again, close without
+// saving (what is on disk stays), or cancel and keep the window open.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!guarded(desktop_, this, [this] { FormClose(); })) {
-        event->ignore();
-        return;
+    while (!guarded(desktop_, this, [this] { FormClose(); })) {
+        const Answer answer = desktop_.ask(
+            this, saveFailedQuestion(state_.englishInterface, desktop_.applicationTitle()));
+        if (answer == Answer::Second)
+            break;
+        if (answer == Answer::Cancel) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     Q_EMIT closed();
@@ -330,19 +400,28 @@ void TForm1::FormClose()
         servers_.save();
 }
 
-// Campaign's lists are read before the mutation list is disabled, every
-// other mode's after; Mutations reads Campaign's and enables the list.
+// Both of the mode's files are read before anything changes: when one cannot
+// be read, the previous mode stays selected with its lists, its map and the
+// mutation list as it was, so the window never shows one mode and starts
+// another. Mutations reads Campaign's lists and enables the mutation list.
 void TForm1::ComboBox5Change()
 {
     const GameMode *mode = findGameMode(ComboBox5->currentText());
-    if (mode && mode->id == GameModeId::Campaign)
-        loadMapLists(mode->stem);
-    ComboBox1->setEnabled(false);
-    if (!mode || mode->id == GameModeId::Campaign)
+    if (!mode) {
+        ComboBox1->setEnabled(false);
+        shownMode_ = ComboBox5->currentIndex();
         return;
-    loadMapLists(mode->stem);
-    if (mode->id == GameModeId::Mutations)
-        ComboBox1->setEnabled(true);
+    }
+    MapLists lists;
+    try {
+        lists = readMapLists(mode->stem);
+    } catch (...) {
+        ComboBox5->setCurrentIndex(shownMode_);
+        throw;
+    }
+    shownMode_ = ComboBox5->currentIndex();
+    ComboBox1->setEnabled(mode->id == GameModeId::Mutations);
+    showMapLists(lists);
 }
 
 void TForm1::ComboBox1Change()
@@ -437,7 +516,8 @@ QProgressDialog *TForm1::updateProgress() const
 }
 
 // After the five files are in: the version check, then the catalogue is
-// read again, index first, and the list refilled when the count changed.
+// read again, both files before either list changes, and the mutation list
+// refilled when its entries differ from those it shows.
 void TForm1::finishUpdate()
 {
     const bool english = state_.englishInterface;
@@ -446,15 +526,20 @@ void TForm1::finishUpdate()
         desktop_.showMessage(this, message->text, message->title, MessageIcon::Information);
 
     const MutationFiles files = mutationFiles(state_.mutationsMod, english);
-    Memo3.load(files.index);
-    ValueListEditor3.load(files.list);
+    TextLines index;
+    index.load(files.index);
+    KeyValueList entries;
+    entries.load(files.list);
+    Memo3 = index;
+    ValueListEditor3.setEntries(entries.entries());
 
     const qsizetype oldCount = ComboBox1->count();
     const qsizetype newCount = ValueListEditor3.count();
-    if (newCount != oldCount)
+    if (ValueListEditor3.entries() != shownMutations_)
         refillMutationList();
     const UpdateMessage message = mutationCountMessage(oldCount, newCount, english);
     desktop_.showMessage(this, message.text, message.title, MessageIcon::Information);
+    warnIfLineCountsDiffer({files.list, ValueListEditor3.count()}, {files.index, Memo3.lineCount()});
 }
 
 void TForm1::Button4Click()

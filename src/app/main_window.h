@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/line_counts.h"
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_lines.h"
@@ -112,7 +113,8 @@ public:
     QProgressDialog *updateProgress() const;
 
 Q_SIGNALS:
-    // The window closed for good (its save went through).
+    // The window closed for good (its save went through, or the player chose
+    // to close without saving).
     void closed();
 
 protected:
@@ -134,7 +136,16 @@ private:
     void setUpServerGrid();
     void setUpServerStatus();
     void connectHandlers();
-    void loadMapLists(const QString &stem);
+    // A stem's map lists, both read before either list changes.
+    struct MapLists {
+        QString displayFile;
+        QString internalFile;
+        QStringList names;
+        QString internalText;
+    };
+    MapLists readMapLists(const QString &stem) const;
+    void showMapLists(const MapLists &lists);
+    void warnIfLineCountsDiffer(const corvane::ListFileLines &first, const corvane::ListFileLines &second);
     void refillMutationList();
     bool settingsTabVisible() const;
     corvane::ConfigSettings configFromControls() const;
@@ -152,6 +163,12 @@ private:
     TForm4 *editServerDialog_ = nullptr;
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
     corvane::UpdateProgress *update_ = nullptr;
+    // The mode whose lists the window shows, to go back to when another
+    // mode's files cannot be read; -1 before the first.
+    int shownMode_ = -1;
+    // The mutation entries the mutation list was last filled from.
+    QStringList shownMutations_;
+    corvane::LineCountWarnings lineCounts_;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
     corvane::AddonCampaignsWindow *addonCampaigns_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it

@@ -28,7 +28,7 @@ void TForm1::reloadMapLists(const QStringList &stems)
     if (!mode || !stems.contains(mode->stem))
         return;
     const int selected = ComboBox2->currentIndex();
-    loadMapLists(mode->stem);
+    showMapLists(readMapLists(mode->stem));
     if (selected >= 0 && selected < ComboBox2->count())
         ComboBox2->setCurrentIndex(selected);
 }

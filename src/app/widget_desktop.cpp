@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -49,25 +50,46 @@ void WidgetDesktop::showMessage(QObject *owner, const QString &text, const QStri
     box.exec();
 }
 
+Answer WidgetDesktop::ask(QObject *owner, const Question &question)
+{
+    QWidget *parent = qobject_cast<QWidget *>(owner);
+    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton *first = box.addButton(question.first, QMessageBox::AcceptRole);
+    QAbstractButton *second = box.addButton(question.second, QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(question.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton *>(first));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == first)
+        return Answer::First;
+    if (box.clickedButton() == second)
+        return Answer::Second;
+    return Answer::Cancel;
+}
+
 void WidgetDesktop::startProgram(const QString &program, const QString &parameters)
 {
 #ifdef Q_OS_WIN
+    // The game runs in the launcher's folder, whatever the launcher was started from.
     QWidget *window = QApplication::activeWindow();
+    const QString path = fullFileName(program);
+    const QString folder = QDir::toNativeSeparators(baseFolder());
     const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(
         window ? reinterpret_cast<HWND>(window->winId()) : nullptr, nullptr,
-        reinterpret_cast<LPCWSTR>(program.utf16()), reinterpret_cast<LPCWSTR>(parameters.utf16()),
-        nullptr, SW_RESTORE));
+        reinterpret_cast<LPCWSTR>(path.utf16()), reinterpret_cast<LPCWSTR>(parameters.utf16()),
+        reinterpret_cast<LPCWSTR>(folder.utf16()), SW_RESTORE));
     if (result <= 32)
         throw Failure(QStringLiteral("Cannot start \"%1\". %2")
                           .arg(fullFileName(program), qt_error_string(int(::GetLastError()))));
 #else
-    // A bare name means the file in the working directory, as the shell would
-    // take it, never a program found on the search path.
-    const QString path = QDir::current().absoluteFilePath(localFileName(program));
+    // A bare name means the file in the launcher's folder, never a program
+    // found on the search path; the game runs in that folder too.
+    const QString path = localFileName(program);
     QProcess process;
     process.setProgram(path);
     process.setArguments(QProcess::splitCommand(parameters));
-    process.setWorkingDirectory(QDir::currentPath());
+    process.setWorkingDirectory(baseFolder());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     if (!process.startDetached()) {

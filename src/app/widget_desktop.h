@@ -10,6 +10,7 @@ class WidgetDesktop : public Desktop {
 public:
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
+    Answer ask(QObject *owner, const Question &question) override;
     void startProgram(const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     QString launcherFolder() const override;

@@ -1,5 +1,6 @@
 #include "common/list_file.h"
 
+#include "common/failure.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 
@@ -65,6 +66,14 @@ QByteArray encodeListFile(const QStringList &entries)
     return encodeFileText(entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+bool breaksLine(QStringView text)
+{
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == u'\0')
+            return true;
+    return false;
+}
+
 QStringList readListFile(const QString &name)
 {
     return decodeListFile(readFileBytes(name));
@@ -77,6 +86,11 @@ QString readListText(const QString &name)
 
 void writeListFile(const QString &name, const QStringList &entries)
 {
+    // A pasted line break would turn one entry into two, the second of the
+    // paster's choosing.
+    for (const QString &entry : entries)
+        if (breaksLine(entry))
+            throw Failure(cannotCreateText(name, QStringLiteral("An entry holds a line break")));
     writeFilesTogether({{name, encodeListFile(entries)}});
 }
 

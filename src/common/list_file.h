@@ -26,11 +26,16 @@ QString normalizeLineBreaks(QStringView text);
 // mark when it cannot hold the text); an empty list is zero bytes.
 QByteArray encodeListFile(const QStringList &entries);
 
+// Whether the text holds a character that would end its line when read back
+// (CR, LF) or end the whole text (NUL): such an entry cannot be written as one.
+bool breaksLine(QStringView text);
+
 QStringList readListFile(const QString &name);    // throws "Cannot open file ..."
 QString readListText(const QString &name);        // decoded, line breaks as CR LF
 
 // Replace the file whole, keeping a backup of a file that did not read back
-// whole (see writeFilesTogether). throw "Cannot create file ...".
+// whole (see writeFilesTogether). throw "Cannot create file ...", also when
+// an entry would break into two lines (breaksLine), before anything is written.
 void writeListFile(const QString &name, const QStringList &entries);
 void writeTextFile(const QString &name, QStringView text);
 

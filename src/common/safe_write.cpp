@@ -8,25 +8,54 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <limits>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace corvane {
 
+namespace {
+
+QString &baseFolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setBaseFolder(const QString &folder)
+{
+    baseFolderSetting() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(folder));
+}
+
+QString baseFolder()
+{
+    const QString &folder = baseFolderSetting();
+    return folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
+}
+
 QString localFileName(const QString &name)
 {
-#ifdef Q_OS_WIN
-    return name;
-#else
     QString local = name;
     local.replace(u'\\', u'/');
-    return local;
-#endif
+    if (local.isEmpty() || QDir::isAbsolutePath(local))
+        return local;
+    return QDir(baseFolder()).filePath(local);
 }
 
 QString fullFileName(const QString &name)
 {
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(QDir::current().absoluteFilePath(localFileName(name))));
+    return QDir::toNativeSeparators(QDir::cleanPath(localFileName(name)));
 }
 
 QString cannotOpenText(const QString &name, const QString &reason)
@@ -39,20 +68,89 @@ QString cannotCreateText(const QString &name, const QString &reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fullFileName(name), reason);
 }
 
+namespace {
+
+struct ReadResult {
+    std::optional<QByteArray> bytes;
+    bool missing = false;
+    QString reason; // why there are no bytes
+};
+
+// Opens only a regular file: a FIFO or a device could block the reading
+// forever or never end, so it is refused before a byte is read.
+bool openRegularFile(QFile &file, const QString &local, ReadResult &result)
+{
+#ifdef Q_OS_UNIX
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.missing = errno == ENOENT;
+        result.reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.reason = S_ISDIR(status.st_mode) ? QStringLiteral("Is a directory")
+                                                : QStringLiteral("Not a regular file");
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.reason = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(local);
+    if (info.exists() && !info.isFile()) {
+        result.reason = info.isDir() ? QStringLiteral("Is a directory")
+                                     : QStringLiteral("Not a regular file");
+        return false;
+    }
+    file.setFileName(local);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.missing = !info.exists();
+        result.reason = file.errorString();
+        return false;
+    }
+    return true;
+#endif
+}
+
+ReadResult readRegularFile(const QString &name, qint64 maxBytes)
+{
+    ReadResult result;
+    QFile file;
+    if (!openRegularFile(file, localFileName(name), result))
+        return result;
+    if (file.size() > maxBytes) {
+        result.reason = QStringLiteral("File is too large");
+        return result;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = file.errorString();
+        return result;
+    }
+    // It may have grown since its size was asked.
+    if (bytes.size() > maxBytes) {
+        result.reason = QStringLiteral("File is too large");
+        return result;
+    }
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace
+
 QByteArray readFileBytes(const QString &name)
 {
-    const QString local = localFileName(name);
-    if (QFileInfo(local).isDir())
-        throw Failure(cannotOpenText(name, QStringLiteral("Is a directory")));
-    QFile file(local);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(cannotOpenText(name, file.errorString()));
-    if (file.size() > kMaxListFileBytes)
-        throw Failure(cannotOpenText(name, QStringLiteral("File is too large")));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(cannotOpenText(name, file.errorString()));
-    return bytes;
+    ReadResult result = readRegularFile(name, kMaxListFileBytes);
+    if (!result.bytes)
+        throw Failure(cannotOpenText(name, result.reason));
+    return std::move(*result.bytes);
 }
 
 bool readsBackWhole(QByteArrayView bytes)
@@ -69,36 +167,114 @@ bool readsBackWhole(QByteArrayView bytes)
 
 namespace {
 
-// Writes the bytes to a temporary file beside the target, to be committed
-// (renamed over the target) later. throws "Cannot create file ...".
-std::unique_ptr<QSaveFile> prepareWrite(const QString &name, const QByteArray &bytes)
+void syncToDisk(QFile &file)
 {
-    const QString local = localFileName(name);
-    const QFileInfo info(local);
-    // Replacing by rename would get past a write-protected file, so a file
-    // that may not be written is refused the way a direct write would be.
-    if (info.isDir())
-        throw Failure(cannotCreateText(name, QStringLiteral("Is a directory")));
-    if (info.exists() && !info.isWritable())
-        throw Failure(cannotCreateText(name, QStringLiteral("Permission denied")));
-
-    // Unbuffered: commit() does not notice a final flush that fails (a full
-    // disk), and would put a cut-short file in the target's place.
-    auto file = std::make_unique<QSaveFile>(local);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(cannotCreateText(name, file->errorString()));
-    // A write cut short reports no error; the next one says why.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString reason = file->errorString();
-            file->cancelWriting();
-            throw Failure(cannotCreateText(name, reason));
-        }
-        written += count;
-    }
-    return file;
+#ifdef Q_OS_WIN
+    ::_commit(file.handle());
+#else
+    ::fsync(file.handle());
+#endif
 }
+
+// Writes over the file itself, for when its folder takes no new file. If the
+// writing fails half-way the old bytes go back, so the file ends whole,
+// either new or old. throws "Cannot create file ...".
+void writeInPlace(const QString &name, const QByteArray &bytes)
+{
+    QFile file(localFileName(name));
+    // Not truncated first: the old bytes stay until the new ones are in.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw Failure(cannotCreateText(name, file.errorString()));
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure(cannotCreateText(name, file.errorString()));
+    const auto put = [&file](const QByteArray &content) {
+        if (!file.seek(0))
+            return false;
+        for (qsizetype written = 0; written < content.size();) {
+            const qint64 count = file.write(content.constData() + written, content.size() - written);
+            if (count <= 0)
+                return false;
+            written += count;
+        }
+        return file.resize(content.size());
+    };
+    if (!put(bytes)) {
+        const QString reason = file.errorString();
+        put(old);
+        syncToDisk(file);
+        throw Failure(cannotCreateText(name, reason));
+    }
+    syncToDisk(file);
+}
+
+// Only a folder that takes no new file (no rights to it, or immutable) makes
+// a write go in place: when there is no room, or the name is too long, the
+// file is better left as it was than written over without a safety net.
+bool writableInPlace(const QString &name)
+{
+    const QFileInfo info(localFileName(name));
+    return info.isFile() && info.isWritable() && !QFileInfo(info.path()).isWritable();
+}
+
+// One file's new bytes, written beside the target first and renamed over it
+// on commit(). When the folder refuses the new file but the file itself may
+// be written, commit() writes it in place instead.
+class PreparedWrite {
+public:
+    // throws "Cannot create file ...".
+    PreparedWrite(QString name, QByteArray bytes) : name_(std::move(name)), bytes_(std::move(bytes))
+    {
+        const QString local = localFileName(name_);
+        const QFileInfo info(local);
+        // Replacing by rename would get past a write-protected file, so a file
+        // that may not be written is refused the way a direct write would be.
+        if (info.isDir())
+            throw Failure(cannotCreateText(name_, QStringLiteral("Is a directory")));
+        if (info.exists() && !info.isWritable())
+            throw Failure(cannotCreateText(name_, QStringLiteral("Permission denied")));
+
+        // Unbuffered: commit() does not notice a final flush that fails (a full
+        // disk), and would put a cut-short file in the target's place.
+        staged_ = std::make_unique<QSaveFile>(local);
+        if (!staged_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QString reason = staged_->errorString();
+            staged_.reset();
+            if (!writableInPlace(name_))
+                throw Failure(cannotCreateText(name_, reason));
+            return;
+        }
+        // A write cut short reports no error; the next one says why.
+        for (qsizetype written = 0; written < bytes_.size();) {
+            const qint64 count = staged_->write(bytes_.constData() + written, bytes_.size() - written);
+            if (count <= 0) {
+                const QString reason = staged_->errorString();
+                staged_->cancelWriting();
+                throw Failure(cannotCreateText(name_, reason));
+            }
+            written += count;
+        }
+    }
+
+    // throws "Cannot create file ...".
+    void commit()
+    {
+        if (staged_) {
+            if (staged_->commit())
+                return;
+            const QString reason = staged_->errorString();
+            staged_.reset();
+            if (!writableInPlace(name_))
+                throw Failure(cannotCreateText(name_, reason));
+        }
+        writeInPlace(name_, bytes_);
+    }
+
+private:
+    QString name_;
+    QByteArray bytes_;
+    std::unique_ptr<QSaveFile> staged_; // null: written in place
+};
 
 QString backupName(const QString &name, int number)
 {
@@ -118,61 +294,71 @@ void keepBackup(const QString &name, const QByteArray &bytes)
             writeFileBytes(backup, bytes);
             return;
         }
-        if (info.isFile() && info.size() == bytes.size() && readFileIfPresent(backup) == bytes)
+        if (info.isFile() && info.size() == bytes.size()
+            && readFileIfPresent(backup, std::numeric_limits<qint64>::max()) == bytes)
             return;
     }
 }
 
 } // namespace
 
-std::optional<QByteArray> readFileIfPresent(const QString &name)
+std::optional<QByteArray> readFileIfPresent(const QString &name, qint64 maxBytes)
 {
-    const QString local = localFileName(name);
-    if (QFileInfo(local).isDir())
-        return std::nullopt;
-    QFile file(local);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readRegularFile(name, maxBytes).bytes;
 }
 
 void writeFileBytes(const QString &name, const QByteArray &bytes)
 {
-    const std::unique_ptr<QSaveFile> file = prepareWrite(name, bytes);
-    if (!file->commit())
-        throw Failure(cannotCreateText(name, file->errorString()));
+    PreparedWrite(name, bytes).commit();
 }
+
+namespace {
+
+// What a file held before a write, to put it back.
+struct Previous {
+    enum class State { Missing, Known, Unknown } state = State::Unknown;
+    QByteArray bytes;
+};
+
+Previous readPrevious(const QString &name)
+{
+    ReadResult result = readRegularFile(name, std::numeric_limits<qint64>::max());
+    if (result.bytes)
+        return {Previous::State::Known, std::move(*result.bytes)};
+    return {result.missing ? Previous::State::Missing : Previous::State::Unknown, {}};
+}
+
+} // namespace
 
 void writeFilesTogether(const std::vector<FileContent> &files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> prepared;
+    std::vector<PreparedWrite> prepared;
+    prepared.reserve(files.size());
     for (const FileContent &file : files)
-        prepared.push_back(prepareWrite(file.name, file.bytes));
+        prepared.emplace_back(file.name, file.bytes);
 
-    std::vector<std::optional<QByteArray>> previous;
+    std::vector<Previous> previous;
     for (const FileContent &file : files) {
-        previous.push_back(readFileIfPresent(file.name));
-        if (previous.back() && !readsBackWhole(*previous.back()))
-            keepBackup(file.name, *previous.back());
+        previous.push_back(readPrevious(file.name));
+        if (previous.back().state == Previous::State::Known && !readsBackWhole(previous.back().bytes))
+            keepBackup(file.name, previous.back().bytes);
     }
     for (size_t i = 0; i < prepared.size(); ++i) {
-        if (prepared[i]->commit())
-            continue;
-        const QString text = cannotCreateText(files[i].name, prepared[i]->errorString());
-        // Put back what the earlier renames replaced, so the set stays as it was.
-        for (size_t j = 0; j < i; ++j) {
-            try {
-                if (previous[j])
-                    writeFileBytes(files[j].name, *previous[j]);
-                else
-                    QFile::remove(localFileName(files[j].name));
-            } catch (const Failure &) {
+        try {
+            prepared[i].commit();
+        } catch (const Failure &) {
+            // Put back what the earlier commits replaced, so the set stays as it was.
+            for (size_t j = 0; j < i; ++j) {
+                try {
+                    if (previous[j].state == Previous::State::Known)
+                        writeFileBytes(files[j].name, previous[j].bytes);
+                    else if (previous[j].state == Previous::State::Missing)
+                        QFile::remove(localFileName(files[j].name));
+                } catch (const Failure &) {
+                }
             }
+            throw;
         }
-        throw Failure(text);
     }
 }
 

@@ -11,9 +11,16 @@
 // crash never leaves a file half-written.
 namespace corvane {
 
-// File names are relative to the working directory and may use "\" or "/".
+// Relative file names resolve against one folder, the launcher's own, set
+// once at start (tests set their game folder); until it is set, against the
+// working directory. Names may use "\" or "/".
+void setBaseFolder(const QString &folder);
+// The folder relative names resolve against, absolute, without a separator at the end.
+QString baseFolder();
+
+// The name as the file system takes it: absolute, "/" as separator.
 QString localFileName(const QString &name);
-// The name expanded against the working directory, as shown in error texts.
+// The absolute name with the system's separators, as error texts show it.
 QString fullFileName(const QString &name);
 
 QString cannotOpenText(const QString &name, const QString &reason);
@@ -23,10 +30,14 @@ QString cannotCreateText(const QString &name, const QString &reason);
 // drop-down of millions of lines could not be used anyway.
 constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
 
+// Only a regular file is read: a folder, a FIFO or a device fails at once
+// instead of blocking or never ending.
 // throws "Cannot open file ...", also for a file over kMaxListFileBytes.
 QByteArray readFileBytes(const QString &name);
-// The file's bytes, or nothing when it is missing, a folder or unreadable.
-std::optional<QByteArray> readFileIfPresent(const QString &name);
+// The file's bytes, or nothing when it is missing, not a regular file,
+// unreadable or larger than maxBytes.
+std::optional<QByteArray> readFileIfPresent(const QString &name,
+                                            qint64 maxBytes = kMaxListFileBytes);
 
 // Whether these bytes, read as a list file is read and written back in the
 // same encoding, come out the same: false when a NUL cuts the text short,
@@ -35,13 +46,17 @@ std::optional<QByteArray> readFileIfPresent(const QString &name);
 bool readsBackWhole(QByteArrayView bytes);
 
 // The file is replaced as a whole or not at all (temporary file, then rename).
+// When its folder takes no new file (no rights to it, or immutable) but the
+// file itself may be written, it is written over in place and synced; the
+// old bytes go back if that fails half-way.
 // throws "Cannot create file ...". The bytes go in as they are: a download
 // replaces whatever was there.
 void writeFileBytes(const QString &name, const QByteArray &bytes);
 
 // Several files replaced together: all are written beside their targets
-// first, then renamed over them; when one cannot be written, none is
-// replaced, and a rename that fails puts the earlier ones back.
+// first (or kept for writing in place, as above), then put in place; when
+// one cannot be written, none is replaced, and one that fails to go in place
+// puts the earlier ones back.
 //
 // New text over a file that does not read back whole would lose what the
 // reading could not see, so such a file's bytes are first kept beside it as

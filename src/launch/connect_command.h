@@ -11,7 +11,9 @@ struct ConnectInputs {
     QString password; // as one argument when it holds blanks
     QString address;  // may be empty
     StartOptions options;
-    bool addressTyped = false; // typed by the player, not taken from the server list
+    // Typed by the player, not taken from the server list: then it goes in
+    // without surrounding blanks, as one argument.
+    bool addressTyped = false;
 };
 
 // The game's parameters for joining a server, from inputs that passed

@@ -5,7 +5,7 @@
 namespace corvane {
 
 // The configured executable when it is there right now, else the bare
-// "left4dead2.exe", left for the system to find from the working directory.
+// "left4dead2.exe", which the desktop starts from the launcher folder.
 QString gameExecutable(const QString &gameExe);
 
 } // namespace corvane

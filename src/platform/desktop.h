@@ -8,6 +8,17 @@ namespace corvane {
 
 enum class MessageIcon { Information, Warning, Error };
 
+// A question with two answers and a way out: the third button, Escape and
+// the close box all answer Cancel.
+struct Question {
+    QString text;
+    QString title;
+    QString first;  // the button answering First, the default one
+    QString second; // the button answering Second
+    QString cancel; // the button answering Cancel
+};
+enum class Answer { First, Second, Cancel };
+
 // Everything the windows ask of the desktop. The real one shows widgets and
 // starts processes; tests hand in a recording stand-in.
 class Desktop {
@@ -18,8 +29,11 @@ public:
     virtual void showMessage(QObject *owner, const QString &text, const QString &title,
                              MessageIcon icon) = 0;
 
-    // Starts `program` with the parameter string, in the working directory,
-    // without waiting for it. throws Failure when it cannot be started.
+    // A modal box with the question and its three buttons, owned by `owner`.
+    virtual Answer ask(QObject *owner, const Question &question) = 0;
+
+    // Starts `program` (a relative name is in the launcher's folder) with the
+    // parameter string, in the launcher's folder, without waiting for it. throws Failure when it cannot be started.
     virtual void startProgram(const QString &program, const QString &parameters) = 0;
 
     // Opens a web address in the desktop's browser; a failure is ignored.

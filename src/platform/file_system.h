@@ -5,7 +5,8 @@
 
 namespace corvane {
 
-// Paths may use "\" or "/"; relative ones resolve against the working directory.
+// Paths may use "\" or "/"; relative ones resolve against the launcher folder
+// (see setBaseFolder).
 bool isDirectory(const QString &path);
 bool isFile(const QString &path); // an existing entry that is not a directory
 

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include "common/failure.h"
+#include "common/list_file.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 #include "platform/ini_integer.h"
@@ -295,6 +296,18 @@ QString profileRead(QStringView content, QStringView section, QStringView key,
     return readValue(content, splitLines(content), section, key, defaultValue);
 }
 
+std::optional<QString> profileValueText(QStringView value)
+{
+    if (value.size() > kMaxValueLength || breaksLine(value))
+        return std::nullopt;
+    const bool blankAtEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front();
+    if (blankAtEnd || quoted)
+        return QStringLiteral("\"%1\"").arg(value);
+    return value.toString();
+}
+
 QString profileWrite(QStringView content, QStringView section, QStringView key, QStringView value)
 {
     const Lines lines = splitLines(content);
@@ -306,7 +319,7 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_);
+    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_, kMaxIniFileBytes);
     if (!bytes)
         return defaultValue;
     const Decoded file = decode(*bytes);
@@ -327,19 +340,24 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
     const QString refused = QStringLiteral("Unable to write to ") + fileName_;
+    // Saved and read back otherwise, the value would come back cut or changed,
+    // or a line break in it would add a setting of its own.
+    const std::optional<QString> text = profileValueText(value);
+    if (!text)
+        throw Failure(refused);
     const QString local = localFileName(fileName_);
 
     QByteArray bytes;
     if (QFileInfo::exists(local)) {
         // Writing over a file that could not be read would lose its settings.
-        std::optional<QByteArray> existing = readFileIfPresent(fileName_);
+        std::optional<QByteArray> existing = readFileIfPresent(fileName_, kMaxIniFileBytes);
         if (!existing)
             throw Failure(refused);
         bytes = std::move(*existing);
     }
 
     const Decoded file = decode(bytes);
-    const Edit edit = planWrite(file.text, file.textLines, section, key, value);
+    const Edit edit = planWrite(file.text, file.textLines, section, key, *text);
     try {
         bool whole = false;
         QByteArray edited = applied(bytes, file, edit, whole);

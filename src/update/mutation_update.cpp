@@ -3,6 +3,9 @@
 #include "catalogue/data_files.h"
 #include "common/failure.h"
 #include "common/safe_write.h"
+#include "update/download_check.h"
+
+#include <vector>
 
 namespace corvane {
 
@@ -25,7 +28,7 @@ QString defaultUpdateUrl()
 
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
     : QObject(parent), client_(client),
-      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
+      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)), english_(english),
       files_(stepFiles(english))
 {
     while (baseUrl_.endsWith(u'/'))
@@ -53,6 +56,7 @@ void MutationUpdate::start()
     if (isRunning())
         return;
     step_ = 1;
+    bodies_.clear();
     runStep();
 }
 
@@ -71,35 +75,51 @@ void MutationUpdate::runStep()
     if (!isRunning())
         return;
     request_ = client_.get(stepUrl(step_));
-    connect(request_, &HttpRequest::finished, this, &MutationUpdate::store);
+    connect(request_, &HttpRequest::finished, this, &MutationUpdate::take);
     connect(request_, &HttpRequest::failed, this, [this](const QString &errorText) {
         end();
         Q_EMIT failed(errorText);
     });
 }
 
-void MutationUpdate::store(const QByteArray &body)
+void MutationUpdate::take(const QByteArray &body)
 {
     request_ = nullptr;
-    try {
-        writeFileBytes(files_.at(step_ - 1), body);
-    } catch (const Failure &failure) {
+    const QString &file = files_.at(step_ - 1);
+    const DownloadKind kind = file == versionNoteFile() ? DownloadKind::VersionNote : DownloadKind::List;
+    if (const std::optional<QString> refusal = downloadRefusal(body, kind, stepFileName(step_), english_)) {
         end();
+        Q_EMIT failed(*refusal);
+        return;
+    }
+    bodies_.append(body);
+    if (step_ < kStepCount) {
+        ++step_;
+        runStep();
+        return;
+    }
+    storeAll();
+}
+
+void MutationUpdate::storeAll()
+{
+    std::vector<FileContent> contents;
+    for (qsizetype i = 0; i < files_.size(); ++i)
+        contents.push_back({files_.at(i), bodies_.at(i)});
+    end();
+    try {
+        writeFilesTogether(contents);
+    } catch (const Failure &failure) {
         Q_EMIT failed(failure.text());
         return;
     }
-    if (step_ == kStepCount) {
-        end();
-        Q_EMIT succeeded();
-        return;
-    }
-    ++step_;
-    runStep();
+    Q_EMIT succeeded();
 }
 
 void MutationUpdate::end()
 {
     step_ = 0;
+    bodies_.clear();
     if (request_)
         request_->abort();
     request_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,11 @@ namespace corvane {
 QString defaultUpdateUrl();
 
 // Downloads the mutation lists, their indexes and the version note one after
-// the other, each replacing its file in launcher_config/ as soon as it has
-// arrived. The first failure ends the update: the files before it keep their
-// new content, that one and the later ones their old.
+// the other into memory, checking each as it arrives (downloadRefusal); only
+// when all five are in are their files in launcher_config/ replaced, together
+// (writeFilesTogether). A failure, a refused download or a cancel at any step
+// leaves all five files as they were, so names and index lines never come
+// from different versions.
 class MutationUpdate : public QObject {
     Q_OBJECT
 
@@ -47,12 +51,15 @@ Q_SIGNALS:
 
 private:
     void runStep();
-    void store(const QByteArray &body);
+    void take(const QByteArray &body);
+    void storeAll();
     void end();
 
     HttpClient &client_;
     QString baseUrl_;
+    bool english_;
     QStringList files_;
+    QList<QByteArray> bodies_; // of the steps so far
     QPointer<HttpRequest> request_;
     int step_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "update/update_messages.h"
 
+#include "common/list_file.h"
 #include "common/text_excerpt.h"
 
 namespace corvane {
@@ -9,9 +10,15 @@ QString programVersion()
     return QStringLiteral(CORVANE_VERSION);
 }
 
+QString announcedVersion(const QString &note)
+{
+    return splitEntries(note).value(0).trimmed();
+}
+
 std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english)
 {
-    if (note == programVersion())
+    const QString version = announcedVersion(note);
+    if (version.isEmpty() || version == programVersion())
         return std::nullopt;
     const QString text = english
         ? QStringLiteral("The new version is found out: (%1). "
@@ -28,6 +35,12 @@ UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool 
             ? QStringLiteral("New mutations aren`t present. Files have been updated")
             : QStringLiteral("Новых мутаций нет. Файлы были обновлены");
         return { text, QStringLiteral("Corvane") };
+    }
+    if (newCount < oldCount) {
+        const QString removed = QString::number(oldCount - newCount);
+        if (english)
+            return { QStringLiteral("Mutations removed: %1").arg(removed), QStringLiteral("Info") };
+        return { QStringLiteral("Удалено мутаций: %1").arg(removed), QStringLiteral("Corvane") };
     }
     const QString added = QString::number(newCount - oldCount);
     if (english)

@@ -16,11 +16,17 @@ struct UpdateMessage {
 // This program's version, the one a version note is compared with.
 QString programVersion();
 
-// The note is version.txt's text as loaded; any difference from
-// programVersion(), even a line break or a letter's case, means a new version.
+// The version a note announces: its first line without the blanks around
+// it; empty when the note has none.
+QString announcedVersion(const QString &note);
+
+// The note is version.txt's text as loaded. It tells of a new version when
+// it announces one other than programVersion() (a letter's case counts; a
+// line break after the number does not); an empty note announces nothing.
 std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english);
 
-// Compares the number of mutations listed before and after the update.
+// Compares the number of mutations listed before and after the update: how
+// many were added, or removed, or that there are none new.
 UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english);
 
 } // namespace corvane

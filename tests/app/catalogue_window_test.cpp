@@ -6,6 +6,8 @@
 
 #include <QTextDocument>
 
+#include <ostream>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -73,20 +75,143 @@ TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
     EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
 }
 
-TEST_F(LauncherTest, MissingInternalFileLeavesNewDisplayNamesBesideTheOldInternalNames)
+// A mode whose files cannot be read leaves the window as it was: the mode
+// list goes back to the mode shown, whose maps, selected map, internal names
+// and mutation list stay.
+struct UnreadableModeCase {
+    const char *name;
+    bool russian;
+    int shownMode;   // picked first, with its second map selected
+    int brokenMode;  // picked next
+    const char *missingFile;
+};
+
+void PrintTo(const UnreadableModeCase &c, std::ostream *out)
 {
-    folder.remove(QStringLiteral("launcher_config/map_sv_ori.txt"));
+    *out << c.name;
+}
+
+class UnreadableMode : public LauncherTest, public ::testing::WithParamInterface<UnreadableModeCase> {};
+
+TEST_P(UnreadableMode, LeavesThePreviousModeSelectedWithItsLists)
+{
+    const UnreadableModeCase &c = GetParam();
+    if (c.russian)
+        folder.makeRussian();
     start();
     pick(form->ComboBox5, 5);
-    pick(form->ComboBox5, 2);
+    pick(form->ComboBox1, 1);
+    pick(form->ComboBox5, c.shownMode);
+    pick(form->ComboBox2, 1);
+    const QStringList maps = items(form->ComboBox2);
+    const QString internal = form->Memo1.text();
+    const bool mutationsEnabled = form->ComboBox1->isEnabled();
+    folder.remove(QString::fromLatin1(c.missingFile));
+
+    pick(form->ComboBox5, c.brokenMode);
 
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1/launcher_config/map_sv_ori.txt\". No such file or directory.")
-                  .arg(folder.path()));
-    EXPECT_EQ(items(form->ComboBox2), qs({"Map sv 1", "Map sv 2"}));
-    EXPECT_EQ(form->Memo1.line(0), QStringLiteral("coop_map1"));
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
+              QStringLiteral("Cannot open file \"%1/%2\". No such file or directory.")
+                  .arg(folder.path(), QString::fromLatin1(c.missingFile)));
+    EXPECT_EQ(form->ComboBox5->currentIndex(), c.shownMode);
+    EXPECT_EQ(items(form->ComboBox2), maps);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(form->Memo1.text(), internal);
+    EXPECT_EQ(form->ComboBox1->isEnabled(), mutationsEnabled);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+
+    // The create button starts what the window shows.
+    form->Button1Click();
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_TRUE(desktop.started[0].parameters.startsWith(
+        QStringLiteral(" +map %1").arg(form->Memo1.line(1))))
+        << desktop.started[0].parameters.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableMode,
+    ::testing::Values(
+        UnreadableModeCase{"MutationsThenSurvivalInternal", false, 5, 2, "launcher_config/map_sv_ori.txt"},
+        UnreadableModeCase{"MutationsThenSurvivalDisplay", false, 5, 2, "launcher_config/map_sv_eng.txt"},
+        UnreadableModeCase{"VersusThenMutationsRussian", true, 1, 5, "launcher_config/map_coop_ori.txt"},
+        UnreadableModeCase{"CampaignThenRealismDisplayRussian", true, 0, 3, "launcher_config/map_real.txt"}),
+    caseName);
+
+// Until a map file has been read the map list offers nothing: the names laid
+// out in the form have no internal names behind them.
+TEST_F(LauncherTest, MapListWhoseFileCouldNotBeReadAtStartShowsNoSelection)
+{
+    folder.remove(QStringLiteral("launcher_config/map_coop_eng.txt"));
+    start();
+    ASSERT_FALSE(desktop.errors().empty());
+    EXPECT_TRUE(desktop.errors().front().text.contains(QStringLiteral("map_coop_eng.txt")));
+    EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox2->count(), 5);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
+    EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
+
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    pick(form->ComboBox5, 0);
+    EXPECT_EQ(form->ComboBox5->currentIndex(), 1);
+    EXPECT_EQ(form->ComboBox2->itemText(0), QStringLiteral("Map vs 1"));
+}
+
+// Paired files with different numbers of lines are named in a warning when
+// they are read, once for the same counts.
+TEST_F(LauncherTest, PairedFilesOfDifferentLengthsAreNamedOnceForTheSameCounts)
+{
+    const QString display = QStringLiteral("launcher_config/map_vs_eng.txt");
+    start();
+    folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\n"));
+    const QString warning = QStringLiteral(
+        "The files \"launcher_config/map_vs_eng.txt\" (lines: %1) and \"launcher_config/map_vs_ori.txt\" "
+        "(lines: 2) should have the same number of lines: line N of one belongs to line N of the "
+        "other. Entries past the end of the shorter one have no partner, and the others may be "
+        "paired wrongly.");
+    const auto warnings = [this] {
+        QStringList texts;
+        for (const RecordedMessage &message : desktop.messages) {
+            EXPECT_EQ(message.icon, MessageIcon::Warning);
+            EXPECT_EQ(message.title, QStringLiteral("Corvane"));
+            texts.append(message.text);
+        }
+        return texts;
+    };
+
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(warnings(), QStringList({warning.arg(3)}));
+    EXPECT_EQ(form->ComboBox2->count(), 3);
+    pick(form->ComboBox5, 0);
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(warnings().size(), 1);
+
+    folder.writeUtf8(display, QStringLiteral("A\r\n"));
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(warnings(), QStringList({warning.arg(3), warning.arg(1)}));
+
+    folder.writeUtf8(display, QStringLiteral("A\r\nB\r\n"));
+    pick(form->ComboBox5, 1);
+    folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\n"));
+    pick(form->ComboBox5, 1);
+    EXPECT_EQ(warnings(), QStringList({warning.arg(3), warning.arg(1), warning.arg(3)}));
+}
+
+TEST_F(LauncherTest, MutationListAndIndexOfDifferentLengthsAreNamedAtStartInRussian)
+{
+    folder.makeRussian();
+    folder.writeUtf8(QStringLiteral("launcher_config/mut_index.txt"), QStringLiteral("mutation1\r\n"));
+    start();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("Файлы \"launcher_config/mutations.txt\" (строк: 2) и \"launcher_config/mut_index.txt\" "
+                             "(строк: 1) должны содержать одинаковое число строк: строка N одного "
+                             "соответствует строке N другого. У записей за концом более короткого "
+                             "файла нет пары, а остальные могут быть сопоставлены неверно."));
+    // The start-up goes on.
+    EXPECT_EQ(form->ComboBox2->count(), 2);
 }
 
 TEST_F(LauncherTest, EveryModePickReadsTheFilesAgain)
@@ -156,8 +281,10 @@ TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
     EXPECT_EQ(form->ComboBox1->count(), 0);
     EXPECT_FALSE(form->ComboBox1->isEnabled());
     EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
-    // The form's own five campaign names stay until a mode is picked.
+    // The form's own five campaign names stay until a mode is picked, with
+    // none of them selected.
     EXPECT_EQ(form->ComboBox2->count(), 5);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
     EXPECT_TRUE(form->Memo1.text().isEmpty());
 }
 

@@ -1,46 +1,16 @@
 #include "support/launcher_fixture.h"
+#include "support/starting_desktop.h"
 
-#include "app/widget_desktop.h"
 #include "common/failure.h"
 #include "platform/ini_file.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-// Records messages like the fake, but really starts programs.
-class StartingDesktop : public RecordingDesktop {
-public:
-    using RecordingDesktop::RecordingDesktop;
-    void startProgram(const QString &program, const QString &parameters) override
-    {
-        RecordingDesktop::startProgram(program, parameters);
-        WidgetDesktop().startProgram(program, parameters);
-    }
-};
-
-// The stand-in game writes its arguments, one per line, when it runs.
-QStringList recordedArguments(const GameFolder &folder)
-{
-    const QString file = folder.file(QStringLiteral("game_arguments.txt"));
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        QFile in(file);
-        if (in.exists() && in.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = in.readAll();
-            if (bytes.endsWith('\n'))
-                return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
-        }
-        QThread::msleep(20);
-    }
-    return {QStringLiteral("<the game never wrote its arguments>")};
-}
 
 class LaunchTest : public LauncherTest {
 protected:
@@ -140,6 +110,8 @@ TEST_F(LaunchTest, NothingStartsWhenTheSelectedMapOrMutationHasNoLine)
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("One=1\r\nTwo=2\r\nThree=3\r\n"));
     start();
+    // What start-up says of the files' different lengths is tested elsewhere.
+    desktop.messages.clear();
     pick(form->ComboBox2, 1);
     Q_EMIT form->Button1->clicked();
     pick(form->ComboBox2, 0);
@@ -231,7 +203,8 @@ TEST_F(LaunchTest, ConnectUsesTheTypedAddressElseTheTargetRow)
     ASSERT_EQ(desktop.started.size(), 3u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.1:27015 "));
     EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +password \"pass word\" +connect 10.0.0.2:27016 "));
-    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password \"pass word\" +connect    "));
+    // Blanks typed alone still win over the list, and go in as nothing.
+    EXPECT_EQ(desktop.started[2].parameters, QStringLiteral(" +password \"pass word\" +connect  "));
 }
 
 TEST_F(LaunchTest, ExistingGameExeSettingIsStartedAndAMissingOneFallsBack)
@@ -339,5 +312,13 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
                   QStringList({QStringLiteral("+password"), password, QStringLiteral("+connect"),
                                QStringLiteral("127.0.0.1:27015")}));
     }
+
+    // A pasted address cannot bring options of its own.
+    folder.remove(QStringLiteral("game_arguments.txt"));
+    window.Edit6->clear();
+    window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 +exec evil.cfg "));
+    window.Button4Click();
+    EXPECT_EQ(recordedArguments(folder),
+              QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015 +exec evil.cfg")}));
     EXPECT_TRUE(realDesktop.messages.empty());
 }

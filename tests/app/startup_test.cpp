@@ -7,12 +7,17 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -140,7 +145,7 @@ namespace {
 struct VersionCase {
     const char *name;
     bool russian;
-    const char *steamInf; // nullptr: no file
+    std::optional<QByteArray> steamInf; // none: no file; "<fifo>": a named pipe
     const char *gameVersion;
     const char *protocolVersion;
     const char *error;    // the error box's text, or nullptr
@@ -151,62 +156,59 @@ using corvane::test::PrintTo;
 
 class VersionLabels : public LauncherTest, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLines)
+// The version file only fills two labels: whatever is wrong with it, the
+// start-up goes on to the mode, the maps and the server list.
+TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLinesAndNeverStopTheStartUp)
 {
     const VersionCase &c = GetParam();
+    const QString file = QStringLiteral("left4dead2/steam.inf");
     if (c.russian)
         folder.makeRussian();
-    if (c.steamInf)
-        folder.write(QStringLiteral("left4dead2/steam.inf"), QByteArray(c.steamInf));
+    if (c.steamInf == QByteArray("<fifo>")) {
+        folder.makeDir(QStringLiteral("left4dead2"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(file)).constData(), 0600), 0);
+    } else if (c.steamInf) {
+        folder.write(file, *c.steamInf);
+    }
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), QStringLiteral("Alpha=10.0.0.1\r\n"));
     start();
 
     EXPECT_EQ(form->Label11->text(), QString::fromUtf8(c.gameVersion));
     EXPECT_EQ(form->Label17->text(), QString::fromUtf8(c.protocolVersion));
     if (c.error) {
         ASSERT_EQ(desktop.errors().size(), 1u);
-        EXPECT_EQ(desktop.errors().front().text, QString::fromUtf8(c.error));
+        QString expected = QString::fromUtf8(c.error);
+        if (expected.contains(u"%1"))
+            expected = expected.arg(folder.file(file));
+        EXPECT_EQ(desktop.errors().front().text, expected);
         EXPECT_EQ(desktop.errors().front().title, QStringLiteral("Corvane"));
-        // The preparation stopped before the mode list got its selection.
-        EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
     } else {
         EXPECT_TRUE(desktop.errors().empty());
-        EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
-        EXPECT_EQ(form->ComboBox2->count(), 2);
     }
+    EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form->servers().count(), 1);
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VersionLabels,
     ::testing::Values(
-        VersionCase{"MissingRussian", true, nullptr, "Неопределено", "", nullptr},
-        VersionCase{"MissingEnglish", false, nullptr, "Unknown", "", nullptr},
-        VersionCase{"Empty", false, "", "", "", nullptr},
-        VersionCase{"SevenLines", true, "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n",
+        VersionCase{"MissingRussian", true, std::nullopt, "Неопределено", "", nullptr},
+        VersionCase{"MissingEnglish", false, std::nullopt, "Unknown", "", nullptr},
+        VersionCase{"Empty", false, QByteArray(), "", "", nullptr},
+        VersionCase{"SevenLines", true, QByteArray("a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocol\r\nPatchVersion=2.1=beta\r\n"),
                     "2.1=beta", "Protocol", nullptr},
-        VersionCase{"ThreeLines", false, "a=1\nb=2\nc=3\n", "", "", "List index out of bounds (6)"}),
+        VersionCase{"SixLines", false, QByteArray("a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocolVersion=2.2\r\n"),
+                    "Unknown", "2.2", "List index out of bounds (6)"},
+        VersionCase{"ThreeLines", false, QByteArray("a=1\nb=2\nc=3\n"), "Unknown", "Unknown",
+                    "List index out of bounds (6)"},
+        VersionCase{"ThreeLinesRussian", true, QByteArray("a=1\nb=2\nc=3\n"), "Неопределено", "Неопределено",
+                    "List index out of bounds (6)"},
+        VersionCase{"NamedPipe", false, QByteArray("<fifo>"), "Unknown", "Unknown",
+                    "Cannot open file \"%1\". Not a regular file."}),
     caseName);
-
-TEST(LauncherFolder, LanguageSettingsAndVersionTestUseItWhileListsComeFromTheWorkingDirectory)
-{
-    GameFolder launcherFolder(false);
-    launcherFolder.makeRussian();
-    launcherFolder.write(QStringLiteral("left4dead2/steam.inf"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
-    launcherFolder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
-                             QStringLiteral("[save]\r\nport=28000\r\n"));
-    GameFolder workingDirectory;
-    writeSmallCatalogue(workingDirectory);
-    RecordingDesktop desktop(launcherFolder.folder());
-
-    Launcher launcher(desktop);
-
-    EXPECT_FALSE(launcher.state().englishInterface);
-    EXPECT_EQ(launcher.mainWindow().Edit1->text(), QStringLiteral("28000"));
-    ASSERT_EQ(desktop.errors().size(), 1u);
-    EXPECT_EQ(desktop.errors().front().text,
-              QStringLiteral("Cannot open file \"%1/left4dead2/steam.inf\". No such file or directory.")
-                  .arg(workingDirectory.path()));
-    EXPECT_TRUE(launcher.mainWindow().Label11->text().isEmpty());
-}
 
 TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 {

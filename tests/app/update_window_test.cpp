@@ -76,7 +76,9 @@ TEST_F(UpdateTest, EnglishUpdateRefillsTheListAndReportsTheNewVersion)
     EXPECT_EQ(form->updateProgress(), nullptr);
 }
 
-TEST_F(UpdateTest, RussianUpdateWithEqualCountsLeavesTheListAndItsSelection)
+// The note's first line is the version, so "3.0" with a line break is this
+// one; a list of as many entries as before but other ones is shown at once.
+TEST_F(UpdateTest, RussianUpdateWithOtherEntriesOfTheSameCountRefillsTheList)
 {
     folder.makeRussian();
     serve("/mutations.txt", 2, "3.0\r\n");
@@ -84,31 +86,62 @@ TEST_F(UpdateTest, RussianUpdateWithEqualCountsLeavesTheListAndItsSelection)
     pick(form->ComboBox1, 1);
     ASSERT_TRUE(runUpdate());
 
-    ASSERT_EQ(messageTexts(),
-              QStringList({QStringLiteral("Обнаружена новая версия (3.0\r\n). Рекомендуется обновить программу!"),
-                           QStringLiteral("Новых мутаций нет. Файлы были обновлены")}));
-    EXPECT_EQ(desktop.messages[1].title, QStringLiteral("Corvane"));
-    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Мутация 1"), QStringLiteral("Мутация 2")}));
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
-    // The index lines are the new ones already, so a launch uses them.
+    ASSERT_EQ(messageTexts(), QStringList({QStringLiteral("Новых мутаций нет. Файлы были обновлены")}));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Corvane"));
+    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("New 1"), QStringLiteral("New 2")}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
     EXPECT_EQ(form->Memo3.line(1), QStringLiteral("newmutation2"));
 }
 
-TEST_F(UpdateTest, AShorterListGivesANegativeCountAndTheModFilesWhenModIsOn)
+TEST_F(UpdateTest, TheSameEntriesLeaveTheListAndItsSelection)
 {
-    serve("/mutations_eng.txt", 0);
+    serve("/mutations_eng.txt", 2);
+    server.setAnswer("/mutations_eng.txt",
+                     HttpAnswer::ok("Mutation 1=Description 1\r\nMutation 2=Description 2\r\n"));
+    startWith();
+    pick(form->ComboBox1, 1);
+    ASSERT_TRUE(runUpdate());
+
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("New mutations aren`t present. Files have been updated")}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
+    EXPECT_EQ(form->Memo3.line(1), QStringLiteral("newmutation2"));
+}
+
+TEST_F(UpdateTest, AShorterListTellsHowManyWereRemovedAndTheModFilesServeWhenModIsOn)
+{
+    serve("/mutations_eng.txt", 1);
+    server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("modindex1\r\nmodindex2\r\n"));
     startWith(QStringLiteral("mutations_mod=1\r\n"));
     ASSERT_EQ(form->ComboBox1->count(), 1);
     ASSERT_TRUE(runUpdate());
     EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("It has been added 1 Mutations")}));
     EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Served mod"), QStringLiteral("Second mod")}));
 
-    server.setAnswer("/mutations_mod.txt", HttpAnswer::ok(""));
+    server.setAnswer("/mutations_mod.txt", HttpAnswer::ok("Only mod=Left\r\n"));
+    server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("onlymod\r\n"));
     desktop.messages.clear();
     ASSERT_TRUE(runUpdate());
-    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("It has been added -2 Mutations")}));
-    EXPECT_EQ(form->ComboBox1->count(), 0);
-    EXPECT_TRUE(form->Label13->text().isEmpty());
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("Mutations removed: 1")}));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Info"));
+    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Only mod")}));
+    EXPECT_EQ(form->Label13->text(), QStringLiteral("Left"));
+}
+
+TEST_F(UpdateTest, AnUpdatedListAndIndexOfDifferentLengthsAreNamedAfterTheResult)
+{
+    serve("/mutations_eng.txt", 3);
+    server.setAnswer("/mut_index.txt", HttpAnswer::ok("newmutation1\r\n"));
+    startWith();
+    ASSERT_TRUE(runUpdate());
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("It has been added 1 Mutations"));
+    EXPECT_EQ(desktop.messages[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(desktop.messages[1].text.startsWith(
+        QStringLiteral("The files \"launcher_config/mutations_eng.txt\" (lines: 3) and "
+                       "\"launcher_config/mut_index.txt\" (lines: 1)")))
+        << desktop.messages[1].text.toStdString();
 }
 
 TEST_F(UpdateTest, TwoUpdatesInARowTellNothingNewTheSecondTime)
@@ -122,20 +155,20 @@ TEST_F(UpdateTest, TwoUpdatesInARowTellNothingNewTheSecondTime)
               QStringList({QStringLiteral("New mutations aren`t present. Files have been updated")}));
 }
 
-TEST_F(UpdateTest, AFailedDownloadStopsBeforeTheReloadAndShowsTheError)
+TEST_F(UpdateTest, AFailedDownloadChangesNoFileAndShowsTheError)
 {
     serve("/mutations_eng.txt", 3);
     server.setAnswer("/version.txt", HttpAnswer::error(404, "Not Found"));
-    const QByteArray modBefore = folder.read(QStringLiteral("launcher_config/mutations_mod.txt"));
     startWith();
+    const QByteArray listBefore = folder.read(QStringLiteral("launcher_config/mutations_eng.txt"));
+    const QByteArray indexBefore = folder.read(QStringLiteral("launcher_config/mut_index.txt"));
     ASSERT_TRUE(runUpdate());
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("404")));
-    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mutations_eng.txt")).startsWith("New 1"));
-    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mut_index.txt")).startsWith("newmutation1"));
-    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mutations_mod.txt")), modBefore);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mutations_eng.txt")), listBefore);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mut_index.txt")), indexBefore);
     EXPECT_EQ(form->ComboBox1->count(), 2);
     EXPECT_EQ(form->Memo3.line(0), QStringLiteral("mutation1"));
 }

@@ -308,5 +308,32 @@ TEST_F(ListFileTest, WrittenFileReadsBackTheSameEntries)
     }
 }
 
+// An entry that would read back as two (or be cut at a NUL) is refused before
+// the file changes, so a pasted "-novid<line break>evil=1" never adds a line.
+TEST_F(ListFileTest, EntryThatWouldBreakIntoTwoLinesIsRefused)
+{
+    const QByteArray old("Alpha=10.0.0.1:27015\r\n");
+    const QString name = QStringLiteral("server.txt");
+    const QString breaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                              QString(QChar(u'\0'))};
+    for (const QString &lineBreak : breaks) {
+        SCOPED_TRACE(hex(lineBreak.toUtf8()));
+        folder_.write(name, old);
+        EXPECT_TRUE(breaksLine(QStringLiteral("a") + lineBreak));
+        try {
+            writeListFile(name, {QStringLiteral("Alpha=10.0.0.1:27015"),
+                                 QStringLiteral("Evil=10.0.0.2") + lineBreak + QStringLiteral("Other=1")});
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.text().toStdString(),
+                      (QStringLiteral("Cannot create file \"") + full(name) +
+                       QStringLiteral("\". An entry holds a line break"))
+                          .toStdString());
+        }
+        EXPECT_EQ(hex(folder_.read(name)), hex(old));
+    }
+    EXPECT_FALSE(breaksLine(QStringLiteral("Name with\ttab and \u2028=ok")));
+}
+
 } // namespace
 } // namespace corvane

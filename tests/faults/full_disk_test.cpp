@@ -3,6 +3,8 @@
 
 #include "fault_fixture.h"
 
+#include "common/failure.h"
+#include "common/list_file.h"
 #include "maps/add_map_dialog.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
@@ -207,6 +209,8 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     for (int i = 0; list.size() < 16 * kPage; ++i)
         list += "Downloaded " + QByteArray::number(i) + "=About it\r\n";
     server.setAnswer("/mutations_eng.txt", HttpAnswer::ok(list));
+    for (const char *path : { "/mut_index.txt", "/version.txt", "/mut_index_mod.txt", "/mutations_mod.txt" })
+        server.setAnswer(path, HttpAnswer::ok("served\r\n"));
     start();
     const QStringList mutations = { form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) };
     fillBlocks(4 * kPage);
@@ -219,5 +223,38 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     EXPECT_EQ(form->ComboBox1->count(), 2);
     EXPECT_EQ(
         QStringList({ form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) }), mutations);
-    EXPECT_EQ(server.requestedPaths(), QList<QByteArray>({ "/mutations_eng.txt" }));
+    EXPECT_EQ(server.requests().size(), 5);
+}
+
+// A folder that takes no new file makes a save go in place; when the new
+// bytes then find no room, the old ones go back and the file stays whole.
+TEST_F(FullDiskTest, AnInPlaceSaveWithoutRoomPutsTheOldBytesBack)
+{
+    start();
+    form->show();
+    fillBlocks(0);
+    const QByteArray old = folder.read(kServers);
+    ASSERT_LT(old.size(), kPage);
+    ImmutableFlag immutable(configFolder());
+    if (!immutable.set())
+        GTEST_SKIP() << "cannot make a folder immutable here (chattr, needs root)";
+
+    QStringList entries;
+    for (int i = 0; i < 400; ++i)
+        entries.append(QStringLiteral("Server %1=10.0.%2.%3:27015").arg(i).arg(i / 256).arg(i % 256));
+    try {
+        writeListFile(kServers, entries);
+        ADD_FAILURE() << "the save found room it should not have";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.text().startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(shownPath(folder, kServers))))
+            << failure.text().toStdString();
+        EXPECT_TRUE(failure.text().contains(QStringLiteral("No space left on device")))
+            << failure.text().toStdString();
+    }
+    EXPECT_EQ(folder.read(kServers), old);
+
+    // A save that fits in the file's own room goes through in place.
+    writeListFile(kServers, { QStringLiteral("Gamma=10.0.0.3") });
+    EXPECT_EQ(folder.read(kServers), QByteArray("Gamma=10.0.0.3\r\n"));
 }

@@ -18,6 +18,7 @@ struct ConnectCase {
     const char16_t *address;
     StartOptions options;
     const char16_t *expected;
+    bool typed = false;
 };
 
 class ConnectParametersTest : public ::testing::TestWithParam<ConnectCase> {};
@@ -25,7 +26,8 @@ class ConnectParametersTest : public ::testing::TestWithParam<ConnectCase> {};
 TEST_P(ConnectParametersTest, BuildsTheExactString)
 {
     const ConnectCase &c = GetParam();
-    const ConnectInputs inputs{QString::fromUtf16(c.password), QString::fromUtf16(c.address), c.options};
+    const ConnectInputs inputs{QString::fromUtf16(c.password), QString::fromUtf16(c.address),
+                               c.options, c.typed};
     EXPECT_EQ(connectParameters(inputs).toStdString(), QString::fromUtf16(c.expected).toStdString());
 }
 
@@ -39,8 +41,14 @@ const ConnectCase kConnectCases[] = {
     {"AddressOnly", u"", u"10.0.0.1:27015", {}, u" +connect 10.0.0.1:27015 "},
     {"PasswordFirst", u"pw", u"1.2.3.4", {}, u" +password pw +connect 1.2.3.4 "},
     {"PasswordOfBlanks", u"  ", u"1.2.3.4", {}, u" +password \"  \" +connect 1.2.3.4 "},
-    {"PasswordWithBlanksQuotedAddressAsGiven", u"a b", u"my server", {},
+    {"PasswordWithBlanksQuotedListedAddressAsGiven", u"a b", u"my server", {},
      u" +password \"a b\" +connect my server "},
+    {"TypedAddressWithBlanksIsOneArgument", u"", u"1.2.3.4 +exec evil.cfg", {},
+     u" +connect \"1.2.3.4 +exec evil.cfg\" ", true},
+    {"TypedAddressLosesSurroundingBlanks", u"", u"  1.2.3.4:27015 ", {},
+     u" +connect 1.2.3.4:27015 ", true},
+    {"TypedAddressOfBlanksIsEmpty", u"", u"   ", {}, u" +connect  ", true},
+    {"TypedIpv6AsItIs", u"", u"[::1]:27015", {}, u" +connect [::1]:27015 ", true},
     {"ConsoleAndNoIntro", u"", u"1.2.3.4", boxes(true, true, false, false),
      u" -console -novid +connect 1.2.3.4 "},
     {"OnlyLan", u"", u"1.2.3.4", boxes(false, false, true, false), u" +connect 1.2.3.4 +sv_lan 1 "},

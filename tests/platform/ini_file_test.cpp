@@ -226,6 +226,71 @@ const FileWriteCase kFileWriteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniFileWriteTest, ::testing::ValuesIn(kFileWriteCases), caseName);
 
+// Every value the launcher writes comes back as it was typed at the next
+// start, or is refused before the file changes.
+struct ValueCase {
+    const char *name;
+    QString value;
+    std::optional<std::string> line; // the value as written; none: refused
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class IniFileValueTest : public IniFileTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(IniFileValueTest, ReadsBackAsWrittenOrIsRefused)
+{
+    const ValueCase &c = GetParam();
+    const QByteArray before("[s]\r\nk=old\r\nnext=1\r\n");
+    folder_.write(kConfig, before);
+    const IniFile file(kConfig);
+    if (!c.line) {
+        EXPECT_FALSE(profileValueText(c.value).has_value());
+        try {
+            file.writeString(QStringLiteral("s"), QStringLiteral("k"), c.value);
+            ADD_FAILURE() << "write was not refused";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(str(failure.text()), str(QStringLiteral("Unable to write to ") + kConfig));
+        }
+        EXPECT_EQ(str(folder_.read(kConfig)), str(before));
+        return;
+    }
+    file.writeString(QStringLiteral("s"), QStringLiteral("k"), c.value);
+    EXPECT_EQ(str(folder_.read(kConfig)),
+              "[s]\r\nk=" + *c.line + "\r\nnext=1\r\n");
+    EXPECT_EQ(str(file.readString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("<default>"))),
+              str(c.value));
+}
+
+const ValueCase kValueCases[] = {
+    {"Plain", QStringLiteral("-novid -high"), "-novid -high"},
+    {"Empty", QString(), ""},
+    {"LeadingBlank", QStringLiteral(" -novid"), "\" -novid\""},
+    {"TrailingBlank", QStringLiteral("-novid "), "\"-novid \""},
+    {"OnlyBlanks", QStringLiteral("  "), "\"  \""},
+    {"LeadingTab", QStringLiteral("\t27015"), "\"\t27015\""},
+    {"WrappedInDoubleQuotes", QStringLiteral("\"a b\""), "\"\"a b\"\""},
+    {"WrappedInSingleQuotes", QStringLiteral("'a b'"), "\"'a b'\""},
+    {"LoneQuote", QStringLiteral("\""), "\""},
+    {"TwoQuotes", QStringLiteral("''"), "\"''\""},
+    {"DifferentQuotesAtTheEnds", QStringLiteral("'a\""), "'a\""},
+    {"QuotesInside", QStringLiteral("+sv_password \"a b\" -x"), "+sv_password \"a b\" -x"},
+    {"LongestKept", QString(2047, u'x'), std::string(2047, 'x')},
+    {"LongestKeptWithABlank", QStringLiteral(" ") + QString(2046, u'x'),
+     "\" " + std::string(2046, 'x') + "\""},
+    {"OneTooLong", QString(2048, u'x'), std::nullopt},
+    {"LineBreakInjectingAKey", QStringLiteral("-novid\r\ngameexe=other.exe"), std::nullopt},
+    {"LoneLf", QStringLiteral("a\nb"), std::nullopt},
+    {"LoneCr", QStringLiteral("a\rb"), std::nullopt},
+    {"Nul", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileValueTest, ::testing::ValuesIn(kValueCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct FileReadCase {
     const char *name;
     const char *codePage;

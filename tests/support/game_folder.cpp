@@ -1,5 +1,7 @@
 #include "support/game_folder.h"
 
+#include "common/safe_write.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -60,14 +62,18 @@ GameFolder::GameFolder(bool enter) : entered_(enter)
         ADD_FAILURE() << "no temporary folder";
     if (entered_) {
         previousDir_ = QDir::currentPath();
+        previousBase_ = baseFolder();
         QDir::setCurrent(dir_.path());
+        setBaseFolder(dir_.path());
     }
 }
 
 GameFolder::~GameFolder()
 {
-    if (entered_)
+    if (entered_) {
         QDir::setCurrent(previousDir_);
+        setBaseFolder(previousBase_);
+    }
 }
 
 QString GameFolder::path() const

@@ -9,8 +9,9 @@
 
 namespace corvane::test {
 
-// A game folder of its own for one test, made the working directory for the
-// test's lifetime. Names are relative to it and may use "\" or "/".
+// A game folder of its own for one test, made the working directory and the
+// folder relative file names resolve against, for the test's lifetime.
+// Names are relative to it and may use "\" or "/".
 class GameFolder {
 public:
     explicit GameFolder(bool enter = true);
@@ -38,6 +39,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
+    QString previousBase_;
     bool entered_;
 };
 

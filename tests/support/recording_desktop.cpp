@@ -12,6 +12,12 @@ void RecordingDesktop::showMessage(QObject *owner, const QString &text, const QS
         onMessage(messages.back());
 }
 
+Answer RecordingDesktop::ask(QObject *owner, const Question &question)
+{
+    questions.push_back({question, owner});
+    return onQuestion ? onQuestion(questions.back()) : Answer::Cancel;
+}
+
 void RecordingDesktop::startProgram(const QString &program, const QString &parameters)
 {
     if (onStart)

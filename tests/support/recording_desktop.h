@@ -17,6 +17,11 @@ struct RecordedMessage {
     QObject *owner;
 };
 
+struct RecordedQuestion {
+    Question question;
+    QObject *owner;
+};
+
 struct StartedProgram {
     QString program;
     QString parameters;
@@ -29,6 +34,7 @@ public:
 
     void showMessage(QObject *owner, const QString &text, const QString &title,
                      MessageIcon icon) override;
+    Answer ask(QObject *owner, const Question &question) override;
     void startProgram(const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
     QString launcherFolder() const override { return folder; }
@@ -43,12 +49,15 @@ public:
     QString folder;
     QString title = QStringLiteral("Corvane");
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedQuestion> questions;
     std::vector<StartedProgram> started;
     QStringList openedUrls;
     // Runs inside startProgram; may throw to stand in a refused start.
     std::function<void(const QString &program, const QString &parameters)> onStart;
     // Runs inside showMessage, for instance to act while a box would be open.
     std::function<void(const RecordedMessage &)> onMessage;
+    // Answers a question; without it every question is answered Cancel.
+    std::function<Answer(const RecordedQuestion &)> onQuestion;
 };
 
 } // namespace corvane::test

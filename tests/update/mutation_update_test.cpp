@@ -7,13 +7,17 @@
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
 #include "support/wait.h"
+#include "update/download_check.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -40,11 +44,11 @@ QByteArray oldBody(const QString &name)
     return "old " + name.toUtf8() + "\r\n";
 }
 
-// A non-UTF-8 byte, a lone CR and a NUL: any decoding or line-break
-// conversion on the way would change them.
+// A byte-order mark, Cyrillic, a lone CR and no final line break: any
+// decoding or line-break conversion on the way would change them.
 QByteArray newBody(const QString &name)
 {
-    return "new " + name.toUtf8() + "=\xE9\xFF\r\nlone\rcr" + QByteArray(1, '\0') + "end";
+    return "\xEF\xBB\xBFnew " + name.toUtf8() + "=\xD0\x9E\xD0\xBF\r\nlone\rcr\nend";
 }
 
 QByteArray pathOf(const QString &name)
@@ -105,17 +109,19 @@ protected:
 
     QString urlText(const QString &name) const { return server.url(pathOf(name)).toString(); }
 
-    // The files of the steps before failedStep hold the new bodies, the rest the old.
-    void expectFilesUpTo(int failedStep, bool english = true) const
+    // All five files (and the other language's list, never fetched) hold the
+    // new bodies after a whole update, else every one its old bytes.
+    void expectFiles(bool updated, bool english = true) const
     {
         const QStringList steps = { english ? kAllFiles[0] : kAllFiles[1], kAllFiles[2],
             kAllFiles[3], kAllFiles[4], kAllFiles[5] };
-        for (int i = 0; i < steps.size(); ++i) {
-            const QByteArray expected = i + 1 < failedStep ? newBody(steps[i]) : oldBody(steps[i]);
-            EXPECT_EQ(folder.read(configFile(steps[i])), expected) << steps[i].toStdString();
-        }
+        for (const QString &step : steps)
+            EXPECT_EQ(folder.read(configFile(step)), updated ? newBody(step) : oldBody(step))
+                << step.toStdString();
         const QString other = english ? kAllFiles[1] : kAllFiles[0];
         EXPECT_EQ(folder.read(configFile(other)), oldBody(other));
+        // Nothing else: no temporary file or backup left behind.
+        EXPECT_EQ(QDir(folder.file(QStringLiteral("launcher_config"))).count(), kAllFiles.size() + 2);
     }
 
     test::GameFolder folder;
@@ -157,7 +163,7 @@ TEST_P(MutationUpdateLanguageTest, DownloadsEveryFileInOrderAndStoresItsBytes)
         EXPECT_FALSE(request.hasHeader("Authorization"));
         EXPECT_FALSE(request.hasHeader("Upgrade")); // no switch to HTTP/2
     }
-    expectFilesUpTo(6, english);
+    expectFiles(true, english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MutationUpdateLanguageTest, ::testing::Values(true, false),
@@ -202,7 +208,7 @@ struct FailureCase {
 class MutationUpdateFailureTest : public MutationUpdateTest,
                                   public ::testing::WithParamInterface<FailureCase> { };
 
-TEST_P(MutationUpdateFailureTest, EndsAtTheFailingStepKeepingEarlierFiles)
+TEST_P(MutationUpdateFailureTest, EndsAtTheFailingStepChangingNoFile)
 {
     const FailureCase &c = GetParam();
     serveNewFiles();
@@ -226,7 +232,7 @@ TEST_P(MutationUpdateFailureTest, EndsAtTheFailingStepKeepingEarlierFiles)
     EXPECT_EQ(outcome.steps.size(), c.failingStep);
     // Nothing after the failing step is asked for, redirect targets included.
     EXPECT_EQ(server.requests().size(), c.failingStep);
-    expectFilesUpTo(c.failingStep);
+    expectFiles(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, MutationUpdateFailureTest,
@@ -244,36 +250,200 @@ INSTANTIATE_TEST_SUITE_P(Failures, MutationUpdateFailureTest,
             QStringLiteral("response is larger than 1 KiB"), HttpClient::kStallTimeout, 1024 }),
     caseName);
 
-TEST_F(MutationUpdateTest, ReportsAFileThatCannotBeWritten)
+// Every step fails in turn, each way a step can end early: all five files
+// keep their old bytes, and nothing after the step is asked for.
+enum class Ending { NotFound, NotText, TooManyLines, EmptyList, Cancel };
+
+struct StepCase {
+    int step;
+    Ending ending;
+};
+
+class MutationUpdateStepTest : public MutationUpdateTest,
+                               public ::testing::WithParamInterface<StepCase> { };
+
+TEST_P(MutationUpdateStepTest, LeavesAllFiveFilesAsTheyWere)
+{
+    const auto [step, ending] = GetParam();
+    serveNewFiles();
+    const QString file = step == 1 ? kAllFiles[0] : kAllFiles[step];
+    QByteArray tooMany;
+    for (int i = 0; i <= 10000; ++i)
+        tooMany += "line " + QByteArray::number(i) + "\r\n";
+    switch (ending) {
+    case Ending::NotFound:
+        server.setAnswer(pathOf(file), HttpAnswer::error(404, "Not Found"));
+        break;
+    case Ending::NotText:
+        server.setAnswer(pathOf(file), HttpAnswer::ok(QByteArray("name=a\0b\r\n", 9)));
+        break;
+    case Ending::TooManyLines:
+        server.setAnswer(pathOf(file), HttpAnswer::ok(tooMany));
+        break;
+    case Ending::EmptyList:
+        server.setAnswer(pathOf(file), HttpAnswer::ok("\r\n  \r\n"));
+        break;
+    case Ending::Cancel:
+        server.setAnswer(pathOf(file), HttpAnswer::neverAnswer());
+        break;
+    }
+    MutationUpdate update(client, server.baseUrl().toString(), true);
+    Outcome outcome;
+    watch(update, outcome);
+    QObject::connect(&server, &HttpTestServer::requestReceived, &update,
+        [&](const test::RecordedRequest &request) {
+            if (ending == Ending::Cancel && request.path == pathOf(file))
+                update.cancel();
+        });
+    update.start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.endings() > 0; }));
+
+    EXPECT_EQ(outcome.succeeded, 0);
+    EXPECT_EQ(outcome.cancelled, ending == Ending::Cancel ? 1 : 0);
+    EXPECT_EQ(outcome.failures.size(), ending == Ending::Cancel ? 0 : 1);
+    const QString refused = QStringLiteral("The update server's file %1 was refused: ").arg(file);
+    switch (ending) {
+    case Ending::NotText:
+        EXPECT_EQ(outcome.failures.value(0),
+            refused
+                + QStringLiteral("it is not text (it holds a NUL byte or bytes that are not valid "
+                                 "in its encoding). No file was changed"));
+        break;
+    case Ending::TooManyLines:
+        EXPECT_EQ(outcome.failures.value(0),
+            refused + QStringLiteral("it has more than 10000 lines. No file was changed"));
+        break;
+    case Ending::EmptyList:
+        EXPECT_EQ(outcome.failures.value(0),
+            refused + QStringLiteral("it is empty. No file was changed"));
+        break;
+    case Ending::NotFound:
+    case Ending::Cancel:
+        break;
+    }
+    EXPECT_EQ(server.requests().size(), step);
+    expectFiles(false);
+}
+
+std::vector<StepCase> everyStepAndEnding()
+{
+    std::vector<StepCase> cases;
+    for (int step = 1; step <= MutationUpdate::kStepCount; ++step)
+        for (Ending ending : { Ending::NotFound, Ending::NotText, Ending::TooManyLines,
+                 Ending::EmptyList, Ending::Cancel })
+            if (!(ending == Ending::EmptyList && step == 3)) // a note may be empty
+                cases.push_back({ step, ending });
+    return cases;
+}
+
+std::string stepCaseName(const StepCase &c)
+{
+    const char *names[] = { "NotFound", "NotText", "TooManyLines", "EmptyList", "Cancel" };
+    return "Step" + std::to_string(c.step) + names[int(c.ending)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MutationUpdateStepTest, ::testing::ValuesIn(everyStepAndEnding()),
+    [](const auto &info) {
+        return stepCaseName(info.param);
+    });
+
+// The five files are written only once all have arrived: one that cannot
+// be written (here the last, a folder in its place) leaves them all as they
+// were, though every request was made.
+TEST_F(MutationUpdateTest, AFileThatCannotBeWrittenChangesNone)
 {
     serveNewFiles();
-    folder.remove(QStringLiteral("launcher_config"));
-    ASSERT_FALSE(folder.exists(QStringLiteral("launcher_config")));
+    folder.remove(configFile(kAllFiles[5]));
+    folder.makeDir(configFile(kAllFiles[5]));
 
     const Outcome outcome = run();
 
     ASSERT_EQ(outcome.failures.size(), 1);
-    const QString expected
-        = QStringLiteral("Cannot create file \"%1\". ")
-              .arg(fullFileName(QStringLiteral("launcher_config/mutations_eng.txt")));
-    EXPECT_TRUE(outcome.failures[0].startsWith(expected)) << outcome.failures[0].toStdString();
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(outcome.failures[0],
+        QStringLiteral("Cannot create file \"%1\". Is a directory")
+            .arg(fullFileName(configFile(kAllFiles[5]))));
+    EXPECT_EQ(server.requests().size(), 5);
+    for (int i : { 0, 2, 3, 4 })
+        EXPECT_EQ(folder.read(configFile(kAllFiles[i])), oldBody(kAllFiles[i])) << i;
 }
 
-TEST_F(MutationUpdateTest, StoresAnEmptyBodyAsAnEmptyFile)
+// What a download must hold to be stored; the version note may be empty.
+struct CheckCase {
+    const char *name;
+    QByteArray body;
+    DownloadKind kind;
+    const char *englishReason; // nullptr: stored
+    const char *russianReason = nullptr;
+};
+
+class DownloadCheckTest : public ::testing::TestWithParam<CheckCase> { };
+
+TEST_P(DownloadCheckTest, RefusesWhatIsNoListOfLines)
+{
+    const CheckCase &c = GetParam();
+    const QString file = QStringLiteral("mut_index.txt");
+    const std::optional<QString> english = downloadRefusal(c.body, c.kind, file, true);
+    if (!c.englishReason) {
+        EXPECT_FALSE(english.has_value()) << english->toStdString();
+        return;
+    }
+    EXPECT_EQ(english.value_or(QString()),
+        QStringLiteral("The update server's file mut_index.txt was refused: %1. No file was changed")
+            .arg(QString::fromUtf8(c.englishReason)));
+    if (c.russianReason) {
+        EXPECT_EQ(downloadRefusal(c.body, c.kind, file, false).value_or(QString()),
+            QStringLiteral("Файл mut_index.txt с сервера обновлений отклонён: %1. Ни один файл не "
+                           "изменён")
+                .arg(QString::fromUtf8(c.russianReason)));
+    }
+}
+
+QByteArray linesOf(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "mutation" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadCheckTest,
+    ::testing::Values(CheckCase { "OrdinaryList", "mutation1\r\nmutation2", DownloadKind::List, nullptr },
+        CheckCase { "TenThousandLines", linesOf(10000), DownloadKind::List, nullptr },
+        CheckCase { "TenThousandAndOneLines", linesOf(10001), DownloadKind::List,
+            "it has more than 10000 lines", "в нём больше 10000 строк" },
+        CheckCase { "NoteOverTheLineLimit", linesOf(10001), DownloadKind::VersionNote,
+            "it has more than 10000 lines" },
+        CheckCase { "Nul", QByteArray("a\0b", 3), DownloadKind::List,
+            "it is not text (it holds a NUL byte or bytes that are not valid in its encoding)",
+            "это не текст (в нём нулевой байт или байты, недопустимые в его кодировке)" },
+        CheckCase { "NulInTheNote", QByteArray("3.0\0", 4), DownloadKind::VersionNote,
+            "it is not text (it holds a NUL byte or bytes that are not valid in its encoding)" },
+        CheckCase { "BrokenUtf8", "mutation\xFF\xFE" "1", DownloadKind::List,
+            "it is not text (it holds a NUL byte or bytes that are not valid in its encoding)" },
+        CheckCase { "Utf16WithAMark", QByteArray("\xFF\xFEm\0u\0t\0\r\0\n\0", 12),
+            DownloadKind::List, nullptr },
+        CheckCase { "Utf16LoneSurrogate", QByteArray("\xFF\xFE\x00\xD8m\0", 6), DownloadKind::List,
+            "it is not text (it holds a NUL byte or bytes that are not valid in its encoding)" },
+        CheckCase { "EmptyList", QByteArray(), DownloadKind::List, "it is empty", "он пуст" },
+        CheckCase { "OnlyAMark", "\xEF\xBB\xBF", DownloadKind::List, "it is empty" },
+        CheckCase { "BlankLines", " \r\n\t\r\n", DownloadKind::List, "it is empty" },
+        CheckCase { "EmptyNote", QByteArray(), DownloadKind::VersionNote, nullptr }),
+    caseName);
+
+TEST_F(MutationUpdateTest, StoresAnEmptyVersionNote)
 {
     serveNewFiles();
-    server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok({}));
+    server.setAnswer("/version.txt", HttpAnswer::ok({}));
 
     ASSERT_EQ(run().succeeded, 1);
 
-    EXPECT_TRUE(folder.exists(configFile(QStringLiteral("mut_index_mod.txt"))));
-    EXPECT_EQ(folder.read(configFile(QStringLiteral("mut_index_mod.txt"))), QByteArray());
+    EXPECT_TRUE(folder.exists(configFile(QStringLiteral("version.txt"))));
+    EXPECT_EQ(folder.read(configFile(QStringLiteral("version.txt"))), QByteArray());
     EXPECT_EQ(folder.read(configFile(QStringLiteral("mutations_mod.txt"))),
         newBody(QStringLiteral("mutations_mod.txt")));
 }
 
-TEST_F(MutationUpdateTest, CancelEndsTheUpdateAtItsStep)
+TEST_F(MutationUpdateTest, CancelledUpdateCanStartAgainFromStepOne)
 {
     serveNewFiles();
     server.setAnswer("/version.txt", HttpAnswer::neverAnswer());
@@ -297,7 +467,7 @@ TEST_F(MutationUpdateTest, CancelEndsTheUpdateAtItsStep)
     EXPECT_EQ(outcome.endings(), 1);
     EXPECT_TRUE(outcome.failures.isEmpty());
     EXPECT_EQ(server.requests().size(), 3);
-    expectFilesUpTo(3);
+    expectFiles(false);
 
     // Cancelling what has ended does nothing; starting again runs from step 1.
     QObject::disconnect(cancelAtVersion);
@@ -306,7 +476,8 @@ TEST_F(MutationUpdateTest, CancelEndsTheUpdateAtItsStep)
     server.setAnswer("/version.txt", HttpAnswer::ok(newBody(QStringLiteral("version.txt"))));
     update.start();
     ASSERT_TRUE(waitUntil([&] { return outcome.succeeded == 1; }));
-    expectFilesUpTo(6);
+    EXPECT_EQ(outcome.steps, QList<int>({ 1, 2, 3, 1, 2, 3, 4, 5 }));
+    expectFiles(true);
 }
 
 TEST(MutationUpdateAddress, JoinsTheBaseAndTheFileName)

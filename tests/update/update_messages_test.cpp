@@ -18,24 +18,25 @@ struct VersionCase {
     std::optional<QString> text; // nothing: no message
 };
 
-TEST(UpdateMessages, NewVersionMessageComparesTheNoteExactly)
+// The note's first line, without the blanks around it, is the version.
+TEST(UpdateMessages, NewVersionMessageComparesTheNotesFirstLine)
 {
     const VersionCase cases[] = {
         { QStringLiteral("3.0"), true, std::nullopt },
         { QStringLiteral("3.0"), false, std::nullopt },
-        { QStringLiteral("3.0\r\n"), true,
-            QStringLiteral("The new version is found out: (3.0\r\n). "
-                           "It is recommended to update the program!") },
-        { QStringLiteral(" 3.0"), true,
-            QStringLiteral("The new version is found out: ( 3.0). "
-                           "It is recommended to update the program!") },
-        { QString(), true,
-            QStringLiteral(
-                "The new version is found out: (). It is recommended to update the program!") },
+        { QStringLiteral("3.0\r\n"), true, std::nullopt },
+        { QStringLiteral(" 3.0\t\r\n"), false, std::nullopt },
+        { QStringLiteral("3.0\r\nSee the forum for what changed"), true, std::nullopt },
+        { QString(), true, std::nullopt },
+        { QStringLiteral("  \r\n3.1\r\n"), true, std::nullopt },
         { QStringLiteral("3.1"), false,
             QStringLiteral("Обнаружена новая версия (3.1). Рекомендуется обновить программу!") },
-        { QString(), false,
-            QStringLiteral("Обнаружена новая версия (). Рекомендуется обновить программу!") },
+        { QStringLiteral("3.1\r\n"), true,
+            QStringLiteral("The new version is found out: (3.1\r\n). "
+                           "It is recommended to update the program!") },
+        { QStringLiteral("3.0.1"), true,
+            QStringLiteral("The new version is found out: (3.0.1). "
+                           "It is recommended to update the program!") },
         { QStringLiteral("%1 3.0b"), true,
             QStringLiteral("The new version is found out: (%1 3.0b). "
                            "It is recommended to update the program!") },
@@ -91,10 +92,10 @@ TEST(UpdateMessages, MutationCountMessageNamesTheDifference)
         { 0, 0, false, QStringLiteral("Новых мутаций нет. Файлы были обновлены"),
             QStringLiteral("Corvane") },
         { 12, 15, true, QStringLiteral("It has been added 3 Mutations"), QStringLiteral("Info") },
-        { 12, 10, true, QStringLiteral("It has been added -2 Mutations"), QStringLiteral("Info") },
+        { 12, 10, true, QStringLiteral("Mutations removed: 2"), QStringLiteral("Info") },
         { 12, 15, false, QStringLiteral("Было добавлено 3 мутаций(я)"), QStringLiteral("Corvane") },
-        { 12, 10, false, QStringLiteral("Было добавлено -2 мутаций(я)"),
-            QStringLiteral("Corvane") },
+        { 12, 10, false, QStringLiteral("Удалено мутаций: 2"), QStringLiteral("Corvane") },
+        { 1, 0, false, QStringLiteral("Удалено мутаций: 1"), QStringLiteral("Corvane") },
     };
     for (const CountCase &c : cases) {
         SCOPED_TRACE(

@@ -57,15 +57,22 @@ inline QStringList serverEntries(int version)
     return entries;
 }
 
+// Values within what the settings file may hold (2047 characters), in a
+// file made long by comments, just under the 1 MiB a settings file may have.
 inline QString settingsValue(int version)
 {
-    return QString(version == 0 ? 2 * 1024 * 1024 : 3 * 1024 * 1024, version == 0 ? u'a' : u'b');
+    return QString(version == 0 ? 2047 : 1500, version == 0 ? u'a' : u'b');
 }
 
 inline QByteArray settingsBytes(int version)
 {
+    // The same comments in both versions: a save changes only the value.
+    QByteArray comments;
+    for (int i = 0; comments.size() < 1000 * 1024; ++i)
+        comments += QByteArrayLiteral("; comment line ") + QByteArray::number(i)
+            + QByteArrayLiteral(" that the launcher keeps as it is\r\n");
     return QByteArrayLiteral("[config]\r\nap=") + settingsValue(version).toLatin1()
-        + QByteArrayLiteral("\r\n[save]\r\nport=27015\r\n");
+        + QByteArrayLiteral("\r\n[save]\r\nport=27015\r\n") + comments;
 }
 
 inline QByteArray downloadBytes(int version)

@@ -1,0 +1,78 @@
+// Started from a terminal in some other folder, the launcher still reads and
+// writes only the files beside itself, and starts the game there.
+
+#include "support/launcher_fixture.h"
+#include "support/starting_desktop.h"
+#include "support/widget_actions.h"
+
+#include "maps/add_map_dialog.h"
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace corvane;
+using namespace corvane::test;
+
+TEST(LauncherFolder, EveryFileIsTheLaunchersOwnWhateverTheWorkingDirectory)
+{
+    GameFolder game(false);
+    writeSmallCatalogue(game);
+    game.makeRussian();
+    game.write(QStringLiteral("left4dead2/steam.inf"),
+               "a=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nProtocolVersion=2.2\r\nPatchVersion=2.2.4.1\r\n");
+    game.write(QStringLiteral("left4dead2/maps/custom.bsp"), "");
+    game.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[save]\r\nport=28000\r\n"));
+    game.writeUtf8(QStringLiteral("launcher_config/server.txt"), QStringLiteral("Home=10.0.0.1:27015\r\n"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), game.file(QStringLiteral("left4dead2.exe"))));
+
+    // An empty working directory: a file looked up there is missing and shows
+    // an error box; a file written there shows up in it.
+    GameFolder elsewhere;
+    ASSERT_NE(QDir::currentPath(), game.path());
+
+    StartingDesktop desktop(game.folder());
+    {
+        Launcher launcher(desktop);
+        TForm1 &form = launcher.mainWindow();
+        form.show();
+
+        EXPECT_FALSE(launcher.state().englishInterface);
+        EXPECT_EQ(form.Label11->text(), QStringLiteral("2.2.4.1"));
+        EXPECT_EQ(form.Label17->text(), QStringLiteral("2.2"));
+        EXPECT_EQ(form.Edit1->text(), QStringLiteral("28000"));
+        EXPECT_EQ(form.ComboBox1->itemText(0), QStringLiteral("Мутация 1"));
+        EXPECT_EQ(form.servers().count(), 1);
+        EXPECT_EQ(items(form.ComboBox2),
+                  QStringList({QStringLiteral("Карта coop 1"), QStringLiteral("Карта coop 2")}));
+        TForm2 &addMap = launcher.addMapDialog();
+        EXPECT_EQ(items(addMap.ComboBox2), QStringList({QStringLiteral("custom")}));
+
+        pick(form.ComboBox5, 1);
+        EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("Карта vs 1"));
+
+        pick(addMap.ComboBox1, 1);
+        addMap.ComboBox2->setEditText(QStringLiteral("vs_custom"));
+        addMap.Edit2->setText(QStringLiteral("Своя карта"));
+        Q_EMIT addMap.Button1->clicked();
+
+        Q_EMIT form.Button1->clicked();
+        EXPECT_EQ(recordedArguments(game).mid(0, 2),
+                  QStringList({QStringLiteral("+map"), QStringLiteral("vs_map1")}));
+
+        Q_EMIT form.Button3->clicked();
+        form.Edit1->setText(QStringLiteral("28001"));
+        EXPECT_TRUE(form.close());
+        for (const RecordedMessage &message : desktop.messages)
+            EXPECT_NE(message.icon, MessageIcon::Error) << message.text.toStdString();
+    }
+
+    EXPECT_EQ(game.read(QStringLiteral("launcher_config/map_vs_ori.txt")),
+              QByteArray("vs_map1\r\nvs_map2\r\nvs_custom\r\n"));
+    EXPECT_TRUE(game.read(QStringLiteral("launcher_config/server.txt")).isEmpty());
+    EXPECT_EQ(IniFile(game.file(QStringLiteral("launcher_config/config.ini")))
+                  .readString(QStringLiteral("save"), QStringLiteral("port"), QString()),
+              QStringLiteral("28001"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}

@@ -1,0 +1,84 @@
+// The real question box: each button gives its answer, Enter the first one,
+// Escape the way out.
+
+#include "app/widget_desktop.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace corvane;
+
+namespace {
+
+struct AskCase {
+    const char *name;
+    std::function<void(QMessageBox *)> act;
+    Answer expected;
+};
+
+void PrintTo(const AskCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+class WidgetDesktopAsk : public ::testing::TestWithParam<AskCase> {};
+
+} // namespace
+
+TEST_P(WidgetDesktopAsk, AnswersByTheButtonOrKey)
+{
+    const Question question{QStringLiteral("<b>Saved?</b>"), QStringLiteral("Corvane"),
+                            QStringLiteral("Try again"), QStringLiteral("Close without saving"),
+                            QStringLiteral("Cancel")};
+    QMessageBox *seen = nullptr;
+    QString shownText;
+    // Polled: the box exists only once ask() has started its own loop.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen)
+            return;
+        seen = box;
+        shownText = box->text();
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->buttons().size(), 3);
+        GetParam().act(box);
+    });
+    poll.start();
+
+    WidgetDesktop desktop;
+    EXPECT_EQ(desktop.ask(nullptr, question), GetParam().expected);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(shownText, question.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WidgetDesktopAsk,
+    ::testing::Values(
+        AskCase{"FirstButton", [](QMessageBox *box) { buttonNamed(box, QStringLiteral("Try again"))->click(); },
+                Answer::First},
+        AskCase{"SecondButton",
+                [](QMessageBox *box) { buttonNamed(box, QStringLiteral("Close without saving"))->click(); },
+                Answer::Second},
+        AskCase{"CancelButton", [](QMessageBox *box) { buttonNamed(box, QStringLiteral("Cancel"))->click(); },
+                Answer::Cancel},
+        AskCase{"Enter", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, Answer::First},
+        AskCase{"Escape", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, Answer::Cancel}),
+    [](const auto &info) { return std::string(info.param.name); });
