@@ -139,6 +139,8 @@ void TForm1::connectHandlers()
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
     connectHandler(desktop_, this, Button6, &QPushButton::clicked, [this] { Button6Click(); });
     connectHandler(desktop_, this, Button5, &QPushButton::clicked, [this] { Button5Click(); });
+    connectHandler(desktop_, this, addonCampaignsButton, &QPushButton::clicked,
+                   [this] { openAddonCampaigns(); });
     connectHandler(desktop_, this, Label9, &LinkLabel::clicked, [this] { Label9Click(); });
     QObject::connect(ValueListEditor1->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex &current) {

@@ -25,6 +25,7 @@ class TForm4;
 
 namespace corvane {
 class BrowserHost;
+class AddonCampaignsWindow;
 class Desktop;
 class HttpClient;
 class MutationUpdate;
@@ -52,6 +53,7 @@ class UpdateProgress;
 //     CheckBox2      LAN server                CheckBox7   lobby connections
 //     Edit5          extra start parameters    CheckBox3   close after a launch
 //     Button5        add a map                 Label9      support page link
+//     addonCampaignsButton  the addon campaigns window
 //   hidden
 //     GroupBox4/ComboBox4  the saved "person" index, nothing else
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -83,6 +85,13 @@ public:
     void Button6Click();
     void Button5Click();
     void Label9Click();
+
+    // The addon campaigns window, made when it is first opened.
+    void openAddonCampaigns();
+    corvane::AddonCampaignsWindow *addonCampaigns() const { return addonCampaigns_; }
+    // Maps were appended to the files of these stems elsewhere: the lists of
+    // the mode shown are read again when they are among them.
+    void reloadMapLists(const QStringList &stems);
 
     // Hidden holders of data.
     corvane::TextLines Memo1;           // internal map names of the current mode
@@ -172,6 +181,7 @@ private:
     corvane::LineCountWarnings lineCounts_;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
     corvane::BrowserHost *browser_ = nullptr;
+    corvane::AddonCampaignsWindow *addonCampaigns_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

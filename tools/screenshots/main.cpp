@@ -14,6 +14,8 @@
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
+#include "campaigns/addon_campaigns_window.h"
+#include "demo_addons.h"
 #include "support/fake_a2s_server.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
@@ -83,6 +85,23 @@ void shoot(const QString &out, bool russian)
         save(dialogs[i], QStringLiteral("%1/%2-%3.png").arg(out, names.at(i), suffix));
         dialogs[i]->hide();
     }
+    // The demo's addons, the survival map already added, the campaign picked
+    // as a player would before Add.
+    demo::writeDemoAddons(folder.path());
+    main.openAddonCampaigns();
+    AddonCampaignsWindow *campaigns = main.addonCampaigns();
+    test::waitUntil([&] { return !campaigns->scanning(); }, 5000);
+    const auto pick = [&](const char *missionFile) {
+        const QList<QTreeWidgetItem *> rows = campaigns->campaignTree->findItems(
+            QString::fromUtf8(missionFile), Qt::MatchExactly | Qt::MatchRecursive, 1);
+        if (!rows.isEmpty())
+            campaigns->campaignTree->setCurrentItem(rows.first());
+    };
+    pick("missions/harbor_stand.txt");
+    campaigns->addSelectedCampaign();
+    pick("missions/lighthouse_run.txt");
+    save(campaigns, QStringLiteral("%1/addon-campaigns-%2.png").arg(out, suffix));
+    campaigns->hide();
     for (const auto &message : desktop.messages)
         QTextStream(stdout) << "message: " << message.text << '\n';
 }
