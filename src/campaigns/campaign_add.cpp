@@ -13,15 +13,6 @@ namespace corvane {
 
 namespace {
 
-size_t modeIndex(CampaignMode mode)
-{
-    for (size_t i = 0; i < kCampaignModes.size(); ++i) {
-        if (kCampaignModes[i] == mode)
-            return i;
-    }
-    return 0;
-}
-
 QString mapKey(QStringView map)
 {
     return map.trimmed().toString().toLower();

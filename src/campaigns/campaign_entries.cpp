@@ -9,15 +9,6 @@ namespace corvane {
 
 namespace {
 
-size_t modeIndex(CampaignMode mode)
-{
-    for (size_t i = 0; i < kCampaignModes.size(); ++i) {
-        if (kCampaignModes[i] == mode)
-            return i;
-    }
-    return 0;
-}
-
 GameModeId gameModeId(CampaignMode mode)
 {
     switch (mode) {

@@ -43,11 +43,7 @@ namespace {
 QString decodeKeyValuesText(QByteArrayView bytes)
 {
     // Steam writes UTF-8; older addons were saved in the author's code page.
-    QString text = decodeForeignText(bytes);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
-    return text;
+    return textBeforeNul(decodeForeignText(bytes));
 }
 
 enum class TokenKind { End, Text, Open, Close, Condition };

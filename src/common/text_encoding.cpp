@@ -131,6 +131,14 @@ QString decodeForeignText(QByteArrayView bytes)
     return utf8.hasError() ? decodeSystemCodePage(bytes) : text;
 }
 
+QString textBeforeNul(QString text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
 std::optional<QByteArray> encodeLike(QByteArrayView original, QStringView text)
 {
     const DetectedEncoding detected = detectEncoding(original);
