@@ -1,5 +1,6 @@
 #include "app/server_status_panel.h"
 
+#include "browser/browser_text.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/plain_text.h"
@@ -131,10 +132,7 @@ void ServerStatusPanel::showQuerying(const QString &address)
 void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
 {
     setName(info.name);
-    QString players = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
-    if (info.bots > 0)
-        players += text(", ботов: %1", ", bots: %1").arg(info.bots);
-    setDetails(QStringLiteral("%1 · %2").arg(info.map, players));
+    setDetails(QStringLiteral("%1 · %2").arg(info.map, playersText(info, english_)));
     QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
@@ -144,11 +142,13 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
     lock_->setVisible(info.password);
 }
 
-void ServerStatusPanel::showNoAnswer(const QString &reason)
+// The query's own reason is English and names the system's error; the
+// Russian interface says why in its own words.
+void ServerStatusPanel::showNoAnswer(const QString &reason, A2sQuery::Failure failure)
 {
     setDetails(QString());
     setPlainText(status_, text("Нет ответа", "No answer"));
-    setPlainToolTip(status_, reason);
+    setPlainToolTip(status_, english_ ? reason : failureText(failure, false));
     lock_->hide();
 }
 

@@ -38,7 +38,7 @@ public:
     void showNoServer();
     void showQuerying(const QString &address);
     void showAnswer(const ServerInfo &info, int pingMs);
-    void showNoAnswer(const QString &reason);
+    void showNoAnswer(const QString &reason, A2sQuery::Failure failure);
 
     // The whole texts, before they are cut to fit their labels.
     QString nameText() const;

@@ -111,6 +111,8 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().title(), QStringLiteral("Состояние сервера"));
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
+    // The query's reasons are English; the Russian panel says why in Russian.
+    EXPECT_EQ(shownToolTip(panel().statusLabel()), QStringLiteral("Нет ответа"));
 
     first.setBehaviour(FakeA2sServer::Behaviour::Answer);
     click(panel().refreshButton());
