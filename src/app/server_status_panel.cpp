@@ -3,6 +3,7 @@
 #include "browser/browser_text.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/one_line_field.h"
 #include "forms/plain_text.h"
 #include "query/a2s_info.h"
 
@@ -106,7 +107,8 @@ void ServerStatusPanel::setName(const QString &name)
 {
     // A server names itself, and its name, map and version are shown as
     // they are: in the labels and in their tooltips.
-    setPlainText(name_, name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
+    // The label has room for one line.
+    setPlainText(name_, name_->fontMetrics().elidedText(oneLine(name), Qt::ElideRight, name_->width()));
     setPlainToolTip(name_, name);
     shownName_ = name;
 }
@@ -154,7 +156,7 @@ void ServerStatusPanel::showNoAnswer(const QString &reason, A2sQuery::Failure fa
 
 void ServerStatusPanel::setDetails(const QString &details)
 {
-    setPlainText(details_, details_->fontMetrics().elidedText(details, Qt::ElideMiddle,
+    setPlainText(details_, details_->fontMetrics().elidedText(oneLine(details), Qt::ElideMiddle,
                                                               details_->width()));
     setPlainToolTip(details_, details);
     shownDetails_ = details;

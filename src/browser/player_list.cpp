@@ -1,6 +1,7 @@
 #include "browser/player_list.h"
 
 #include "browser/browser_text.h"
+#include "forms/one_line_field.h"
 #include "forms/plain_text.h"
 
 #include <QBoxLayout>

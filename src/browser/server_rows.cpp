@@ -3,6 +3,7 @@
 #include "browser/browser_text.h"
 #include "common/key_value_list.h"
 #include "forms/art.h"
+#include "forms/one_line_field.h"
 #include "forms/plain_text.h"
 #include "servers/server_list.h"
 

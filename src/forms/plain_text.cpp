@@ -65,15 +65,4 @@ void setPlainTextFitted(QLabel *label, const QString &text)
     setPlainToolTip(label, shown == text ? QString() : text);
 }
 
-QString oneLine(QStringView text)
-{
-    QString line = text.toString();
-    for (QChar &c : line) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return line;
-}
-
 } // namespace corvane

@@ -22,8 +22,4 @@ QString plainToolTip(const QString &text);
 QString fittedText(const QLabel *label, const QString &text);
 void setPlainTextFitted(QLabel *label, const QString &text);
 
-// Outside text for one line of a cell or a label: line breaks and other
-// control characters become blanks.
-QString oneLine(QStringView text);
-
 } // namespace corvane

@@ -51,11 +51,5 @@ TEST(PlainText, LabelsAndToolTipsShowOutsideTextAsItIs)
     EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
-TEST(PlainText, OneLineTurnsBreaksAndControlsIntoBlanks)
-{
-    EXPECT_EQ(oneLine(QString::fromUtf16(u"a\r\nb\tc\u2028d\u0007e")), QStringLiteral("a  b c d e"));
-    EXPECT_EQ(oneLine(QString::fromUtf16(u"Сервер «Дом»")), QString::fromUtf16(u"Сервер «Дом»"));
-}
-
 } // namespace
 } // namespace corvane
