@@ -90,7 +90,7 @@ void ServerStatusPanel::askNow()
 
 QString ServerStatusPanel::text(const char *russian, const char *english) const
 {
-    return english_ ? QString::fromUtf8(english) : QString::fromUtf8(russian);
+    return pickText(english_, russian, english);
 }
 
 void ServerStatusPanel::setEnglish(bool english)

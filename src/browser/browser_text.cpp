@@ -7,11 +7,6 @@
 
 namespace corvane {
 
-QString pickText(bool english, const char *russian, const char *englishText)
-{
-    return QString::fromUtf8(english ? englishText : russian);
-}
-
 QString failureText(A2sQuery::Failure failure, bool english)
 {
     switch (failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/interface_text.h"
 #include "query/a2s_query.h"
 
 #include <QString>
@@ -7,9 +8,6 @@
 namespace corvane {
 
 struct ServerInfo;
-
-// The interface language's half of a pair of texts.
-QString pickText(bool english, const char *russian, const char *englishText);
 
 // Why a server gave no answer, in the interface language. The query's own
 // reasons are English only.

@@ -2,6 +2,7 @@
 
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
+#include "common/interface_text.h"
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
 #include "platform/desktop.h"
@@ -66,7 +67,7 @@ AddonCampaignsWindow::~AddonCampaignsWindow() = default;
 
 QString AddonCampaignsWindow::text(const char *russian, const char *english) const
 {
-    return QString::fromUtf8(state_.englishInterface ? english : russian);
+    return pickText(state_.englishInterface, russian, english);
 }
 
 QString AddonCampaignsWindow::modeLabel(CampaignMode mode) const
