@@ -5,142 +5,26 @@
 // other programs running; busy_max_ms is the most CPU time the querying
 // thread itself used between two ticks.
 
+#include "loop_probe.h"
 #include "query/multi_server_query.h"
+#include "server_farm.h"
 #include "support/fake_a2s_server.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
-
-#if defined(Q_OS_LINUX)
-#include <sys/resource.h>
-#include <time.h>
-#endif
 
 namespace {
 
 using corvane::MultiServerQuery;
+using corvane::bench::LatenessProbe;
+using corvane::bench::ServerFarm;
+using corvane::bench::peakMemoryMiB;
 using corvane::test::FakeA2sServer;
-
-constexpr auto kTick = std::chrono::milliseconds(5);
-
-// The servers answer from a thread of their own, as remote ones would, so
-// that the event loop measured is the querying side's alone.
-class ServerFarm {
-public:
-    ServerFarm(int count, FakeA2sServer::Behaviour behaviour, int silentEvery)
-    {
-        thread_.start();
-        context_.moveToThread(&thread_);
-        QMetaObject::invokeMethod(
-            &context_,
-            [&] {
-                for (int i = 0; i < count; ++i) {
-                    const bool silent = silentEvery > 0 && i % silentEvery == silentEvery - 1;
-                    servers_.push_back(std::make_unique<FakeA2sServer>(
-                        silent ? FakeA2sServer::Behaviour::Silent : behaviour));
-                    addresses_.append(QString::fromLatin1(servers_.back()->address()));
-                }
-            },
-            Qt::BlockingQueuedConnection);
-    }
-
-    ~ServerFarm()
-    {
-        QMetaObject::invokeMethod(
-            &context_, [&] { servers_.clear(); }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-
-    const QStringList &addresses() const { return addresses_; }
-
-private:
-    QThread thread_;
-    QObject context_;
-    std::vector<std::unique_ptr<FakeA2sServer>> servers_;
-    QStringList addresses_;
-};
-
-// CPU time of the calling thread: of a late tick, the part that was the
-// thread's own work, not the machine running something else.
-double threadCpuMs()
-{
-#if defined(Q_OS_LINUX)
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-#else
-    return 0;
-#endif
-}
-
-double peakMemoryMiB()
-{
-#if defined(Q_OS_LINUX)
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // KiB on Linux
-#else
-    return 0;
-#endif
-}
-
-// Watches the event loop of the thread it lives in with a 5 ms timer.
-class LatenessProbe {
-public:
-    LatenessProbe()
-    {
-        tick_.setTimerType(Qt::PreciseTimer);
-        tick_.setInterval(kTick);
-        QObject::connect(&tick_, &QTimer::timeout, &tick_, [this] { measure(); });
-    }
-
-    void start()
-    {
-        stallMs_ = 0;
-        busyMs_ = 0;
-        sinceTick_.start();
-        cpuAtTick_ = threadCpuMs();
-        tick_.start();
-    }
-
-    void stop()
-    {
-        // The time from the last tick to the end counts as well.
-        measure();
-        tick_.stop();
-    }
-
-    // How much later than due the latest tick came, and the most CPU time
-    // the thread used between two ticks.
-    double stallMs() const { return stallMs_; }
-    double busyMs() const { return busyMs_; }
-
-private:
-    void measure()
-    {
-        const double late = double(sinceTick_.nsecsElapsed()) / 1e6 - double(kTick.count());
-        stallMs_ = std::max(stallMs_, late);
-        const double cpu = threadCpuMs();
-        busyMs_ = std::max(busyMs_, cpu - cpuAtTick_);
-        cpuAtTick_ = cpu;
-        sinceTick_.restart();
-    }
-
-    QTimer tick_;
-    QElapsedTimer sinceTick_;
-    double cpuAtTick_ = 0;
-    double stallMs_ = 0;
-    double busyMs_ = 0;
-};
 
 // Arguments: servers, in flight at most, challenge first (0/1), every n-th silent (0: none).
 void BM_QueryManyServers(benchmark::State &state)

@@ -19,6 +19,16 @@ enum class CampaignMode { Coop, Versus, Survival, Realism, Scavenge };
 inline constexpr std::array<CampaignMode, 5> kCampaignModes = {CampaignMode::Coop,
     CampaignMode::Versus, CampaignMode::Survival, CampaignMode::Realism, CampaignMode::Scavenge};
 
+// A mode's place in kCampaignModes, for what is kept per mode in arrays.
+constexpr size_t modeIndex(CampaignMode mode)
+{
+    for (size_t i = 0; i < kCampaignModes.size(); ++i) {
+        if (kCampaignModes[i] == mode)
+            return i;
+    }
+    return 0;
+}
+
 struct Chapter {
     QString map; // the map's name as the game loads it: "c1m1_hotel"
     QString displayName; // as the file has it, perhaps a "#token" of the game's

@@ -1,7 +1,9 @@
 #include "addons/addon_scan.h"
 
 #include "addons/vpk_package.h"
+#include "catalogue/data_files.h"
 #include "common/failure.h"
+#include "common/safe_write.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +39,12 @@ QStringList packageNames(const QDir &folder)
 
 std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english)
 {
-    const QDir root(gameRoot.isEmpty() ? QDir::currentPath() : gameRoot);
+    const QDir root(gameRoot.isEmpty() ? baseFolder() : gameRoot);
     std::vector<AddonScanEntry> entries;
     QSet<QString> seen;
-    for (const QStringView folderName : {kAddonFolder, kWorkshopAddonFolder}) {
-        const QString relativeFolder = folderName.toString();
+    for (QString relativeFolder : {addonFolder(), workshopAddonFolder()}) {
+        // Shown to the player and joined below with "/", which every system takes.
+        relativeFolder.replace(u'\\', u'/');
         const QDir folder(root.filePath(relativeFolder));
         if (!folder.exists())
             continue;

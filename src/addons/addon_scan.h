@@ -9,10 +9,6 @@
 
 namespace corvane {
 
-// Where the game looks for addon packages, relative to its root folder.
-inline constexpr QStringView kAddonFolder = u"left4dead2/addons";
-inline constexpr QStringView kWorkshopAddonFolder = u"left4dead2/addons/workshop";
-
 struct AddonScanEntry {
     QString packageFile; // as opened: the root folder joined with relativeName
     QString relativeName; // "left4dead2/addons/workshop/123.vpk"
@@ -21,13 +17,13 @@ struct AddonScanEntry {
     qint64 bytesRead = 0; // taken from the package's files while describing it
 };
 
-// Every package in the two addon folders, those of addons/ first, each folder
-// in name order. A multi-part set counts once, by its "_dir.vpk"; a
-// "<name>_NNN.vpk" beside a "<name>_dir.vpk" is one of its parts, while one
-// without it is a package of its own. A package reached twice (a folder
-// linked into the other) is described once. Each package's failure is its
-// own entry's error and the scan goes on. An empty root is the working
-// directory, as for the launcher's other relative names.
+// Every package in the two addon folders (catalogue/data_files.h), those of
+// addons/ first, each folder in name order. A multi-part set counts once, by
+// its "_dir.vpk"; a "<name>_NNN.vpk" beside a "<name>_dir.vpk" is one of its
+// parts, while one without it is a package of its own. A package reached
+// twice (a folder linked into the other) is described once. Each package's
+// failure is its own entry's error and the scan goes on. An empty root is the folder the
+// launcher's other relative names resolve against.
 std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english);
 
 } // namespace corvane

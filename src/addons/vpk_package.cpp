@@ -1,5 +1,6 @@
 #include "addons/vpk_package.h"
 
+#include "common/interface_text.h"
 #include "common/failure.h"
 #include "common/message_text.h"
 
@@ -70,7 +71,7 @@ QString packageErrorText(const QString &packageFile, const QString &what, bool e
 
 QString VpkPackage::say(const char *russian, const char *english) const
 {
-    return QString::fromUtf8(english_ ? english : russian);
+    return pickText(english_, russian, english);
 }
 
 void VpkPackage::fail(const QString &what) const

@@ -3,6 +3,7 @@
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_progress.h"
+#include "browser/browser_host.h"
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/list_file.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     ComboBox2->setCurrentIndex(-1);
     setUpServerGrid();
     setUpServerStatus();
+    setUpServerBrowser();
     setUpFixedWindow(this);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
@@ -110,6 +112,16 @@ void TForm1::setUpServerStatus()
                      &ServerStatusPanel::askNow);
 }
 
+void TForm1::setUpServerBrowser()
+{
+    browser_ = new BrowserHost(
+        desktop_, state_, servers_, ValueListEditor1,
+        [this](int row) { guarded(desktop_, this, [&] { joinListedServer(row); }); }, this);
+    QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
+                     &BrowserHost::openBrowser);
+    QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
+}
+
 QString TForm1::connectAddress() const
 {
     const QString typed = Edit7->text();
@@ -127,6 +139,8 @@ void TForm1::connectHandlers()
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
     connectHandler(desktop_, this, Button6, &QPushButton::clicked, [this] { Button6Click(); });
     connectHandler(desktop_, this, Button5, &QPushButton::clicked, [this] { Button5Click(); });
+    connectHandler(desktop_, this, addonCampaignsButton, &QPushButton::clicked,
+                   [this] { openAddonCampaigns(); });
     connectHandler(desktop_, this, Label9, &LinkLabel::clicked, [this] { Label9Click(); });
     QObject::connect(ValueListEditor1->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex &current) {
@@ -542,12 +556,26 @@ void TForm1::finishUpdate()
 
 void TForm1::Button4Click()
 {
+    connectTo(connectAddress(), !Edit7->text().isEmpty());
+}
+
+// A server joined from the browser is the one the player chose there: a
+// typed address does not stand in for it.
+void TForm1::joinListedServer(int row)
+{
+    ValueListEditor1->setCurrentIndex(servers_.index(row - 1, 0));
+    PageControl1->setCurrentWidget(TabSheet2);
+    connectTo(servers_.cell(1, row), false);
+}
+
+void TForm1::connectTo(const QString &address, bool typed)
+{
     const QString program = gameExecutable(state_.gameExe);
     ConnectInputs inputs;
     inputs.password = Edit6->text();
     inputs.options = startOptions();
-    inputs.address = connectAddress();
-    inputs.addressTyped = !Edit7->text().isEmpty();
+    inputs.address = address;
+    inputs.addressTyped = typed;
     if (refused(checkConnect(inputs, state_.englishInterface)))
         return;
     launchGame(program, connectParameters(inputs));

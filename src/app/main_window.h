@@ -24,6 +24,8 @@ class TForm3;
 class TForm4;
 
 namespace corvane {
+class BrowserHost;
+class AddonCampaignsWindow;
 class Desktop;
 class HttpClient;
 class MutationUpdate;
@@ -51,6 +53,7 @@ class UpdateProgress;
 //     CheckBox2      LAN server                CheckBox7   lobby connections
 //     Edit5          extra start parameters    CheckBox3   close after a launch
 //     Button5        add a map                 Label9      support page link
+//     addonCampaignsButton  the addon campaigns window
 //   hidden
 //     GroupBox4/ComboBox4  the saved "person" index, nothing else
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -83,6 +86,13 @@ public:
     void Button5Click();
     void Label9Click();
 
+    // The addon campaigns window, made when it is first opened.
+    void openAddonCampaigns();
+    corvane::AddonCampaignsWindow *addonCampaigns() const { return addonCampaigns_; }
+    // Maps were appended to the files of these stems elsewhere: the lists of
+    // the mode shown are read again when they are among them.
+    void reloadMapLists(const QStringList &stems);
+
     // Hidden holders of data.
     corvane::TextLines Memo1;           // internal map names of the current mode
     corvane::TextLines Memo3;           // mutation command values
@@ -98,6 +108,12 @@ public:
     // The address the connect button would use: the typed one, else the
     // target server row's.
     QString connectAddress() const;
+
+    // The server grid's context menu and the server browser behind it.
+    corvane::BrowserHost *browserHost() const { return browser_; }
+    // Selects the grid row and connects to that entry's address with the
+    // connect button's password and start options.
+    void joinListedServer(int row);
 
     // The update in flight and its progress box; null when none runs.
     corvane::MutationUpdate *runningUpdate() const;
@@ -126,6 +142,7 @@ private:
 
     void setUpServerGrid();
     void setUpServerStatus();
+    void setUpServerBrowser();
     void connectHandlers();
     // A stem's map lists, both read before either list changes.
     struct MapLists {
@@ -145,6 +162,8 @@ private:
     void finishUpdate();
     void launchGame(const QString &program, const QString &parameters);
     bool refused(const std::optional<corvane::LaunchRefusal> &refusal);
+    // Connects with the connect tab's password and start options.
+    void connectTo(const QString &address, bool typed);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
@@ -161,6 +180,8 @@ private:
     QStringList shownMutations_;
     corvane::LineCountWarnings lineCounts_;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
+    corvane::BrowserHost *browser_ = nullptr;
+    corvane::AddonCampaignsWindow *addonCampaigns_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it
     // did, closing must not write form defaults over them.
     bool savedValuesRead_ = false;

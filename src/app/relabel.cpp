@@ -144,6 +144,8 @@ const std::vector<Relabel> &mainWindowRelabelling()
              u"Allocate with a mouse the necessary server and press to \"Connect to server!\""),
         hint(u"Button5", u"Add custom maps"),
         caption(u"Button5", u"Add maps..."),
+        hint(u"addonCampaignsButton", u"Add a campaign from an installed addon"),
+        caption(u"addonCampaignsButton", u"Addon campaigns..."),
         hint(u"Edit7",
              u"Insert here the address of the server and press to \"Connect to server!\""),
         hint(u"Label9", u"Updatings and support"),

@@ -1,7 +1,9 @@
 #include "app/server_status_panel.h"
 
+#include "browser/browser_text.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
+#include "forms/one_line_field.h"
 #include "forms/plain_text.h"
 #include "query/a2s_info.h"
 
@@ -22,17 +24,19 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     , status_(new QLabel(this))
     , lock_(new QLabel(this))
     , refresh_(new QToolButton(this))
+    , browser_(new QToolButton(this))
 {
     setObjectName(QStringLiteral("serverStatusGroup"));
     // Fixed places, like the rest of the form: the panel fills the space to
     // the right of the password group and moves nothing.
     for (auto [label, place] : {std::pair{name_, QRect(8, 14, 177, 14)},
                                 std::pair{details_, QRect(8, 28, 177, 14)},
-                                std::pair{status_, QRect(8, 42, 140, 14)},
-                                std::pair{lock_, QRect(148, 41, 14, 16)}}) {
+                                std::pair{status_, QRect(8, 42, 120, 14)},
+                                std::pair{lock_, QRect(129, 41, 14, 16)}}) {
         label->move(place.topLeft());
         label->setFixedSize(place.size()); // the texts are elided to fit instead
     }
+    browser_->setGeometry(147, 39, 18, 18);
     refresh_->setGeometry(167, 39, 18, 18);
     QFont bold = name_->font();
     bold.setBold(true);
@@ -42,6 +46,10 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
     connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
+    browser_->setObjectName(QStringLiteral("serverBrowserButton"));
+    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    browser_->setAutoRaise(true);
+    connect(browser_, &QToolButton::clicked, this, &ServerStatusPanel::browserRequested);
     pause_.setSingleShot(true);
     pause_.setInterval(600);
     connect(&pause_, &QTimer::timeout, this, &ServerStatusPanel::askNow);
@@ -82,7 +90,7 @@ void ServerStatusPanel::askNow()
 
 QString ServerStatusPanel::text(const char *russian, const char *english) const
 {
-    return english_ ? QString::fromUtf8(english) : QString::fromUtf8(russian);
+    return pickText(english_, russian, english);
 }
 
 void ServerStatusPanel::setEnglish(bool english)
@@ -90,6 +98,7 @@ void ServerStatusPanel::setEnglish(bool english)
     english_ = english;
     setTitle(text("Состояние сервера", "Server status"));
     refresh_->setToolTip(text("Опросить сервер снова", "Ask the server again"));
+    browser_->setToolTip(text("Браузер серверов: все серверы списка", "Server browser: every saved server"));
     lock_->setToolTip(text("Нужен пароль", "Password required"));
     showNoServer();
 }
@@ -98,7 +107,8 @@ void ServerStatusPanel::setName(const QString &name)
 {
     // A server names itself, and its name, map and version are shown as
     // they are: in the labels and in their tooltips.
-    setPlainText(name_, name_->fontMetrics().elidedText(name, Qt::ElideRight, name_->width()));
+    // The label has room for one line.
+    setPlainText(name_, name_->fontMetrics().elidedText(oneLine(name), Qt::ElideRight, name_->width()));
     setPlainToolTip(name_, name);
     shownName_ = name;
 }
@@ -124,10 +134,7 @@ void ServerStatusPanel::showQuerying(const QString &address)
 void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
 {
     setName(info.name);
-    QString players = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
-    if (info.bots > 0)
-        players += text(", ботов: %1", ", bots: %1").arg(info.bots);
-    setDetails(QStringLiteral("%1 · %2").arg(info.map, players));
+    setDetails(QStringLiteral("%1 · %2").arg(info.map, playersText(info, english_)));
     QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
@@ -137,17 +144,19 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
     lock_->setVisible(info.password);
 }
 
-void ServerStatusPanel::showNoAnswer(const QString &reason)
+// The query's own reason is English and names the system's error; the
+// Russian interface says why in its own words.
+void ServerStatusPanel::showNoAnswer(const QString &reason, A2sQuery::Failure failure)
 {
     setDetails(QString());
     setPlainText(status_, text("Нет ответа", "No answer"));
-    setPlainToolTip(status_, reason);
+    setPlainToolTip(status_, english_ ? reason : failureText(failure, false));
     lock_->hide();
 }
 
 void ServerStatusPanel::setDetails(const QString &details)
 {
-    setPlainText(details_, details_->fontMetrics().elidedText(details, Qt::ElideMiddle,
+    setPlainText(details_, details_->fontMetrics().elidedText(oneLine(details), Qt::ElideMiddle,
                                                               details_->width()));
     setPlainToolTip(details_, details);
     shownDetails_ = details;

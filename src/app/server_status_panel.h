@@ -38,7 +38,7 @@ public:
     void showNoServer();
     void showQuerying(const QString &address);
     void showAnswer(const ServerInfo &info, int pingMs);
-    void showNoAnswer(const QString &reason);
+    void showNoAnswer(const QString &reason, A2sQuery::Failure failure);
 
     // The whole texts, before they are cut to fit their labels.
     QString nameText() const;
@@ -47,9 +47,14 @@ public:
     bool showsLock() const;
 
     QToolButton *refreshButton() const { return refresh_; }
+    QToolButton *browserButton() const { return browser_; }
     QLabel *nameLabel() const { return name_; }
     QLabel *detailsLabel() const { return details_; }
     QLabel *statusLabel() const { return status_; }
+
+Q_SIGNALS:
+    // The player wants the server browser.
+    void browserRequested();
 
 private:
     QString text(const char *russian, const char *english) const;
@@ -66,6 +71,7 @@ private:
     QLabel *status_;
     QLabel *lock_;
     QToolButton *refresh_;
+    QToolButton *browser_;
     QString shownName_;
     QString shownDetails_;
 };

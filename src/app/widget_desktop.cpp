@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -160,6 +161,15 @@ void WidgetDesktop::openUrl(const QString &url)
 #else
     QDesktopServices::openUrl(QUrl(url));
 #endif
+}
+
+QString WidgetDesktop::chooseFile(QObject *owner, FileChoice choice, const QString &title,
+                                  const QString &start, const QString &filters)
+{
+    QWidget *parent = qobject_cast<QWidget *>(owner);
+    return choice == FileChoice::Open
+               ? QFileDialog::getOpenFileName(parent, title, start, filters)
+               : QFileDialog::getSaveFileName(parent, title, start, filters);
 }
 
 QString WidgetDesktop::launcherFolder() const

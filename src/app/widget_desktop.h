@@ -17,6 +17,8 @@ public:
     Answer ask(QObject *owner, const Question &question) override;
     void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
+    QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
+                       const QString &start, const QString &filters) override;
     QString launcherFolder() const override;
     QString applicationTitle() const override;
 

@@ -80,6 +80,16 @@ QString gameMapsPattern()
     return QStringLiteral("left4dead2\\maps\\*.bsp");
 }
 
+QString addonFolder()
+{
+    return QStringLiteral("left4dead2\\addons");
+}
+
+QString workshopAddonFolder()
+{
+    return QStringLiteral("left4dead2\\addons\\workshop");
+}
+
 QString defaultGameExecutable()
 {
     return QStringLiteral("left4dead2.exe");

@@ -1,6 +1,7 @@
 #include "catalogue/line_counts.h"
 
-#include <QDir>
+#include "catalogue/data_files.h"
+
 
 namespace corvane {
 
@@ -22,15 +23,8 @@ std::optional<QString> LineCountWarnings::check(const ListFileLines &first, cons
                          "число строк: строка N одного соответствует строке N другого. У записей "
                          "за концом более короткого файла нет пары, а остальные могут быть "
                          "сопоставлены неверно.");
-    return text.arg(shownListFileName(first.name), QString::number(first.lines),
-                    shownListFileName(second.name), QString::number(second.lines));
-}
-
-QString shownListFileName(const QString &name)
-{
-    QString shown = name;
-    shown.replace(u'\\', u'/');
-    return QDir::toNativeSeparators(shown);
+    return text.arg(shownFileName(first.name), QString::number(first.lines),
+                    shownFileName(second.name), QString::number(second.lines));
 }
 
 } // namespace corvane

@@ -29,8 +29,4 @@ private:
     std::map<std::pair<QString, QString>, std::pair<qsizetype, qsizetype>> seen_;
 };
 
-// "launcher_config/map_coop_ori.txt" with the system's separators, as the
-// player finds the file.
-QString shownListFileName(const QString &name);
-
 } // namespace corvane

@@ -42,23 +42,8 @@ namespace {
 
 QString decodeKeyValuesText(QByteArrayView bytes)
 {
-    const DetectedEncoding detected = detectEncoding(bytes);
-    QString text;
-    if (detected.encoding != TextEncoding::CodePage) {
-        text = decodeText(detected.encoding, bytes.sliced(detected.markSize));
-    } else {
-        // Steam writes UTF-8; older addons were saved in the author's code
-        // page. Stateless, so that a sequence cut short at the end counts as
-        // an error instead of vanishing.
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = decodeSystemCodePage(bytes);
-    }
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
-    return text;
+    // Steam writes UTF-8; older addons were saved in the author's code page.
+    return textBeforeNul(decodeForeignText(bytes));
 }
 
 enum class TokenKind { End, Text, Open, Close, Condition };

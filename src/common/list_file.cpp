@@ -8,11 +8,7 @@ namespace corvane {
 
 QString decodeListText(QByteArrayView bytes)
 {
-    QString text = decodeFileText(bytes);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
-    return text;
+    return textBeforeNul(decodeFileText(bytes));
 }
 
 QStringList splitEntries(QStringView text)

@@ -215,6 +215,26 @@ QString decodeFileText(QByteArrayView bytes)
     return decodeText(detected.encoding, bytes.sliced(detected.markSize));
 }
 
+QString decodeForeignText(QByteArrayView bytes)
+{
+    const DetectedEncoding detected = detectEncoding(bytes);
+    if (detected.encoding != TextEncoding::CodePage)
+        return decodeText(detected.encoding, bytes.sliced(detected.markSize));
+    // Stateless, so that a sequence cut short at the end counts as an error
+    // instead of vanishing.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeSystemCodePage(bytes) : text;
+}
+
+QString textBeforeNul(QString text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
 std::optional<QByteArray> encodeLike(QByteArrayView original, QStringView text)
 {
     const DetectedEncoding detected = detectEncoding(original);

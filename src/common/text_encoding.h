@@ -43,6 +43,14 @@ std::optional<QByteArray> encodeText(TextEncoding encoding, QStringView text);
 // A whole file's text, decoded by its mark, NUL characters included.
 QString decodeFileText(QByteArrayView bytes);
 
+// The text up to its first NUL character, which ends a text file's text.
+QString textBeforeNul(QString text);
+
+// A file that may come from another machine (Steam's files, a friend's list):
+// decoded by its mark; without one as UTF-8 when it is valid UTF-8, else in
+// the system code page. NUL characters included.
+QString decodeForeignText(QByteArrayView bytes);
+
 // The text in the encoding the original bytes were in, their mark included.
 std::optional<QByteArray> encodeLike(QByteArrayView original, QStringView text);
 

@@ -1,16 +1,12 @@
 #include "launch/launch_checks.h"
 
+#include "common/interface_text.h"
 #include "common/text_excerpt.h"
 #include "launch/command_token.h"
 
 namespace corvane {
 
 namespace {
-
-QString choose(bool english, const char *englishText, const char *russianText)
-{
-    return QString::fromUtf8(english ? englishText : russianText);
-}
 
 LaunchRefusal warning(QString text)
 {
@@ -40,8 +36,8 @@ bool holdsQuote(const QString &text)
 std::optional<LaunchRefusal> checkPassword(const QString &password, bool english)
 {
     if (holdsQuote(password))
-        return warning(choose(english, "Password: the double quote (\") is not allowed!",
-            "Пароль: двойная кавычка (\") не допускается!"));
+        return warning(pickText(english, "Пароль: двойная кавычка (\") не допускается!",
+            "Password: the double quote (\") is not allowed!"));
     return std::nullopt;
 }
 
@@ -49,11 +45,11 @@ std::optional<LaunchRefusal> checkPassword(const QString &password, bool english
 std::optional<LaunchRefusal> checkMap(const CreateServerInputs &in, bool english)
 {
     if (in.mapLine < 0)
-        return warning(choose(english, "No map is selected!", "Не выбрана карта!"));
+        return warning(pickText(english, "Не выбрана карта!", "No map is selected!"));
     if (in.mapName.isEmpty())
         return warning(
-            choose(english, "The file \"%1\" has no name for the selected map (line %2)!",
-                "В файле \"%1\" нет имени для выбранной карты (строка %2)!")
+            pickText(english, "В файле \"%1\" нет имени для выбранной карты (строка %2)!",
+                "The file \"%1\" has no name for the selected map (line %2)!")
                 .arg(in.mapFile, QString::number(in.mapLine + 1)));
     if (!isPlainToken(in.mapName))
         return notPlainValue(english, "map", "карты", in.mapName);
@@ -65,11 +61,11 @@ std::optional<LaunchRefusal> checkMutation(const CreateServerInputs &in, bool en
     if (!in.mutationListEnabled)
         return std::nullopt;
     if (in.mutationLine < 0)
-        return warning(choose(english, "No mutation is selected!", "Не выбрана мутация!"));
+        return warning(pickText(english, "Не выбрана мутация!", "No mutation is selected!"));
     if (in.mutationIndexLine.isEmpty())
         return warning(
-            choose(english, "The file \"%1\" has no line for the selected mutation (line %2)!",
-                "В файле \"%1\" нет строки для выбранной мутации (строка %2)!")
+            pickText(english, "В файле \"%1\" нет строки для выбранной мутации (строка %2)!",
+                "The file \"%1\" has no line for the selected mutation (line %2)!")
                 .arg(in.mutationIndexFile, QString::number(in.mutationLine + 1)));
     // The index comes from a downloaded file; a line like "x +exec cfg"
     // would otherwise smuggle further commands into the game.
@@ -83,11 +79,11 @@ std::optional<LaunchRefusal> checkMutation(const CreateServerInputs &in, bool en
 std::optional<LaunchRefusal> checkCreateServer(const CreateServerInputs &inputs, bool english)
 {
     if (!isPortText(inputs.port))
-        return warning(choose(english, "Port: only digits are allowed, up to 65535!",
-            "Порт: допускаются только цифры, не больше 65535!"));
+        return warning(pickText(english, "Порт: допускаются только цифры, не больше 65535!",
+            "Port: only digits are allowed, up to 65535!"));
     if (!isSlotsText(inputs.slots))
-        return warning(
-            choose(english, "Slots: only digits are allowed!", "Слоты: допускаются только цифры!"));
+        return warning(pickText(
+            english, "Слоты: допускаются только цифры!", "Slots: only digits are allowed!"));
     if (auto refusal = checkPassword(inputs.password, english))
         return refusal;
     if (auto refusal = checkMap(inputs, english))
@@ -104,8 +100,9 @@ std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs, bool engl
         // The player's own text, like the extra parameters; only a quote,
         // which would swallow what follows it, is refused.
         if (holdsQuote(address))
-            return warning(choose(english, "Fast connection: the double quote (\") is not allowed!",
-                "Быстрое соединение: двойная кавычка (\") не допускается!"));
+            return warning(
+                pickText(english, "Быстрое соединение: двойная кавычка (\") не допускается!",
+                    "Fast connection: the double quote (\") is not allowed!"));
         return std::nullopt;
     }
     // An empty list gives no address, and the game then starts unconnected.

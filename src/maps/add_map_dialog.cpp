@@ -7,8 +7,11 @@
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
+#include "maps/addon_map_suggestions.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
+
+#include <QShowEvent>
 
 using namespace corvane;
 
@@ -44,6 +47,7 @@ TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
     setUpFixedWindow(this);
     // Typing a name and pressing Enter must not make it a suggestion.
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    addonMaps_ = new AddonMapSuggestions(ComboBox2);
     connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
@@ -60,6 +64,12 @@ void TForm2::FormCreate()
     ComboBox2->addItems(mapNames(listEntries(gameMapsPattern())));
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(0);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    addonMaps_->start(state_.englishInterface);
 }
 
 void TForm2::ComboBox1Change()

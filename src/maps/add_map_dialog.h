@@ -8,6 +8,7 @@
 #include <QWidget>
 
 namespace corvane {
+class AddonMapSuggestions;
 class Desktop;
 } // namespace corvane
 
@@ -30,7 +31,15 @@ public:
     corvane::TextLines Memo1;
     corvane::TextLines Memo2;
 
+    // The maps inside installed addons, suggested after the map folder's;
+    // looked for when the dialog is first shown, off the event loop.
+    corvane::AddonMapSuggestions *addonMaps() const { return addonMaps_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    corvane::AddonMapSuggestions *addonMaps_ = nullptr;
     corvane::Desktop &desktop_;
     const corvane::LauncherState &state_;
 };

@@ -18,6 +18,7 @@ struct Question {
     QString cancel; // the button answering Cancel
 };
 enum class Answer { First, Second, Cancel };
+enum class FileChoice { Open, Save };
 
 // Everything the windows ask of the desktop. The real one shows widgets and
 // starts processes; tests hand in a recording stand-in.
@@ -40,6 +41,12 @@ public:
 
     // Opens a web address in the desktop's browser; a failure is ignored.
     virtual void openUrl(const QString &url) = 0;
+
+    // Asks the player for a file to open or to save, starting at `start` (a
+    // folder, or a file name to suggest); `filters` as "Text files (*.txt)",
+    // separated by ";;". Empty when the player cancels.
+    virtual QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
+                               const QString &start, const QString &filters) = 0;
 
     // The folder of the launcher's own executable, ending with a separator.
     virtual QString launcherFolder() const = 0;

@@ -1,6 +1,8 @@
 #include "addons/addon_scan.h"
 
+#include "addons/addon_scan_task.h"
 #include "addons/vpk_package.h"
+#include "common/safe_write.h"
 #include "support/qt_printers.h"
 #include "support/vpk_writer.h"
 
@@ -128,16 +130,28 @@ TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
     EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
 }
 
-TEST_F(AddonScanTest, AnEmptyRootIsTheWorkingDirectory)
+// Relative names resolve against the launcher's folder, wherever the player
+// started it from; so does the scan, on the calling thread or the pool's.
+TEST_F(AddonScanTest, AnEmptyRootIsTheLauncherFolderNotTheWorkingDirectory)
 {
     writeVpk(path(qs("left4dead2/addons/here.vpk")), campaign("Here", "h_m1"));
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    QTemporaryDir elsewhere;
+    const QString previousDir = QDir::currentPath();
+    const QString previousBase = baseFolder();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    setBaseFolder(dir_.path());
     const std::vector<AddonScanEntry> entries = scanAddons({}, true);
-    QDir::setCurrent(previous);
-    ASSERT_EQ(entries.size(), 1u);
-    ASSERT_TRUE(entries.front().description);
-    EXPECT_EQ(entries.front().description->title, qs("Here"));
+    QFuture<AddonScan> background = startAddonScan({}, true);
+    background.waitForFinished();
+    QDir::setCurrent(previousDir);
+    setBaseFolder(previousBase);
+
+    for (const std::vector<AddonScanEntry> &scan : {entries, background.result()}) {
+        ASSERT_EQ(scan.size(), 1u);
+        ASSERT_TRUE(scan.front().description);
+        EXPECT_EQ(scan.front().description->title, qs("Here"));
+        EXPECT_EQ(scan.front().relativeName, qs("left4dead2/addons/here.vpk"));
+    }
 }
 
 } // namespace

@@ -111,6 +111,8 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().title(), QStringLiteral("Состояние сервера"));
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
+    // The query's reasons are English; the Russian panel says why in Russian.
+    EXPECT_EQ(shownToolTip(panel().statusLabel()), QStringLiteral("Нет ответа"));
 
     first.setBehaviour(FakeA2sServer::Behaviour::Answer);
     click(panel().refreshButton());
@@ -164,4 +166,19 @@ TEST_F(ServerStatusTest, MarkupFromTheServerIsShownAsItIsEverywhere)
     EXPECT_EQ(shownToolTip(panel().nameLabel()), typed);
     EXPECT_EQ(shownToolTip(panel().statusLabel()),
               QStringLiteral("\"%1\" is not a server address").arg(typed));
+}
+
+TEST_F(ServerStatusTest, AServerNameOnSeveralLinesIsShownOnOne)
+{
+    FakeServerInfo info;
+    info.name = "Line one\nLine two";
+    info.map = "c1m1\r\nhotel";
+    first.setInfo(info);
+    start();
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    ASSERT_TRUE(showsServer("Line one\nLine two"));
+    EXPECT_FALSE(panel().nameLabel()->text().contains(u'\n'));
+    EXPECT_TRUE(panel().nameLabel()->text().startsWith(QStringLiteral("Line one Line")));
+    EXPECT_FALSE(panel().detailsLabel()->text().contains(u'\n'));
 }

@@ -45,6 +45,7 @@ TEST(OneLine, LineBreaksBecomeOneBlankInsideAndGoAtTheEndsOtherControlsGo)
         { u16(u"a\u0080\u009f"
               u"b"),
             u16(u"ab") },
+        { u16(u"a\r\nb\tc\u2028d\u0007e"), u16(u"a b c de") },
         { u16(u"  blanks stay  "), u16(u"  blanks stay  ") },
         { u16(u"Сервер № 1 \U0001F600"), u16(u"Сервер № 1 \U0001F600") },
     };

@@ -1,11 +1,15 @@
 #include "maps/add_map_dialog.h"
 
 #include "common/launcher_state.h"
+#include "maps/addon_map_suggestions.h"
 #include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
 #include "support/system_texts.h"
+#include "support/test_text.h"
+#include "support/vpk_writer.h"
+#include "support/wait.h"
 #include "support/widget_actions.h"
 
 #include <QLineEdit>
@@ -189,6 +193,60 @@ TEST_F(AddMapTest, MapFieldOffersEveryEntryOfTheMapFolderWithoutItsExtension)
                                   QStringLiteral("x")}));
     EXPECT_TRUE(dialog->ComboBox2->currentText().isEmpty());
 }
+
+namespace {
+
+struct AddonMapsCase {
+    const char *name;
+    bool looseMap;
+    const char *offered[4];
+};
+
+// A map already offered, under any case, is not offered twice; a name that
+// could not be started is not offered at all.
+const AddonMapsCase kAddonMaps[] = {
+    {"AfterTheMapFolder", true, {"c1m1_hotel", "lh_1", "lh_2", "sv_1"}},
+    {"WithoutMapFolder", false, {"lh_1", "C1M1_HOTEL", "lh_2", "sv_1"}},
+};
+
+} // namespace
+
+class AddonMaps : public AddMapTest, public ::testing::WithParamInterface<AddonMapsCase> {};
+
+// The addon folders are looked through when the dialog is first shown; what
+// the player typed meanwhile stays in the field.
+TEST_P(AddonMaps, AreSuggestedAfterTheMapFolderLeavingTheFieldAlone)
+{
+    if (GetParam().looseMap)
+        folder.write(QStringLiteral("left4dead2/maps/c1m1_hotel.bsp"), "x");
+    writeVpk(folder.file(QStringLiteral("left4dead2/addons/campaign.vpk")),
+             buildVpk({{QStringLiteral("maps/lh_1.bsp"), "VBSP"},
+                       {QStringLiteral("maps/C1M1_HOTEL.bsp"), "VBSP"},
+                       {QStringLiteral("maps/bad map.bsp"), "VBSP"},
+                       {QStringLiteral("maps/lh_2.bsp"), "VBSP"}}));
+    writeVpk(folder.file(QStringLiteral("left4dead2/addons/workshop/1.vpk")),
+             buildVpk({{QStringLiteral("maps/sv_1.bsp"), "VBSP"},
+                       {QStringLiteral("maps/LH_1.bsp"), "VBSP"}}));
+    state.englishInterface = true;
+    dialog = std::make_unique<TForm2>(desktop, state);
+    EXPECT_FALSE(dialog->addonMaps()->pending());
+    dialog->show();
+    dialog->ComboBox2->setFocus();
+    QTest::keyClicks(dialog->ComboBox2, QStringLiteral("my_ma"));
+    ASSERT_TRUE(waitUntil([&] { return !dialog->addonMaps()->pending(); }));
+
+    EXPECT_EQ(strs(items(dialog->ComboBox2)),
+              strs(qs({GetParam().offered[0], GetParam().offered[1], GetParam().offered[2],
+                       GetParam().offered[3]})));
+    EXPECT_EQ(dialog->ComboBox2->currentText(), QStringLiteral("my_ma"));
+    EXPECT_EQ(dialog->ComboBox2->currentIndex(), -1);
+    // Shown again, it does not look again.
+    dialog->hide();
+    dialog->show();
+    EXPECT_FALSE(dialog->addonMaps()->pending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddonMaps, ::testing::ValuesIn(kAddonMaps), caseName);
 
 TEST_F(AddMapTest, APickedSuggestionIsAddedWithoutItsExtensionAndTypingAddsNoSuggestion)
 {

@@ -30,6 +30,13 @@ void RecordingDesktop::openUrl(const QString &url)
     openedUrls.append(url);
 }
 
+QString RecordingDesktop::chooseFile(QObject *, FileChoice choice, const QString &title,
+                                     const QString &start, const QString &filters)
+{
+    fileRequests.push_back({choice, title, start, filters});
+    return onChooseFile ? onChooseFile(fileRequests.back()) : QString();
+}
+
 std::vector<RecordedMessage> RecordingDesktop::errors() const
 {
     std::vector<RecordedMessage> result;

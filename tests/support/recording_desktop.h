@@ -22,6 +22,13 @@ struct RecordedQuestion {
     QObject *owner;
 };
 
+struct FileRequest {
+    FileChoice choice;
+    QString title;
+    QString start;
+    QString filters;
+};
+
 struct StartedProgram {
     QString program;
     QString parameters;
@@ -38,6 +45,9 @@ public:
     Answer ask(QObject *owner, const Question &question) override;
     void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
     void openUrl(const QString &url) override;
+    // Answers with onChooseFile, or as a player who cancels.
+    QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
+                       const QString &start, const QString &filters) override;
     QString launcherFolder() const override { return folder; }
     QString applicationTitle() const override { return title; }
 
@@ -53,6 +63,8 @@ public:
     std::vector<RecordedQuestion> questions;
     std::vector<StartedProgram> started;
     QStringList openedUrls;
+    std::vector<FileRequest> fileRequests;
+    std::function<QString(const FileRequest &)> onChooseFile;
     // Runs inside startProgram; may throw to stand in a refused start.
     std::function<void(const QString &program, const QString &parameters)> onStart;
     // Runs inside showMessage, for instance to act while a box would be open.

@@ -10,6 +10,12 @@
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "app/server_status_panel.h"
+#include "browser/browser_host.h"
+#include "browser/player_list.h"
+#include "browser/server_browser.h"
+#include "browser/slot_wait_window.h"
+#include "campaigns/addon_campaigns_window.h"
+#include "demo_addons.h"
 #include "support/fake_a2s_server.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
@@ -17,11 +23,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 using namespace corvane;
 
@@ -73,6 +85,23 @@ void shoot(const QString &out, bool russian)
         save(dialogs[i], QStringLiteral("%1/%2-%3.png").arg(out, names.at(i), suffix));
         dialogs[i]->hide();
     }
+    // The demo's addons, the survival map already added, the campaign picked
+    // as a player would before Add.
+    demo::writeDemoAddons(folder.path());
+    main.openAddonCampaigns();
+    AddonCampaignsWindow *campaigns = main.addonCampaigns();
+    test::waitUntil([&] { return !campaigns->scanning(); }, 5000);
+    const auto pick = [&](const char *missionFile) {
+        const QList<QTreeWidgetItem *> rows = campaigns->campaignTree->findItems(
+            QString::fromUtf8(missionFile), Qt::MatchExactly | Qt::MatchRecursive, 1);
+        if (!rows.isEmpty())
+            campaigns->campaignTree->setCurrentItem(rows.first());
+    };
+    pick("missions/harbor_stand.txt");
+    campaigns->addSelectedCampaign();
+    pick("missions/lighthouse_run.txt");
+    save(campaigns, QStringLiteral("%1/addon-campaigns-%2.png").arg(out, suffix));
+    campaigns->hide();
     for (const auto &message : desktop.messages)
         QTextStream(stdout) << "message: " << message.text << '\n';
 }
@@ -163,6 +192,98 @@ void shootBoxes(const QString &out, bool russian)
     main.close();
 }
 
+test::FakeServerInfo demoInfo(const char *name, const char *map, int players, int slots, int bots,
+                              bool password)
+{
+    test::FakeServerInfo info;
+    info.name = name;
+    info.map = map;
+    info.players = quint8(players);
+    info.maxPlayers = quint8(slots);
+    info.bots = quint8(bots);
+    info.password = password;
+    return info;
+}
+
+// The server browser, the players window, the wait for a slot and the
+// grid's context menu over a few loopback servers.
+void shootBrowser(const QString &out, bool russian)
+{
+    using namespace std::chrono_literals;
+    test::GameFolder folder;
+    folder.copyDeliveredConfig();
+    folder.copyDemoGame();
+    if (russian)
+        folder.makeRussian();
+    std::vector<std::unique_ptr<test::FakeA2sServer>> servers;
+    const test::FakeServerInfo infos[] = {
+        demoInfo("Corvane demo server", "c1m1_hotel", 4, 8, 1, false),
+        demoInfo("Corvane full server", "c2m1_highway", 8, 8, 0, false),
+        demoInfo("Friday versus night", "c5m1_waterfront", 6, 8, 0, true),
+        demoInfo("Realism marathon", "c3m1_plankcountry", 2, 4, 0, false),
+    };
+    QString list;
+    const char *saved[] = {"Corvane demo server", "Full server", "Friday versus", "Realism"};
+    for (int i = 0; i < 4; ++i) {
+        servers.push_back(std::make_unique<test::FakeA2sServer>());
+        servers.back()->setInfo(infos[i]);
+        list += QStringLiteral("%1=%2\r\n").arg(QString::fromUtf8(saved[i]),
+                                                QString::fromLatin1(servers.back()->address()));
+    }
+    servers.front()->setPlayers({{0, QStringLiteral("Zoya"), 21, 3725.0f},
+                                 {0, QStringLiteral("\u041F\u0451\u0442\u0440"), 17, 1830.0f},
+                                 {0, QStringLiteral("Kestrel"), 9, 412.0f},
+                                 {0, QString(), 0, 3900.0f}});
+    test::FakeA2sServer silent(test::FakeA2sServer::Behaviour::Silent);
+    list += QStringLiteral("Silent server=%1\r\nOld history server=not an address\r\n")
+                .arg(QString::fromLatin1(silent.address()));
+    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), list);
+
+    test::RecordingDesktop desktop(folder.folder());
+    Launcher launcher(desktop);
+    TForm1 &main = launcher.mainWindow();
+    BrowserHost &host = *main.browserHost();
+    host.setTimings({.queryTimeout = 300ms, .slot = {}});
+    main.show();
+    main.PageControl1->setCurrentWidget(main.TabSheet2);
+    const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
+
+    test::waitUntil([&] { return !main.serverStatus()->detailsText().isEmpty(); }, 3000);
+    // The connect tab with the grid's context menu open on the first row.
+    QTableView *grid = main.ValueListEditor1;
+    const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+    Q_EMIT grid->customContextMenuRequested(at);
+    QMenu *menu = host.gridMenu();
+    QPixmap withMenu = main.grab();
+    {
+        QPainter painter(&withMenu);
+        painter.drawPixmap(grid->viewport()->mapTo(&main, at), menu->grab());
+    }
+    withMenu.save(QStringLiteral("%1/grid-menu-%2.png").arg(out, suffix));
+    QTextStream(stdout) << out << "/grid-menu-" << suffix << ".png\n";
+    menu->hide();
+
+    host.openBrowser();
+    ServerBrowser &browser = *host.browser();
+    test::waitUntil([&] { return browser.rows().waitingCount() == 0; }, 5000);
+    browser.selectListRow(1);
+    test::waitUntil([&] { return !browser.players()->isAsking() && browser.players()->table()->model()->rowCount() > 0; }, 3000);
+    QCoreApplication::processEvents();
+    save(&browser, QStringLiteral("%1/browser-%2.png").arg(out, suffix));
+
+    host.openPlayers(1);
+    test::waitUntil([&] { return host.playersWindow()->list()->table()->model()->rowCount() > 0; }, 3000);
+    save(host.playersWindow(), QStringLiteral("%1/players-%2.png").arg(out, suffix));
+    host.playersWindow()->hide();
+
+    host.waitForSlot(2);
+    SlotWaitWindow *wait = host.slotWait();
+    test::waitUntil([&] { return wait->statusText() != QStringLiteral("Asking…") && wait->statusText() != QString::fromUtf8("Опрос…"); }, 3000);
+    save(wait, QStringLiteral("%1/slot-wait-%2.png").arg(out, suffix));
+    wait->cancel();
+    browser.hide();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,5 +302,8 @@ int main(int argc, char **argv)
         else
             shoot(out, russian);
     }
+    if (!boxes)
+        for (const bool russian : {true, false})
+            shootBrowser(out, russian);
     return 0;
 }

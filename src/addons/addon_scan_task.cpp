@@ -1,0 +1,31 @@
+#include "addons/addon_scan_task.h"
+
+#include "common/safe_write.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+#include <exception>
+#include <memory>
+
+namespace corvane {
+
+QFuture<AddonScan> startAddonScan(const QString &gameRoot, bool english)
+{
+    const QString root = gameRoot.isEmpty() ? baseFolder() : gameRoot;
+    // Shared: the pool copies the task, and a promise can only move.
+    auto promise = std::make_shared<QPromise<AddonScan>>();
+    QFuture<AddonScan> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, root, english] {
+        try {
+            promise->addResult(scanAddons(root, english));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace corvane

@@ -1,0 +1,249 @@
+#include "browser/browser_host.h"
+
+#include "browser/browser_text.h"
+#include "browser/platform_history.h"
+#include "browser/player_list.h"
+#include "browser/server_browser.h"
+#include "browser/server_import.h"
+#include "browser/slot_wait_window.h"
+#include "common/failure.h"
+#include "common/launcher_state.h"
+#include "common/list_file.h"
+#include "common/safe_write.h"
+#include "forms/error_box.h"
+#include "forms/window_setup.h"
+#include "platform/desktop.h"
+#include "servers/server_list.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTableView>
+
+namespace corvane {
+
+BrowserHost::BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list,
+    QTableView *grid, JoinFunction join, QWidget *owner)
+    : QObject(owner), desktop_(desktop), state_(state), list_(list), grid_(grid),
+      join_(std::move(join)), owner_(owner), menu_(new QMenu(grid))
+{
+    menu_->setObjectName(QStringLiteral("serverGridMenu"));
+    browserAction_ = menu_->addAction(QString());
+    playersAction_ = menu_->addAction(QString());
+    copyAction_ = menu_->addAction(QString());
+    connect(browserAction_, &QAction::triggered, this, &BrowserHost::openBrowser);
+    connect(playersAction_, &QAction::triggered, this, [this] { openPlayers(menuRow_); });
+    connect(copyAction_, &QAction::triggered, this, [this] { copyAddress(menuRow_); });
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, &BrowserHost::showGridMenu);
+}
+
+BrowserHost::~BrowserHost() = default;
+
+void BrowserHost::setTimings(const BrowserTimings &timings)
+{
+    timings_ = timings;
+    if (browser_)
+        browser_->setQueryTimeout(timings.queryTimeout);
+    if (players_)
+        players_->list()->setTimeout(timings.queryTimeout);
+    if (slotWait_)
+        slotWait_->watch().setTiming(timings.slot);
+}
+
+bool BrowserHost::english() const
+{
+    return state_.englishInterface;
+}
+
+QString BrowserHost::text(const char *russian, const char *english) const
+{
+    return pickText(this->english(), russian, english);
+}
+
+QString BrowserHost::address(int listRow) const
+{
+    return listRow >= 1 && listRow <= list_.count() ? list_.cell(1, listRow) : QString();
+}
+
+// The menu acts on the row under the mouse and leaves the grid's selection,
+// which the connect button follows, as it is.
+void BrowserHost::showGridMenu(const QPoint &position)
+{
+    const QModelIndex index = grid_->indexAt(position);
+    menuRow_ = index.isValid() && index.row() < list_.count() ? index.row() + 1 : 0;
+    const bool hasAddress = !address(menuRow_).trimmed().isEmpty();
+    browserAction_->setText(text("Браузер серверов…", "Server browser…"));
+    playersAction_->setText(text("Игроки…", "Players…"));
+    copyAction_->setText(text("Копировать адрес", "Copy address"));
+    playersAction_->setEnabled(hasAddress);
+    copyAction_->setEnabled(hasAddress);
+    menu_->popup(grid_->viewport()->mapToGlobal(position));
+}
+
+void BrowserHost::openBrowser()
+{
+    if (!browser_) {
+        browser_ = std::make_unique<ServerBrowser>(list_);
+        browser_->setEnglish(english());
+        browser_->setQueryTimeout(timings_.queryTimeout);
+        connect(browser_.get(), &ServerBrowser::joinRequested, this, &BrowserHost::join);
+        connect(browser_.get(), &ServerBrowser::waitRequested, this, &BrowserHost::waitForSlot);
+        connect(browser_.get(), &ServerBrowser::importPlatformRequested, this,
+            &BrowserHost::importPlatformHistory);
+        connect(browser_.get(), &ServerBrowser::importFileRequested, this,
+            &BrowserHost::importSharedList);
+        connect(browser_.get(), &ServerBrowser::exportRequested, this, &BrowserHost::exportServers);
+    }
+    showModeless(browser_.get());
+}
+
+void BrowserHost::openPlayers(int listRow)
+{
+    const QString where = address(listRow);
+    if (where.trimmed().isEmpty())
+        return;
+    if (!players_) {
+        players_ = std::make_unique<PlayersWindow>();
+        players_->setEnglish(english());
+        players_->list()->setTimeout(timings_.queryTimeout);
+    }
+    players_->ask(where, list_.cell(0, listRow));
+    showModeless(players_.get());
+}
+
+void BrowserHost::copyAddress(int listRow)
+{
+    const QString where = address(listRow);
+    if (!where.isEmpty())
+        QGuiApplication::clipboard()->setText(where);
+}
+
+void BrowserHost::waitForSlot(int listRow)
+{
+    const QString where = address(listRow);
+    if (where.trimmed().isEmpty())
+        return;
+    if (!slotWait_) {
+        slotWait_ = std::make_unique<SlotWaitWindow>();
+        slotWait_->setEnglish(english());
+        slotWait_->watch().setTiming(timings_.slot);
+        connect(slotWait_.get(), &SlotWaitWindow::slotFree, this, &BrowserHost::joinWaited);
+    }
+    waitedRow_ = listRow;
+    QString name = list_.cell(0, listRow);
+    if (browser_) {
+        // The name the server gives itself, when the browser has it.
+        for (int row = 0; row < browser_->rows().rowCount(); ++row)
+            if (browser_->rows().row(row).listRow == listRow)
+                name = browser_->rows().row(row).shownName();
+    }
+    slotWait_->wait(where, name);
+    showModeless(slotWait_.get());
+}
+
+// The list may have changed while waiting: the entry is found again by its
+// address.
+void BrowserHost::joinWaited(const QString &waited)
+{
+    int row = address(waitedRow_) == waited ? waitedRow_ : 0;
+    for (int listRow = 1; row == 0 && listRow <= list_.count(); ++listRow)
+        if (address(listRow) == waited)
+            row = listRow;
+    if (row == 0) {
+        desktop_.showMessage(owner_,
+            text("Место освободилось, но сервера %1 больше нет в списке.",
+                "A slot is free, but %1 is no longer in the list.")
+                .arg(waited),
+            text("Браузер серверов", "Server browser"), MessageIcon::Warning);
+        return;
+    }
+    join(row);
+}
+
+void BrowserHost::join(int listRow)
+{
+    if (join_)
+        join_(listRow);
+}
+
+QWidget *BrowserHost::dialogOwner() const
+{
+    return browser_ && browser_->isVisible() ? browser_.get() : owner_;
+}
+
+void BrowserHost::importPlatformHistory()
+{
+    const QString found = findPlatformHistory(desktop_.launcherFolder());
+    importServers(text("Импорт избранного и истории Steam", "Import Steam favourites and history"),
+        found.isEmpty() ? desktop_.launcherFolder() : found,
+        text("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
+             "Все файлы (*)",
+            "Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;"
+            "All files (*)"),
+        true);
+}
+
+void BrowserHost::importSharedList()
+{
+    importServers(text("Импорт списка серверов", "Import a server list"), desktop_.launcherFolder(),
+        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"), false);
+}
+
+// The list is saved at once, as after Add, unless the start-up never read it.
+void BrowserHost::importServers(
+    const QString &title, const QString &start, const QString &filters, bool platform)
+{
+    QWidget *owner = dialogOwner();
+    const QString file = desktop_.chooseFile(owner, FileChoice::Open, title, start, filters);
+    if (file.isEmpty())
+        return;
+    guarded(desktop_, owner, [&] {
+        if (QFileInfo(file).size() > kMaxImportBytes)
+            throw Failure(cannotOpenText(file, QStringLiteral("File is too large")));
+        const QByteArray bytes = readFileBytes(file);
+        PlatformServers offered;
+        if (platform)
+            offered = readPlatformHistory(bytes, QFileInfo(file).fileName(), english());
+        else
+            offered.servers = readSharedList(bytes);
+        const ImportCount count = addServers(list_, offered.servers);
+        if (count.added > 0 && list_.inSyncWithFile())
+            list_.save();
+        desktop_.showMessage(owner, importReport(count, offered.otherGames, english()),
+            text("Импорт серверов", "Import servers"), MessageIcon::Information);
+    });
+}
+
+void BrowserHost::exportServers(const QList<int> &listRows)
+{
+    QWidget *owner = dialogOwner();
+    const QStringList entries = exportedEntries(list_, listRows);
+    const QString file = desktop_.chooseFile(owner, FileChoice::Save,
+        text("Экспорт списка серверов", "Export the server list"),
+        desktop_.launcherFolder() + QStringLiteral("servers.txt"),
+        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    guarded(desktop_, owner, [&] {
+        writeListFile(file, entries);
+        desktop_.showMessage(owner,
+            text("Серверов записано в %2: %1.", "Servers written to %2: %1.")
+                .arg(entries.size())
+                .arg(QDir::toNativeSeparators(file)),
+            text("Экспорт серверов", "Export servers"), MessageIcon::Information);
+    });
+}
+
+void BrowserHost::shutDown()
+{
+    if (slotWait_)
+        slotWait_->cancel();
+    for (QWidget *window : std::initializer_list<QWidget *> { browser_.get(), players_.get() })
+        if (window)
+            window->hide();
+}
+
+} // namespace corvane

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "browser/slot_watch.h"
+#include "query/a2s_query.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTableView;
+class QWidget;
+
+namespace corvane {
+
+class Desktop;
+class PlayersWindow;
+class ServerBrowser;
+class ServerList;
+class SlotWaitWindow;
+struct LauncherState;
+
+struct BrowserTimings {
+    std::chrono::milliseconds queryTimeout = A2sQuery::kDefaultTimeout;
+    SlotWatch::Timing slot;
+};
+
+// What the main window's server grid gains: a context menu (server browser,
+// players, copy address), and the windows behind it. Joining is the main
+// window's own connect, handed in as `join`, so a server joined from here
+// starts the game exactly as the connect button would.
+class BrowserHost : public QObject {
+    Q_OBJECT
+public:
+    // Selects the grid row and connects to it.
+    using JoinFunction = std::function<void(int listRow)>;
+
+    BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list, QTableView *grid,
+        JoinFunction join, QWidget *owner);
+    ~BrowserHost() override;
+
+    void setTimings(const BrowserTimings &timings);
+
+    void openBrowser();
+    void openPlayers(int listRow);
+    void copyAddress(int listRow);
+    void waitForSlot(int listRow);
+    // Import and export through the file chooser, as the browser's buttons do.
+    void importPlatformHistory();
+    void importSharedList();
+    void exportServers(const QList<int> &listRows);
+    // The launcher closes: no more waiting, no window left open.
+    void shutDown();
+
+    // Null until first opened.
+    ServerBrowser *browser() const { return browser_.get(); }
+    PlayersWindow *playersWindow() const { return players_.get(); }
+    SlotWaitWindow *slotWait() const { return slotWait_.get(); }
+
+    QMenu *gridMenu() const { return menu_; }
+    QAction *browserAction() const { return browserAction_; }
+    QAction *playersAction() const { return playersAction_; }
+    QAction *copyAction() const { return copyAction_; }
+    // The grid row the context menu was opened on; 0 when none.
+    int menuRow() const { return menuRow_; }
+
+private:
+    void showGridMenu(const QPoint &position);
+    void joinWaited(const QString &address);
+    void join(int listRow);
+    void importServers(
+        const QString &title, const QString &start, const QString &filters, bool platform);
+    QWidget *dialogOwner() const;
+    bool english() const;
+    QString text(const char *russian, const char *english) const;
+    QString address(int listRow) const;
+
+    Desktop &desktop_;
+    const LauncherState &state_;
+    ServerList &list_;
+    QTableView *grid_;
+    JoinFunction join_;
+    QWidget *owner_;
+    BrowserTimings timings_;
+    std::unique_ptr<ServerBrowser> browser_;
+    std::unique_ptr<PlayersWindow> players_;
+    std::unique_ptr<SlotWaitWindow> slotWait_;
+    QMenu *menu_;
+    QAction *browserAction_;
+    QAction *playersAction_;
+    QAction *copyAction_;
+    int menuRow_ = 0;
+    int waitedRow_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/interface_text.h"
+#include "query/a2s_query.h"
+
+#include <QString>
+
+namespace corvane {
+
+struct ServerInfo;
+
+// Why a server gave no answer, in the interface language. The query's own
+// reasons are English only.
+QString failureText(A2sQuery::Failure failure, bool english);
+
+// "3/8", with the bots apart: "3/8, bots: 2".
+QString playersText(const ServerInfo &info, bool english);
+
+// Time on a server as "42 s", "12:05" or "1:02:05".
+QString durationText(double seconds, bool english);
+
+} // namespace corvane

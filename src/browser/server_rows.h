@@ -1,0 +1,113 @@
+#pragma once
+
+#include "query/a2s_info.h"
+#include "query/multi_server_query.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QTimer>
+
+#include <vector>
+
+namespace corvane {
+
+class ServerList;
+
+// The saved servers with what each said about itself, a row per entry of the
+// list (blank lines left out), asked many at a time and filled in as the
+// answers come.
+class ServerRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Lock, Name, Map, Players, Ping, Address, Status, ColumnCount };
+    // Numbers for the numeric columns, so "10" sorts after "9".
+    static constexpr int kSortRole = Qt::UserRole + 1;
+
+    enum class State { Asking, Answered, NoAnswer };
+    struct Row {
+        int listRow = 0; // the entry's row in the main window's grid
+        QString savedName;
+        QString address;
+        State state = State::Asking;
+        ServerInfo info; // when answered
+        int pingMs = -1;
+        A2sQuery::Failure failure = A2sQuery::Failure::NoAnswer;
+
+        bool isFull() const
+        {
+            return state == State::Answered && info.maxPlayers > 0
+                && info.players >= info.maxPlayers;
+        }
+        // The live name once there is one, else the saved one.
+        QString shownName() const;
+    };
+
+    explicit ServerRows(const ServerList &list, QObject *parent = nullptr);
+
+    void setEnglish(bool english);
+    bool english() const { return english_; }
+
+    // Reads the list afresh and asks every server again.
+    void refresh();
+    // Reads the list afresh, keeping what is known of addresses still in it,
+    // and asks only the servers without a status yet.
+    void followList();
+    // Stops asking; rows not answered yet stay as they are.
+    void stop();
+
+    MultiServerQuery &query() { return query_; }
+    const Row &row(int index) const { return rows_.at(std::size_t(index)); }
+    int answeredCount() const;
+    int waitingCount() const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+Q_SIGNALS:
+    // The counts changed: a row was answered or gave up, or the rows were read again.
+    void progressed();
+
+private:
+    void rebuild(bool keepKnown);
+    void askWaitingRows();
+    void markChanged(int row);
+    void flushChanges();
+    QVariant display(const Row &row, int column) const;
+    QVariant sortKey(const Row &row, int column) const;
+    QVariant toolTip(const Row &row, int column) const;
+
+    const ServerList &list_;
+    std::vector<Row> rows_;
+    std::vector<int> asked_; // the row of each address of the running query
+    MultiServerQuery query_;
+    QTimer changes_; // answers come in bursts; the view hears of them in batches
+    int firstChanged_ = -1;
+    int lastChanged_ = -1;
+    mutable QPixmap lock_; // drawn at its first use
+    bool english_ = false;
+};
+
+// Sorts the rows by any column and keeps those whose saved name, live name,
+// map or address holds every word of the filter, ignoring case.
+class ServerFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ServerFilter(ServerRows *rows, QObject *parent = nullptr);
+
+    void setFilterWords(const QString &text);
+    // The source row of a row as shown.
+    int rowAt(int shownRow) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    ServerRows *rows_;
+    QStringList words_;
+};
+
+} // namespace corvane

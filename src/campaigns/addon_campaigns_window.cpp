@@ -1,0 +1,345 @@
+#include "campaigns/addon_campaigns_window.h"
+
+#include "catalogue/data_files.h"
+#include "catalogue/game_modes.h"
+#include "common/interface_text.h"
+#include "forms/error_box.h"
+#include "forms/warning_box.h"
+#include "platform/desktop.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+enum ItemRole { CampaignRole = Qt::UserRole, DetailsRole };
+
+// Columns: name, file or map, then one per mode in table order.
+constexpr int kFirstModeColumn = 2;
+
+} // namespace
+
+AddonCampaignsWindow::AddonCampaignsWindow(
+    Desktop &desktop, const LauncherState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop), state_(state)
+{
+    setupUi(this);
+    setMinimumSize(560, 300);
+    // Names, titles and errors come from the packages: shown as they are.
+    detailsLabel->setTextFormat(Qt::PlainText);
+    statusLabel->setTextFormat(Qt::PlainText);
+    campaignTree->setColumnWidth(0, 240);
+    campaignTree->setColumnWidth(1, 160);
+    for (int column = kFirstModeColumn; column < campaignTree->columnCount(); ++column)
+        campaignTree->setColumnWidth(column, 68);
+    campaignTree->header()->setStretchLastSection(true);
+    setTexts();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    QObject::connect(&watcher_, &QFutureWatcher<AddonScan>::finished, this, [this] { takeScan(); });
+    QObject::connect(campaignTree, &QTreeWidget::currentItemChanged, this, [this] {
+        showDetails();
+        updateButtons();
+    });
+    connectHandler(desktop_, this, rescanButton, &QPushButton::clicked, [this] { rescan(); });
+    connectHandler(
+        desktop_, this, addButton, &QPushButton::clicked, [this] { addSelectedCampaign(); });
+    connectHandler(desktop_, this, closeButton, &QPushButton::clicked, [this] { hide(); });
+    updateButtons();
+}
+
+// A scan still running when the window goes finishes on its own in the pool;
+// nothing waits for it here.
+AddonCampaignsWindow::~AddonCampaignsWindow() = default;
+
+QString AddonCampaignsWindow::text(const char *russian, const char *english) const
+{
+    return pickText(state_.englishInterface, russian, english);
+}
+
+QString AddonCampaignsWindow::modeLabel(CampaignMode mode) const
+{
+    const GameMode &row = catalogueMode(mode);
+    return state_.englishInterface ? row.english : row.russian;
+}
+
+QString AddonCampaignsWindow::modeList(const QList<CampaignMode> &modes) const
+{
+    QStringList labels;
+    for (const CampaignMode mode : modes)
+        labels.append(modeLabel(mode));
+    return labels.isEmpty() ? QStringLiteral("—") : labels.join(QStringLiteral(", "));
+}
+
+void AddonCampaignsWindow::setTexts()
+{
+    setWindowTitle(text("Кампании из аддонов", "Addon campaigns"));
+    QStringList headers = { text("Название", "Name"), text("Файл или карта", "File or map") };
+    for (const CampaignMode mode : kCampaignModes)
+        headers.append(modeLabel(mode));
+    campaignTree->setHeaderLabels(headers);
+    rescanButton->setText(text("Обновить", "Rescan"));
+    addButton->setText(text("Добавить кампанию", "Add campaign"));
+    addButton->setToolTip(text("Добавить карты кампании в списки карт каждого её режима",
+        "Add the campaign's maps to the map lists of each of its modes"));
+    closeButton->setText(text("Закрыть", "Close"));
+}
+
+bool AddonCampaignsWindow::scanning() const
+{
+    return scanning_;
+}
+
+void AddonCampaignsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !scanning())
+        rescan();
+}
+
+void AddonCampaignsWindow::rescan()
+{
+    if (scanning())
+        return;
+    scan_.reset();
+    campaigns_.clear();
+    campaignTree->clear();
+    detailsLabel->clear();
+    statusLabel->setText(text("Поиск аддонов…", "Looking for addons…"));
+    scanning_ = true;
+    watcher_.setFuture(startAddonScan(QString(), state_.englishInterface));
+    updateButtons();
+}
+
+void AddonCampaignsWindow::takeScan()
+{
+    scanning_ = false;
+    statusLabel->clear();
+    guarded(desktop_, this, [this] {
+        scan_ = watcher_.result();
+        fillTree();
+    });
+    updateButtons();
+    Q_EMIT scanFinished();
+}
+
+void AddonCampaignsWindow::fillTree()
+{
+    campaignTree->clear();
+    campaigns_.clear();
+    detailsLabel->clear();
+    if (!scan_)
+        return;
+    held_ = CatalogueMaps::read();
+    for (const AddonScanEntry &package : *scan_)
+        addPackage(package);
+    campaignTree->expandAll();
+
+    QString status;
+    if (scan_->empty()) {
+        status = (state_.englishInterface ? QStringLiteral("No addons in %1 or %2.")
+                                          : QStringLiteral("В папках %1 и %2 нет аддонов."))
+                     .arg(shownFileName(addonFolder()), shownFileName(workshopAddonFolder()));
+    } else {
+        status = (state_.englishInterface ? QStringLiteral("Addons: %1, campaigns: %2.")
+                                          : QStringLiteral("Аддонов: %1, кампаний: %2."))
+                     .arg(scan_->size())
+                     .arg(campaigns_.size());
+    }
+    if (!held_.error().isEmpty())
+        status += u' ' + held_.error();
+    statusLabel->setText(status);
+}
+
+void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
+{
+    const bool english = state_.englishInterface;
+    const AddonDescription *addon = package.description ? &*package.description : nullptr;
+    const QString fileName = QFileInfo(package.relativeName).fileName();
+    const QString title = addon ? addon->title.trimmed() : QString();
+
+    auto *item = new QTreeWidgetItem(campaignTree);
+    item->setText(0, visibleText(title.isEmpty() ? fileName : title));
+    item->setText(1, fileName);
+    QString details = text("Файл: ", "File: ") + package.relativeName;
+    if (!title.isEmpty())
+        details += u'\n' + text("Название: ", "Title: ") + visibleText(title);
+
+    auto note = [&](const QString &line) {
+        auto *row = new QTreeWidgetItem(item);
+        row->setText(0, line);
+        row->setData(0, DetailsRole, details + u'\n' + line);
+        row->setFirstColumnSpanned(true);
+    };
+    if (!addon) {
+        details += u'\n' + package.error;
+        note(text("Ошибка: ", "Error: ") + package.error);
+    } else if (addon->missions.isEmpty()) {
+        note(addon->maps.isEmpty() ? text("Нет ни кампании, ни карт.", "No campaign and no maps.")
+                                   : (english ? QStringLiteral("No campaign; maps: %1.")
+                                              : QStringLiteral("Кампании нет; карты: %1."))
+                                         .arg(visibleText(addon->maps.join(QStringLiteral(", ")))));
+    }
+    item->setData(0, DetailsRole, details);
+    if (!addon)
+        return;
+    for (const MissionDescription &mission : addon->missions) {
+        campaigns_.push_back({ campaignEntries(mission, addon->title,
+                                   QFileInfo(fileName).completeBaseName(), english),
+            package.relativeName, mission.file });
+        addCampaignRows(item, int(campaigns_.size()) - 1);
+    }
+}
+
+// A campaign row counts, per mode, the maps its list holds of those Add
+// would put there; a map row says for each mode whether its list holds the
+// map, whether Add would add it, or that it is refused.
+void AddonCampaignsWindow::addCampaignRows(QTreeWidgetItem *parent, int campaignIndex)
+{
+    const Campaign &campaign = campaigns_[size_t(campaignIndex)];
+    const CampaignEntries &entries = campaign.entries;
+
+    auto *row = new QTreeWidgetItem(parent);
+    row->setText(0, visibleText(entries.title));
+    row->setText(1, visibleText(campaign.missionFile));
+    row->setData(0, CampaignRole, campaignIndex);
+    QStringList counts;
+    for (int i = 0; i < int(kCampaignModes.size()); ++i) {
+        const CampaignMode mode = kCampaignModes[size_t(i)];
+        if (!entries.supports(mode))
+            continue;
+        int held = 0;
+        int total = 0;
+        for (const CatalogueEntry &entry : entries.entries(mode)) {
+            if (!entry.refusal.isEmpty())
+                continue;
+            ++total;
+            if (held_.holds(mode, entry.map))
+                ++held;
+        }
+        row->setText(kFirstModeColumn + i, QStringLiteral("%1/%2").arg(held).arg(total));
+        counts.append(QStringLiteral("%1 %2/%3").arg(modeLabel(mode)).arg(held).arg(total));
+    }
+    row->setData(0, DetailsRole,
+        text("Файл: ", "File: ") + campaign.packageName + QStringLiteral(", ")
+            + visibleText(campaign.missionFile) + u'\n' + text("Кампания: ", "Campaign: ")
+            + visibleText(entries.title) + u'\n'
+            + text("Уже в списках карт: ", "Already in the map lists: ")
+            + (counts.isEmpty() ? QStringLiteral("—") : counts.join(QStringLiteral(", "))));
+
+    for (const CatalogueEntry &map : entries.distinctMaps()) {
+        auto *chapter = new QTreeWidgetItem(row);
+        chapter->setText(0, visibleText(map.displayName));
+        chapter->setText(1, visibleText(map.map));
+        chapter->setData(0, CampaignRole, campaignIndex);
+        QList<CampaignMode> listing;
+        QList<CampaignMode> holding;
+        for (int i = 0; i < int(kCampaignModes.size()); ++i) {
+            const CampaignMode mode = kCampaignModes[size_t(i)];
+            const QList<CatalogueEntry> &list = entries.entries(mode);
+            const bool listed = std::any_of(list.begin(), list.end(),
+                [&](const CatalogueEntry &entry) { return entry.map == map.map; });
+            if (!listed)
+                continue;
+            listing.append(mode);
+            QString state;
+            if (!map.refusal.isEmpty()) {
+                state = text("отклонена", "refused");
+            } else if (held_.holds(mode, map.map)) {
+                state = text("есть", "listed");
+                holding.append(mode);
+            } else {
+                state = text("добавится", "to add");
+            }
+            chapter->setText(kFirstModeColumn + i, state);
+        }
+        QString details = text("Карта: ", "Map: ") + visibleText(map.map) + u'\n'
+            + text("Название в списках: ", "Name in the lists: ") + visibleText(map.displayName)
+            + u'\n' + text("Режимы: ", "Modes: ") + modeList(listing) + u'\n'
+            + text("Уже в списках карт: ", "Already in the map lists: ") + modeList(holding);
+        if (!map.refusal.isEmpty())
+            details
+                += u'\n' + text("Не будет добавлена: ", "Will not be added: ") + map.refusal + u'.';
+        chapter->setData(0, DetailsRole, details);
+    }
+}
+
+int AddonCampaignsWindow::selectedIndex() const
+{
+    const QTreeWidgetItem *item = campaignTree->currentItem();
+    const QVariant index = item ? item->data(0, CampaignRole) : QVariant();
+    return index.isValid() ? index.toInt() : -1;
+}
+
+const CampaignEntries *AddonCampaignsWindow::selectedCampaign() const
+{
+    const int index = selectedIndex();
+    return index >= 0 && size_t(index) < campaigns_.size() ? &campaigns_[size_t(index)].entries
+                                                           : nullptr;
+}
+
+void AddonCampaignsWindow::selectCampaign(int index)
+{
+    for (QTreeWidgetItemIterator it(campaignTree); *it; ++it) {
+        const QVariant data = (*it)->data(0, CampaignRole);
+        if (data.isValid() && data.toInt() == index) {
+            campaignTree->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void AddonCampaignsWindow::showDetails()
+{
+    const QTreeWidgetItem *item = campaignTree->currentItem();
+    detailsLabel->setText(item ? item->data(0, DetailsRole).toString() : QString());
+}
+
+void AddonCampaignsWindow::updateButtons()
+{
+    rescanButton->setEnabled(!scanning());
+    const CampaignEntries *campaign = selectedCampaign();
+    addButton->setEnabled(!scanning() && campaign && !campaign->supportedModes().isEmpty());
+}
+
+void AddonCampaignsWindow::addSelectedCampaign()
+{
+    const bool english = state_.englishInterface;
+    const int index = selectedIndex();
+    const CampaignEntries *campaign = selectedCampaign();
+    if (!campaign)
+        return;
+    const CampaignAddResult result = addCampaign(*campaign, english);
+    if (!result.outOfStep.isEmpty()) {
+        showWarning(desktop_, this, result.outOfStep, english);
+        return;
+    }
+    QStringList stems;
+    for (const ModeAddition &mode : result.modes) {
+        const QString &stem = catalogueMode(mode.mode).stem;
+        if (!mode.added.isEmpty() && !stems.contains(stem))
+            stems.append(stem);
+    }
+    // The rows now show the maps as held.
+    fillTree();
+    selectCampaign(index);
+    if (!stems.isEmpty())
+        Q_EMIT mapListsChanged(stems);
+    desktop_.showMessage(
+        this, additionSummary(result, english), windowTitle(), MessageIcon::Information);
+}
+
+} // namespace corvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "servers/server_list.h"
+#include "support/fake_a2s_server.h"
+#include "support/test_text.h"
+#include "support/wait.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace corvane::test {
+
+// Short time-outs, so that a silent server gives up within the test.
+inline constexpr std::chrono::milliseconds kQuickTimeout { 150 };
+
+// A saved list to browse, built entry by entry.
+class BrowserTest : public ::testing::Test {
+protected:
+    static FakeServerInfo serverInfo(const char *name, const char *map, int players, int slots,
+        int bots = 0, bool password = false)
+    {
+        FakeServerInfo info;
+        info.name = name;
+        info.map = map;
+        info.players = quint8(players);
+        info.maxPlayers = quint8(slots);
+        info.bots = quint8(bots);
+        info.password = password;
+        return info;
+    }
+    void save(const QString &name, const QString &address) { list.append(name + u'=' + address); }
+    void save(const QString &name, const FakeA2sServer &server)
+    {
+        save(name, QString::fromLatin1(server.address()));
+    }
+
+    // The shown text of a column, top to bottom.
+    static QStringList column(const QAbstractItemModel &model, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, column).data().toString());
+        return texts;
+    }
+    // A click on a column's title, as the player sorts.
+    static void clickHeader(QTableView *table, int column)
+    {
+        QHeaderView *header = table->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ServerList list;
+};
+
+} // namespace corvane::test
