@@ -1,5 +1,7 @@
 #include "forms/window_setup.h"
 
+#include "forms/interface_style.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -61,10 +63,7 @@ void installInterfaceStyle()
     }
     font.setPixelSize(11);
     QApplication::setFont(font);
-    qApp->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 2px; }"));
+    QApplication::setStyle(new InterfaceStyle);
 }
 
 } // namespace corvane
