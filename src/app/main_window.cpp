@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/dialog_source.h"
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_progress.h"
@@ -115,13 +116,6 @@ void TForm1::connectHandlers()
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog)
-{
-    addMapDialog_ = addMapDialog;
-    addServerDialog_ = addServerDialog;
-    editServerDialog_ = editServerDialog;
-}
 
 int TForm1::currentServerRow() const
 {
@@ -296,14 +290,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
-    if (!state_.englishInterface)
-        return;
-    if (addMapDialog_)
-        applyRelabelling(addMapDialog_, addMapRelabelling());
-    if (addServerDialog_)
-        applyRelabelling(addServerDialog_, addServerRelabelling());
-    if (editServerDialog_)
-        applyRelabelling(editServerDialog_, editServerRelabelling());
+    if (state_.englishInterface && dialogs_)
+        dialogs_->relabelDialogs();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -456,20 +444,20 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
-    if (addServerDialog_)
-        showModeless(addServerDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->addServerDialog());
 }
 
 void TForm1::Button6Click()
 {
-    if (editServerDialog_)
-        showModeless(editServerDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->editServerDialog());
 }
 
 void TForm1::Button5Click()
 {
-    if (addMapDialog_)
-        showModeless(addMapDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->addMapDialog());
 }
 
 void TForm1::Label9Click()

@@ -17,12 +17,9 @@
 
 class QProgressDialog;
 
-class TForm2;
-class TForm3;
-class TForm4;
-
 namespace corvane {
 class Desktop;
+class DialogSource;
 class HttpClient;
 class MutationUpdate;
 class ServerStatusPanel;
@@ -58,8 +55,8 @@ public:
     TForm1(corvane::Desktop &desktop, corvane::LauncherState &state, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The dialogs exist only after this window; they are handed in once created.
-    void setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog);
+    // Where the dialog buttons get their dialogs.
+    void setDialogs(corvane::DialogSource *dialogs) { dialogs_ = dialogs; }
 
     corvane::ServerList &servers() { return servers_; }
     // The grid's highlighted row, 1 until the player picks one.
@@ -136,9 +133,7 @@ private:
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
-    TForm2 *addMapDialog_ = nullptr;
-    TForm3 *addServerDialog_ = nullptr;
-    TForm4 *editServerDialog_ = nullptr;
+    corvane::DialogSource *dialogs_ = nullptr;
     std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
     corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
