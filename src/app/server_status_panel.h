@@ -48,6 +48,9 @@ public:
 
     QToolButton *refreshButton() const { return refresh_; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString text(const char *russian, const char *english) const;
     void setName(const QString &name);

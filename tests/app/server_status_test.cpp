@@ -81,6 +81,7 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     form->show();
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().title(), QStringLiteral("Состояние сервера"));
+    EXPECT_FALSE(panel().refreshButton()->icon().isNull());
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
 
     first.setBehaviour(FakeA2sServer::Behaviour::Answer);
