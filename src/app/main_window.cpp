@@ -50,7 +50,8 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     PageControl1->setCurrentWidget(TabSheet1);
     setUpServerGrid();
     setUpServerStatus();
-    setUpFixedWindow(this);
+    // Fitted once the preparation has put in the texts to show.
+    setUpFixedWindow(this, LabelFit::Later);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
     fitLabels(this);
@@ -183,7 +184,7 @@ SavedValues TForm1::savedFromControls() const
 
 void TForm1::readConfigSettings()
 {
-    settingsFile_.emplace(desktop_.launcherFolder() + settingsFile());
+    settingsFile_.emplace(IniFile(desktop_.launcherFolder() + settingsFile()));
     ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 

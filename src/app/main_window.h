@@ -134,7 +134,7 @@ private:
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
     corvane::DialogSource *dialogs_ = nullptr;
-    std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
+    std::optional<corvane::IniSnapshot> settingsFile_; // read at step 2, closed at step 7
     corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
     // Whether the start-up got to the create tab's saved values; until it

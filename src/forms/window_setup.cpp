@@ -17,7 +17,7 @@ Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind)
            | Qt::WindowCloseButtonHint;
 }
 
-void setUpFixedWindow(QWidget *window)
+void setUpFixedWindow(QWidget *window, LabelFit fit)
 {
     // Texts come from data files, downloads and game servers: shown as they
     // are, never taken for markup.
@@ -29,7 +29,8 @@ void setUpFixedWindow(QWidget *window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
-    fitLabels(window);
+    if (fit == LabelFit::Now)
+        fitLabels(window);
 }
 
 void showModeless(QWidget *window)

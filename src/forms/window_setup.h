@@ -11,8 +11,10 @@ namespace corvane {
 // makes Qt restyle every control once more.
 Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind = Qt::Window);
 
-// Fixed size as laid out, centred on the screen.
-void setUpFixedWindow(QWidget *window);
+// Fixed size as laid out, centred on the screen, its labels plain text and
+// (unless the window fits them itself once its texts are final) fitted.
+enum class LabelFit { Now, Later };
+void setUpFixedWindow(QWidget *window, LabelFit fit = LabelFit::Now);
 
 // Shows a modeless window, or only brings it to the front when it is open
 // already (so its preparation on becoming visible does not run again).
