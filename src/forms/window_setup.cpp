@@ -54,7 +54,9 @@ void fitLabels(QWidget *root)
 void installInterfaceStyle()
 {
     QFont font(QStringLiteral("Tahoma"));
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+    // Asking for one family's styles looks up that family alone; the list
+    // of all families would have every font of the system looked at.
+    if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
         // Wine's free Tahoma keeps the text the width the forms were laid
         // out for, where the system has no Tahoma of its own.
         for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf",

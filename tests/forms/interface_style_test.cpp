@@ -1,5 +1,10 @@
 #include "forms/interface_style.h"
+#include "forms/window_setup.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyleFactory>
@@ -108,6 +113,30 @@ TEST_F(InterfaceStyleTest, WithoutCaptionTheTopLineIsWhole)
     const QImage image = picture();
     for (int x = 2; x <= 131; ++x)
         EXPECT_EQ(image.pixel(x, 6), kLine) << x;
+}
+
+} // namespace
+} // namespace corvane
+
+namespace corvane {
+namespace {
+
+// The forms are laid out for Tahoma at 11 pixels: the system's own, or Wine's
+// free one where the system has none.
+TEST(InstallInterfaceStyle, TahomaAtElevenPixelsAndTheGroupBoxStyle)
+{
+    const bool tahomaAround = !QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()
+                              || QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    installInterfaceStyle();
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+    EXPECT_NE(qobject_cast<InterfaceStyle *>(QApplication::style()), nullptr);
+    if (!tahomaAround)
+        GTEST_SKIP() << "no Tahoma here (Debian: fonts-wine)";
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Tahoma"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_EQ(QFontInfo(bold).family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(QFontInfo(bold).bold());
 }
 
 } // namespace
