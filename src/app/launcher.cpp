@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/relabel.h"
+#include "forms/window_setup.h"
 #include "maps/add_map_dialog.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
@@ -24,8 +25,10 @@ Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, Make make, bool english,
 {
     if (!dialog) {
         dialog = make();
-        if (english)
+        if (english) {
             applyRelabelling(dialog.get(), relabelling);
+            fitLabels(dialog.get());
+        }
     }
     return *dialog;
 }
@@ -64,12 +67,15 @@ void Launcher::relabelDialogs()
 {
     if (!state_.englishInterface)
         return;
-    if (addMapDialog_)
-        applyRelabelling(addMapDialog_.get(), addMapRelabelling());
-    if (addServerDialog_)
-        applyRelabelling(addServerDialog_.get(), addServerRelabelling());
-    if (editServerDialog_)
-        applyRelabelling(editServerDialog_.get(), editServerRelabelling());
+    const auto relabel = [](QWidget *dialog, const std::vector<Relabel> &rows) {
+        if (!dialog)
+            return;
+        applyRelabelling(dialog, rows);
+        fitLabels(dialog);
+    };
+    relabel(addMapDialog_.get(), addMapRelabelling());
+    relabel(addServerDialog_.get(), addServerRelabelling());
+    relabel(editServerDialog_.get(), editServerRelabelling());
 }
 
 } // namespace corvane

@@ -46,7 +46,6 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     versionFont.setBold(true);
     Label11->setFont(versionFont);
     Image3->setPixmap(drawEmblem(Image3->size()));
-    Image4->setPixmap(drawEmblem(Image4->size()));
     PageControl1->setCurrentWidget(TabSheet1);
     setUpServerGrid();
     setUpServerStatus();
@@ -54,7 +53,21 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     setUpFixedWindow(this, LabelFit::Later);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
-    fitLabels(this);
+    finishPage(PageControl1->currentWidget());
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
+                     [this] { finishPage(PageControl1->currentWidget()); });
+}
+
+// A page is finished when it is first shown: the player sees none before,
+// and the start-up is spared the work for pages opened later or never.
+void TForm1::finishPage(QWidget *page)
+{
+    if (!page || finishedPages_.contains(page))
+        return;
+    finishedPages_.insert(page);
+    if (page == TabSheet3)
+        Image4->setPixmap(drawEmblem(Image4->size()));
+    fitLabels(page);
 }
 
 void TForm1::setUpServerGrid()

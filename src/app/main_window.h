@@ -10,6 +10,7 @@
 
 #include "ui_main_window.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -118,6 +119,7 @@ private:
     void selectFirstMode();
     void fillInitialMaps();
 
+    void finishPage(QWidget *page);
     void setUpServerGrid();
     void setUpServerStatus();
     void connectHandlers();
@@ -134,6 +136,7 @@ private:
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
     corvane::DialogSource *dialogs_ = nullptr;
+    QSet<QWidget *> finishedPages_;
     std::optional<corvane::IniSnapshot> settingsFile_; // read at step 2, closed at step 7
     corvane::UpdateProgress *update_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;

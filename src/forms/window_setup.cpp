@@ -45,7 +45,8 @@ void fitLabels(QWidget *root)
 {
     const QList<QLabel *> labels = root->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        if (label->wordWrap() || label->hasScaledContents())
+        if (label->wordWrap() || label->hasScaledContents()
+            || label->minimumSize() == label->maximumSize())
             continue;
         label->adjustSize();
     }

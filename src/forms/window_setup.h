@@ -20,7 +20,8 @@ void setUpFixedWindow(QWidget *window, LabelFit fit = LabelFit::Now);
 // already (so its preparation on becoming visible does not run again).
 void showModeless(QWidget *window);
 
-// Labels without a fixed size fit their text, as after every text change.
+// Labels fit their text, as after every text change, unless their size is
+// given: word-wrapped, scaled pictures or a fixed size.
 void fitLabels(QWidget *root);
 
 // The interface font (Tahoma at 11 pixels, as the forms are laid out for) and

@@ -349,3 +349,30 @@ TEST_F(LauncherTest, AddMapPreparationFailureIsReportedAtTheFirstOpening)
     click(form->Button5);
     EXPECT_EQ(errorTexts().size(), 1);
 }
+
+// Labels size themselves to their text (in the interface's language) by the
+// time their page is on the screen; those with a size of their own keep it.
+TEST_F(LauncherTest, LabelsFitTheirTextOnEveryPageShown)
+{
+    for (const bool russian : {true, false}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        if (russian)
+            folder.makeRussian();
+        else
+            folder.remove(QStringLiteral("left4dead2_russian"));
+        start();
+        form->show();
+        for (QWidget *page : {form->TabSheet1, form->TabSheet2, form->TabSheet3}) {
+            form->PageControl1->setCurrentWidget(page);
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->wordWrap() || label->hasScaledContents()
+                    || label->minimumSize() == label->maximumSize())
+                    continue;
+                EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(form->Image4->pixmap().isNull());
+        EXPECT_EQ(form->Label13->size(), QSize(189, 56));
+        launcher.reset();
+    }
+}
