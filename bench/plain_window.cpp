@@ -6,6 +6,8 @@
 //
 // With --label the window shows one line of text, which is enough to make Qt
 // load the font configuration and a font: a reference for what any text costs.
+// Built as plain_window_network it also loads Qt Network and the libraries
+// that come with it, as the launcher does, without using them.
 #include "app/first_paint_stamp.h"
 
 #include <QApplication>
@@ -13,6 +15,13 @@
 #include <QWidget>
 
 #include <cstring>
+
+#ifdef CORVANE_LOAD_NETWORK
+#include <QHostAddress>
+
+// Referenced, never called: the program then needs Qt Network at start.
+[[gnu::used]] static bool (QHostAddress::*const kNeedsNetwork)() const = &QHostAddress::isNull;
+#endif
 
 int main(int argc, char **argv)
 {
