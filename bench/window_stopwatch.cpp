@@ -78,7 +78,8 @@ int main(int argc, char **argv)
     if (child == 0) {
         close(xcb_get_file_descriptor(connection));
         execvp(argv[1], argv + 1);
-        std::fprintf(stderr, "window_stopwatch: cannot run %s: %s\n", argv[1], std::strerror(errno));
+        std::fprintf(stderr, "window_stopwatch: cannot run %s: %s\n", argv[1],
+                     std::strerror(errno));
         _exit(127);
     }
     const int childFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));

@@ -49,8 +49,9 @@ TForm3 &Launcher::addServerDialog()
     return madeOnce(
         addServerDialog_,
         [this] {
-            return std::make_unique<TForm3>(desktop_, mainWindow_->servers(),
-                                            [main = mainWindow_.get()] { return main->currentServerRow(); });
+            TForm1 *main = mainWindow_.get();
+            return std::make_unique<TForm3>(desktop_, main->servers(),
+                                            [main] { return main->currentServerRow(); });
         },
         state_.englishInterface, addServerRelabelling());
 }

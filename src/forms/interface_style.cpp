@@ -54,7 +54,9 @@ void drawRoundedFrame(QPainter *painter, const QRectF &r, const QColor &color)
         Arc second;
     };
     const Side sides[] = {
-        {{r.left() + kRadius, r.bottom() - 1, across, 1}, {bottomLeft, -90, -45}, {bottomRight, -90, 45}},
+        {{r.left() + kRadius, r.bottom() - 1, across, 1},
+         {bottomLeft, -90, -45},
+         {bottomRight, -90, 45}},
         {{r.right() - 1, r.top() + kRadius, 1, down}, {topRight, 45, -45}, {bottomRight, 315, 45}},
         {{r.left(), r.top() + kRadius, 1, down}, {topLeft, 135, 45}, {bottomLeft, 180, 45}},
         {{r.left() + kRadius, r.top(), across, 1}, {topLeft, 135, -45}, {topRight, 45, 45}},
