@@ -282,13 +282,13 @@ TEST_F(IniFileTest, SnapshotTakesEveryKeyFromOneReading)
     EXPECT_TRUE(snapshot.readBool(QStringLiteral("s"), QStringLiteral("flag"), false));
     EXPECT_EQ(snapshot.readInteger(QStringLiteral("s"), QStringLiteral("number"), -1), 7);
     EXPECT_EQ(str(snapshot.readString(QStringLiteral("S"), QStringLiteral("TEXT"), {})), "one");
-    const QString fallback = QStringLiteral("d");
-    EXPECT_EQ(str(snapshot.readString(QStringLiteral("s"), QStringLiteral("other"), fallback)), "d");
+    const QString d = QStringLiteral("d");
+    EXPECT_EQ(str(snapshot.readString(QStringLiteral("s"), QStringLiteral("other"), d)), "d");
 
     folder_.remove(kConfig);
     const IniSnapshot missing{IniFile(kConfig)};
     folder_.write(kConfig, "[s]\r\ntext=three\r\n");
-    EXPECT_EQ(str(missing.readString(QStringLiteral("s"), QStringLiteral("text"), fallback)), "d");
+    EXPECT_EQ(str(missing.readString(QStringLiteral("s"), QStringLiteral("text"), d)), "d");
     EXPECT_EQ(missing.readInteger(QStringLiteral("s"), QStringLiteral("number"), -1), -1);
 }
 
