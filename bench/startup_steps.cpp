@@ -5,9 +5,6 @@
 //   steps loaded=<ms> main=<ms> application=<ms> style=<ms> windows=<ms> show=<ms>
 //
 // each the wall time since the start at the end of that stage.
-//
-// With --without-style-sheet the application style sheet is cleared right
-// after installInterfaceStyle(), to measure what the style sheet costs.
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
@@ -17,7 +14,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
 
 using corvane::bench::millisecondsSinceStart;
 
@@ -27,10 +23,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const double atApplication = millisecondsSinceStart();
     corvane::installInterfaceStyle();
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--without-style-sheet") == 0)
-            application.setStyleSheet(QString());
-    }
     const double atStyle = millisecondsSinceStart();
     QApplication::setQuitOnLastWindowClosed(false);
 

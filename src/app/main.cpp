@@ -1,3 +1,4 @@
+#include "app/first_paint_stamp.h"
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     corvane::WidgetDesktop desktop;
     corvane::Launcher launcher(desktop);
     QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);
+    corvane::stampFirstPaintIfAsked(&launcher.mainWindow());
     launcher.mainWindow().show();
     return QApplication::exec();
 }

@@ -43,7 +43,6 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     name_->setFont(bold);
     lock_->setPixmap(drawLock(QSize(12, 14)));
     lock_->hide();
-    refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
     connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
     browser_->setObjectName(QStringLiteral("serverBrowserButton"));
@@ -56,6 +55,15 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     connect(&query_, &ServerQuery::answered, this, &ServerStatusPanel::showAnswer);
     connect(&query_, &ServerQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
     setEnglish(false);
+}
+
+// The style looks its icons up in the desktop's icon theme, which takes long
+// enough to be left until the connect tab is first shown.
+void ServerStatusPanel::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    if (refresh_->icon().isNull())
+        refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 }
 
 void ServerStatusPanel::follow(const QAbstractItemModel *model)
