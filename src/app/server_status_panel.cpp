@@ -46,7 +46,6 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     refresh_->setAutoRaise(true);
     connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
     browser_->setObjectName(QStringLiteral("serverBrowserButton"));
-    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     browser_->setAutoRaise(true);
     connect(browser_, &QToolButton::clicked, this, &ServerStatusPanel::browserRequested);
     pause_.setSingleShot(true);
@@ -62,8 +61,10 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
 void ServerStatusPanel::showEvent(QShowEvent *event)
 {
     QGroupBox::showEvent(event);
-    if (refresh_->icon().isNull())
-        refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    if (!refresh_->icon().isNull())
+        return;
+    refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 }
 
 void ServerStatusPanel::follow(const QAbstractItemModel *model)
