@@ -2,13 +2,16 @@
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
+#include "forms/font_warm_up.h"
 #include "forms/window_setup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    corvane::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     corvane::installInterfaceStyle();
     // The dialogs are separate windows; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
