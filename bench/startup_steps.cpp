@@ -8,6 +8,7 @@
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
+#include "forms/font_warm_up.h"
 #include "forms/window_setup.h"
 #include "probe.h"
 
@@ -20,7 +21,9 @@ using corvane::bench::millisecondsSinceStart;
 int main(int argc, char **argv)
 {
     const double atMain = millisecondsSinceStart();
+    corvane::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     const double atApplication = millisecondsSinceStart();
     corvane::installInterfaceStyle();
     const double atStyle = millisecondsSinceStart();
