@@ -15,7 +15,7 @@ class Desktop;
 // add-map, add-server and edit-server dialogs, each made, prepared and (in
 // English) relabelled when it is first asked for, which at the latest is its
 // first showing.
-class Launcher : public DialogSource {
+class Launcher final : public DialogSource {
 public:
     explicit Launcher(Desktop &desktop);
     ~Launcher();
