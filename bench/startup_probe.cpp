@@ -3,6 +3,7 @@
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
+#include "forms/font_warm_up.h"
 #include "forms/window_setup.h"
 #include "probe.h"
 
@@ -10,7 +11,9 @@
 
 int main(int argc, char **argv)
 {
+    corvane::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     corvane::installInterfaceStyle();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -5,32 +5,27 @@
 //   steps loaded=<ms> main=<ms> application=<ms> style=<ms> windows=<ms> show=<ms>
 //
 // each the wall time since the start at the end of that stage.
-//
-// With --without-style-sheet the application style sheet is cleared right
-// after installInterfaceStyle(), to measure what the style sheet costs.
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
+#include "forms/font_warm_up.h"
 #include "forms/window_setup.h"
 #include "probe.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
 
 using corvane::bench::millisecondsSinceStart;
 
 int main(int argc, char **argv)
 {
     const double atMain = millisecondsSinceStart();
+    corvane::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     const double atApplication = millisecondsSinceStart();
     corvane::installInterfaceStyle();
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--without-style-sheet") == 0)
-            application.setStyleSheet(QString());
-    }
     const double atStyle = millisecondsSinceStart();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,7 +1,9 @@
 #include "app/launcher.h"
 
 #include "app/main_window.h"
+#include "app/relabel.h"
 #include "common/safe_write.h"
+#include "forms/window_setup.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
 #include "servers/add_server_dialog.h"
@@ -9,19 +11,76 @@
 
 namespace corvane {
 
-Launcher::Launcher(Desktop &desktop)
+Launcher::Launcher(Desktop &desktop) : desktop_(desktop)
 {
     // Every data file lives beside the launcher, wherever it was started from.
     setBaseFolder(desktop.launcherFolder());
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
-    addMapDialog_ = std::make_unique<TForm2>(desktop, state_);
-    addServerDialog_ = std::make_unique<TForm3>(
-        desktop, state_, mainWindow_->servers(),
-        [main = mainWindow_.get()] { return main->currentServerRow(); });
-    editServerDialog_ = std::make_unique<TForm4>(desktop, state_, mainWindow_->servers());
-    mainWindow_->setDialogs(addMapDialog_.get(), addServerDialog_.get(), editServerDialog_.get());
+    mainWindow_->setDialogs(this);
 }
 
 Launcher::~Launcher() = default;
+
+namespace {
+
+template <typename Dialog, typename Make>
+Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, Make make, bool english,
+                 const std::vector<Relabel> &relabelling)
+{
+    if (!dialog) {
+        dialog = make();
+        if (english) {
+            applyRelabelling(dialog.get(), relabelling);
+            fitLabels(dialog.get());
+        }
+    }
+    return *dialog;
+}
+
+} // namespace
+
+// The add-map dialog prepares its lists as it is made, so a list it cannot
+// read is reported when it is first opened.
+TForm2 &Launcher::addMapDialog()
+{
+    return madeOnce(
+        addMapDialog_, [this] { return std::make_unique<TForm2>(desktop_, state_); },
+        state_.englishInterface, addMapRelabelling());
+}
+
+TForm3 &Launcher::addServerDialog()
+{
+    return madeOnce(
+        addServerDialog_,
+        [this] {
+            TForm1 *main = mainWindow_.get();
+            return std::make_unique<TForm3>(desktop_, state_, main->servers(),
+                                            [main] { return main->currentServerRow(); });
+        },
+        state_.englishInterface, addServerRelabelling());
+}
+
+TForm4 &Launcher::editServerDialog()
+{
+    return madeOnce(
+        editServerDialog_,
+        [this] { return std::make_unique<TForm4>(desktop_, state_, mainWindow_->servers()); },
+        state_.englishInterface, editServerRelabelling());
+}
+
+void Launcher::relabelDialogs()
+{
+    if (!state_.englishInterface)
+        return;
+    const auto relabel = [](QWidget *dialog, const std::vector<Relabel> &rows) {
+        if (!dialog)
+            return;
+        applyRelabelling(dialog, rows);
+        fitLabels(dialog);
+    };
+    relabel(addMapDialog_.get(), addMapRelabelling());
+    relabel(addServerDialog_.get(), addServerRelabelling());
+    relabel(editServerDialog_.get(), editServerRelabelling());
+}
 
 } // namespace corvane

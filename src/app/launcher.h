@@ -1,32 +1,34 @@
 #pragma once
 
+#include "app/dialog_source.h"
 #include "common/launcher_state.h"
 
 #include <memory>
 
 class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
 
 namespace corvane {
 
 class Desktop;
 
-// The four windows, created in their order: the main window (which prepares
-// itself), then the add-map, add-server and edit-server dialogs, hidden.
-class Launcher {
+// The four windows: the main window, made and prepared at once, and the
+// add-map, add-server and edit-server dialogs, each made, prepared and (in
+// English) relabelled when it is first asked for, which at the latest is its
+// first showing.
+class Launcher final : public DialogSource {
 public:
     explicit Launcher(Desktop &desktop);
     ~Launcher();
 
     LauncherState &state() { return state_; }
     TForm1 &mainWindow() { return *mainWindow_; }
-    TForm2 &addMapDialog() { return *addMapDialog_; }
-    TForm3 &addServerDialog() { return *addServerDialog_; }
-    TForm4 &editServerDialog() { return *editServerDialog_; }
+    TForm2 &addMapDialog() override;
+    TForm3 &addServerDialog() override;
+    TForm4 &editServerDialog() override;
+    void relabelDialogs() override;
 
 private:
+    Desktop &desktop_;
     LauncherState state_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TForm2> addMapDialog_;

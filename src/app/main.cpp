@@ -1,13 +1,17 @@
+#include "app/first_paint_stamp.h"
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
+#include "forms/font_warm_up.h"
 #include "forms/window_setup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    corvane::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     corvane::installInterfaceStyle();
     // The dialogs are separate windows; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -15,6 +19,7 @@ int main(int argc, char **argv)
     corvane::WidgetDesktop desktop;
     corvane::Launcher launcher(desktop);
     QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);
+    corvane::stampFirstPaintIfAsked(&launcher.mainWindow());
     launcher.mainWindow().show();
     return QApplication::exec();
 }

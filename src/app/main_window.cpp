@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/dialog_source.h"
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_progress.h"
@@ -67,7 +68,6 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     versionFont.setBold(true);
     Label11->setFont(versionFont);
     Image3->setPixmap(drawEmblem(Image3->size()));
-    Image4->setPixmap(drawEmblem(Image4->size()));
     PageControl1->setCurrentWidget(TabSheet1);
     // The laid-out map names stand for no file: Qt selected the first of
     // them by itself, which would offer a map without an internal name.
@@ -75,10 +75,25 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     setUpServerGrid();
     setUpServerStatus();
     setUpServerBrowser();
-    setUpFixedWindow(this);
+    // Fitted once the preparation has put in the texts to show.
+    setUpFixedWindow(this, LabelFit::Later);
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
-    fitLabels(this);
+    finishPage(PageControl1->currentWidget());
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, this,
+                     [this] { finishPage(PageControl1->currentWidget()); });
+}
+
+// A page is finished when it is first shown: the player sees none before,
+// and the start-up is spared the work for pages opened later or never.
+void TForm1::finishPage(QWidget *page)
+{
+    if (!page || finishedPages_.contains(page))
+        return;
+    finishedPages_.insert(page);
+    if (page == TabSheet3)
+        Image4->setPixmap(drawEmblem(Image4->size()));
+    fitLabels(page);
 }
 
 void TForm1::setUpServerGrid()
@@ -154,13 +169,6 @@ void TForm1::connectHandlers()
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog)
-{
-    addMapDialog_ = addMapDialog;
-    addServerDialog_ = addServerDialog;
-    editServerDialog_ = editServerDialog;
-}
-
 int TForm1::currentServerRow() const
 {
     const QModelIndex current = ValueListEditor1->currentIndex();
@@ -227,7 +235,7 @@ SavedValues TForm1::savedFromControls() const
 
 void TForm1::readConfigSettings()
 {
-    settingsFile_.emplace(settingsFile());
+    settingsFile_.emplace(IniFile(settingsFile()));
     ConfigSettings settings = configFromControls();
     corvane::readConfigSettings(*settingsFile_, settings);
 
@@ -374,14 +382,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
-    if (!state_.englishInterface)
-        return;
-    if (addMapDialog_)
-        applyRelabelling(addMapDialog_, addMapRelabelling());
-    if (addServerDialog_)
-        applyRelabelling(addServerDialog_, addServerRelabelling());
-    if (editServerDialog_)
-        applyRelabelling(editServerDialog_, editServerRelabelling());
+    if (state_.englishInterface && dialogs_)
+        dialogs_->relabelDialogs();
 }
 
 // A save that fails is followed by a choice: try again, close without
@@ -608,20 +610,20 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
-    if (addServerDialog_)
-        showModeless(addServerDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->addServerDialog());
 }
 
 void TForm1::Button6Click()
 {
-    if (editServerDialog_)
-        showModeless(editServerDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->editServerDialog());
 }
 
 void TForm1::Button5Click()
 {
-    if (addMapDialog_)
-        showModeless(addMapDialog_);
+    if (dialogs_)
+        showModeless(&dialogs_->addMapDialog());
 }
 
 void TForm1::Label9Click()

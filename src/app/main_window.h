@@ -12,6 +12,7 @@
 
 #include "ui_main_window.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -19,14 +20,11 @@
 
 class QProgressDialog;
 
-class TForm2;
-class TForm3;
-class TForm4;
-
 namespace corvane {
 class BrowserHost;
 class AddonCampaignsWindow;
 class Desktop;
+class DialogSource;
 class HttpClient;
 class MutationUpdate;
 class ServerStatusPanel;
@@ -63,8 +61,8 @@ public:
     TForm1(corvane::Desktop &desktop, corvane::LauncherState &state, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The dialogs exist only after this window; they are handed in once created.
-    void setDialogs(TForm2 *addMapDialog, TForm3 *addServerDialog, TForm4 *editServerDialog);
+    // Where the dialog buttons get their dialogs.
+    void setDialogs(corvane::DialogSource *dialogs) { dialogs_ = dialogs; }
 
     corvane::ServerList &servers() { return servers_; }
     // The grid's highlighted row, 1 until the player picks one.
@@ -140,6 +138,7 @@ private:
     void selectFirstMode();
     void fillInitialMaps();
 
+    void finishPage(QWidget *page);
     void setUpServerGrid();
     void setUpServerStatus();
     void setUpServerBrowser();
@@ -168,10 +167,9 @@ private:
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
-    TForm2 *addMapDialog_ = nullptr;
-    TForm3 *addServerDialog_ = nullptr;
-    TForm4 *editServerDialog_ = nullptr;
-    std::optional<corvane::IniFile> settingsFile_; // open from step 2 to step 7
+    corvane::DialogSource *dialogs_ = nullptr;
+    QSet<QWidget *> finishedPages_;
+    std::optional<corvane::IniSnapshot> settingsFile_; // read at step 2, closed at step 7
     corvane::UpdateProgress *update_ = nullptr;
     // The mode whose lists the window shows, to go back to when another
     // mode's files cannot be read; -1 before the first.

@@ -1,7 +1,6 @@
 #include "app/relabel.h"
 
 #include "catalogue/game_modes.h"
-#include "forms/window_setup.h"
 #include "launch/difficulty.h"
 #include "servers/server_list.h"
 
@@ -219,7 +218,6 @@ void applyRelabelling(QWidget *window, const std::vector<Relabel> &rows)
             break;
         }
     }
-    fitLabels(window);
 }
 
 } // namespace corvane

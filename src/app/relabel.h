@@ -26,7 +26,8 @@ const std::vector<Relabel> &addServerRelabelling();
 const std::vector<Relabel> &editServerRelabelling();
 
 // Applies the rows in order. List entries are replaced at their index, so
-// their number, positions and the selection stay as they were.
+// their number, positions and the selection stay as they were. Labels are
+// left for the caller to fit (fitLabels) once their texts are final.
 void applyRelabelling(QWidget *window, const std::vector<Relabel> &rows);
 
 } // namespace corvane

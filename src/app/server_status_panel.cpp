@@ -43,11 +43,9 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     name_->setFont(bold);
     lock_->setPixmap(drawLock(QSize(12, 14)));
     lock_->hide();
-    refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
     connect(refresh_, &QToolButton::clicked, this, &ServerStatusPanel::askNow);
     browser_->setObjectName(QStringLiteral("serverBrowserButton"));
-    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     browser_->setAutoRaise(true);
     connect(browser_, &QToolButton::clicked, this, &ServerStatusPanel::browserRequested);
     pause_.setSingleShot(true);
@@ -56,6 +54,17 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     connect(&query_, &ServerQuery::answered, this, &ServerStatusPanel::showAnswer);
     connect(&query_, &ServerQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
     setEnglish(false);
+}
+
+// The style looks its icons up in the desktop's icon theme, which takes long
+// enough to be left until the connect tab is first shown.
+void ServerStatusPanel::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    if (!refresh_->icon().isNull())
+        return;
+    refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    browser_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 }
 
 void ServerStatusPanel::follow(const QAbstractItemModel *model)

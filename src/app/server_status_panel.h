@@ -56,6 +56,9 @@ Q_SIGNALS:
     // The player wants the server browser.
     void browserRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString text(const char *russian, const char *english) const;
     void setName(const QString &name);

@@ -1,5 +1,6 @@
 #include "forms/window_setup.h"
 
+#include "forms/interface_style.h"
 #include "forms/one_line_field.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ Qt::WindowFlags fixedWindowFlags(Qt::WindowFlags kind)
            | Qt::WindowCloseButtonHint;
 }
 
-void setUpFixedWindow(QWidget *window)
+void setUpFixedWindow(QWidget *window, LabelFit fit)
 {
     // Texts come from data files, downloads and game servers: shown as they
     // are, never taken for markup.
@@ -30,7 +31,8 @@ void setUpFixedWindow(QWidget *window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
-    fitLabels(window);
+    if (fit == LabelFit::Now)
+        fitLabels(window);
 }
 
 void showModeless(QWidget *window)
@@ -45,7 +47,8 @@ void fitLabels(QWidget *root)
 {
     const QList<QLabel *> labels = root->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        if (label->wordWrap() || label->hasScaledContents())
+        if (label->wordWrap() || label->hasScaledContents()
+            || label->minimumSize() == label->maximumSize())
             continue;
         label->adjustSize();
     }
@@ -54,7 +57,9 @@ void fitLabels(QWidget *root)
 void installInterfaceStyle()
 {
     QFont font(QStringLiteral("Tahoma"));
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+    // Asking for one family's styles looks up that family alone; the list
+    // of all families would have every font of the system looked at.
+    if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
         // Wine's free Tahoma keeps the text the width the forms were laid
         // out for, where the system has no Tahoma of its own.
         for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf",
@@ -68,10 +73,7 @@ void installInterfaceStyle()
     // past its box.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
-    qApp->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 2px; }"));
+    QApplication::setStyle(new InterfaceStyle);
 }
 
 } // namespace corvane

@@ -319,20 +319,38 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readFileIfPresent(fileName_, kMaxIniFileBytes);
-    if (!bytes)
-        return defaultValue;
-    const Decoded file = decode(*bytes);
-    return readValue(file.text, file.textLines, section, key, defaultValue);
+    return IniSnapshot(*this).readString(section, key, defaultValue);
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return IniSnapshot(*this).readBool(section, key, defaultValue);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return IniSnapshot(*this).readInteger(section, key, defaultValue);
+}
+
+IniSnapshot::IniSnapshot(const IniFile &file)
+{
+    if (const std::optional<QByteArray> bytes = readFileIfPresent(file.fileName(), kMaxIniFileBytes))
+        text_ = decode(*bytes).text;
+}
+
+QString IniSnapshot::readString(const QString &section, const QString &key,
+                                const QString &defaultValue) const
+{
+    return text_ ? profileRead(*text_, section, key, defaultValue) : defaultValue;
+}
+
+bool IniSnapshot::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     const std::optional<qint32> number = parseIniInteger(readString(section, key, QString()));
     return number ? *number != 0 : defaultValue;
 }
 
-int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+int IniSnapshot::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     return parseIniInteger(readString(section, key, QString())).value_or(defaultValue);
 }

@@ -32,7 +32,8 @@ QString profileWrite(QStringView content, QStringView section, QStringView key,
 // keeps, or holding a line break or a NUL, which would end its line.
 std::optional<QString> profileValueText(QStringView value);
 
-// One settings file on disk, read afresh on every call. A file that begins
+// One settings file on disk, read afresh on every call (IniSnapshot reads it
+// once for many keys). A file that begins
 // with a UTF-16 LE byte-order mark stays UTF-16 LE, one with a UTF-8 mark
 // stays UTF-8; any other is in the system code page until it has to hold a
 // character the code page cannot, and then becomes UTF-8 with a mark.
@@ -65,6 +66,22 @@ public:
 
 private:
     QString fileName_;
+};
+
+// A settings file read once: every key is taken from that one reading, as if
+// the file had been read for each key while nothing changed it.
+class IniSnapshot {
+public:
+    // A file that is missing or cannot be read gives every key its default.
+    explicit IniSnapshot(const IniFile &file);
+
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+
+private:
+    std::optional<QString> text_;
 };
 
 } // namespace corvane

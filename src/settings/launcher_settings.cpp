@@ -11,7 +11,7 @@ const QString kSave = QStringLiteral("save");
 
 } // namespace
 
-void readConfigSettings(const IniFile &file, ConfigSettings &s)
+void readConfigSettings(const IniSnapshot &file, ConfigSettings &s)
 {
     s.showSettings = file.readBool(kConfig, QStringLiteral("show_settings"), s.showSettings);
     s.showUpdate = file.readBool(kConfig, QStringLiteral("show_update"), s.showSettings);
@@ -30,7 +30,7 @@ void readConfigSettings(const IniFile &file, ConfigSettings &s)
     s.updateUrl = file.readString(kConfig, QStringLiteral("update_url"), s.updateUrl);
 }
 
-void readSavedValues(const IniFile &file, SavedValues &v)
+void readSavedValues(const IniSnapshot &file, SavedValues &v)
 {
     v.difficulty = file.readInteger(kSave, QStringLiteral("slo"), v.difficulty);
     v.person = file.readInteger(kSave, QStringLiteral("person"), v.person);

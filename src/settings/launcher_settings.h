@@ -5,6 +5,7 @@
 namespace corvane {
 
 class IniFile;
+class IniSnapshot;
 
 // The `config` section. Each value is read with the current state of what it
 // sets as its default, so a missing or unusable key changes nothing.
@@ -33,9 +34,10 @@ struct SavedValues {
     QString slots = QStringLiteral("32");
 };
 
-// Reads the keys in their order, each applied before the next is read.
-void readConfigSettings(const IniFile &file, ConfigSettings &settings);
-void readSavedValues(const IniFile &file, SavedValues &values);
+// Reads the keys in their order, each applied before the next is read, all
+// from one reading of the file.
+void readConfigSettings(const IniSnapshot &file, ConfigSettings &settings);
+void readSavedValues(const IniSnapshot &file, SavedValues &values);
 
 // Writes the writable keys in their order, each as its own update of the
 // file; the read-only keys are never written. Throws "Unable to write to ...".

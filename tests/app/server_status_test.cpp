@@ -110,6 +110,7 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     form->show();
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(panel().title(), QStringLiteral("Состояние сервера"));
+    EXPECT_FALSE(panel().refreshButton()->icon().isNull());
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
     // The query's reasons are English; the Russian panel says why in Russian.
     EXPECT_EQ(shownToolTip(panel().statusLabel()), QStringLiteral("Нет ответа"));

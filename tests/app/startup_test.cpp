@@ -7,6 +7,7 @@
 #include "support/named_pipe.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -307,4 +308,101 @@ TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
     QGuiApplication::clipboard()->setText(QStringLiteral("-novid\r\ngameexe=other.exe\r\n"));
     QTest::keyClick(form->Edit5, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form->Edit5->text(), QStringLiteral("-novid gameexe=other.exe"));
+}
+
+namespace {
+
+template <typename Window>
+Window *existing()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<Window *>(window))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+// Nothing the player cannot see yet is built before the main window shows:
+// each dialog is made, prepared and put into English at its first opening.
+TEST_F(LauncherTest, DialogsAreMadeAtTheirFirstOpening)
+{
+    start();
+    form->show();
+    EXPECT_EQ(existing<TForm2>(), nullptr);
+    EXPECT_EQ(existing<TForm3>(), nullptr);
+    EXPECT_EQ(existing<TForm4>(), nullptr);
+    // The map folder is listed when the dialog is made.
+    folder.write(QStringLiteral("left4dead2/maps/late_map.bsp"), "x");
+
+    clickOnTab(form->TabSheet3, form->Button5);
+    TForm2 *addMap = existing<TForm2>();
+    ASSERT_NE(addMap, nullptr);
+    EXPECT_TRUE(addMap->isVisible());
+    EXPECT_EQ(addMap->windowTitle(), QStringLiteral("Adding map"));
+    EXPECT_EQ(addMap->ComboBox1->currentText(), QStringLiteral("Campaign"));
+    EXPECT_EQ(items(addMap->ComboBox2), QStringList({QStringLiteral("late_map")}));
+    EXPECT_EQ(addMap->Memo1.text(), QStringLiteral("coop_map1\r\ncoop_map2\r\n"));
+    EXPECT_EQ(addMap->Memo2.text(), QStringLiteral("Map coop 1\r\nMap coop 2\r\n"));
+    EXPECT_EQ(&launcher->addMapDialog(), addMap);
+
+    clickOnTab(form->TabSheet2, form->Button2);
+    ASSERT_NE(existing<TForm3>(), nullptr);
+    EXPECT_EQ(existing<TForm3>()->windowTitle(), QStringLiteral("Adding server"));
+    EXPECT_EQ(existing<TForm4>(), nullptr);
+    click(form->Button6);
+    ASSERT_NE(existing<TForm4>(), nullptr);
+    EXPECT_EQ(existing<TForm4>()->Button1->text(), QStringLiteral("Change server"));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A list the add-map dialog cannot read as it is made is reported when the
+// player opens it; the dialog still opens, with no mode selected.
+TEST_F(LauncherTest, AddMapPreparationFailureIsReportedAtTheFirstOpening)
+{
+    folder.makeRussian();
+    start();
+    form->show();
+    ASSERT_TRUE(errorTexts().isEmpty());
+    folder.remove(QStringLiteral("launcher_config/map_coop.txt"));
+
+    clickOnTab(form->TabSheet3, form->Button5);
+    EXPECT_EQ(errorTexts(),
+              QStringList({QStringLiteral("Cannot open file \"%1/launcher_config/map_coop.txt\". "
+                                          "No such file or directory.")
+                               .arg(folder.path())}));
+    TForm2 &addMap = launcher->addMapDialog();
+    EXPECT_TRUE(addMap.isVisible());
+    EXPECT_EQ(addMap.windowTitle(), QStringLiteral("Добавление карты"));
+    EXPECT_EQ(addMap.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(addMap.ComboBox2->count(), 0);
+    click(form->Button5);
+    EXPECT_EQ(errorTexts().size(), 1);
+}
+
+// Labels size themselves to their text (in the interface's language) by the
+// time their page is on the screen; those with a size of their own keep it.
+TEST_F(LauncherTest, LabelsFitTheirTextOnEveryPageShown)
+{
+    for (const bool russian : {true, false}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        if (russian)
+            folder.makeRussian();
+        else
+            folder.remove(QStringLiteral("left4dead2_russian"));
+        start();
+        form->show();
+        for (QWidget *page : {form->TabSheet1, form->TabSheet2, form->TabSheet3}) {
+            form->PageControl1->setCurrentWidget(page);
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->wordWrap() || label->hasScaledContents()
+                    || label->minimumSize() == label->maximumSize())
+                    continue;
+                EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(form->Image4->pixmap().isNull());
+        EXPECT_EQ(form->Label13->size(), QSize(189, 56));
+        launcher.reset();
+    }
 }

@@ -242,6 +242,26 @@ TEST_F(IniFileTest, ReadsTheFileAfreshEachTime)
     EXPECT_EQ(str(file.readString(QStringLiteral("s"), QStringLiteral("k"), {})), "2");
 }
 
+// Many keys at start-up, one reading: later changes to the file are not seen.
+TEST_F(IniFileTest, SnapshotTakesEveryKeyFromOneReading)
+{
+    folder_.write(kConfig, "[s]\r\ntext=one\r\nflag=1\r\nnumber=7\r\n");
+    const IniSnapshot snapshot{IniFile(kConfig)};
+    folder_.write(kConfig, "[s]\r\ntext=two\r\nflag=0\r\nnumber=8\r\n");
+    EXPECT_EQ(str(snapshot.readString(QStringLiteral("s"), QStringLiteral("text"), {})), "one");
+    EXPECT_TRUE(snapshot.readBool(QStringLiteral("s"), QStringLiteral("flag"), false));
+    EXPECT_EQ(snapshot.readInteger(QStringLiteral("s"), QStringLiteral("number"), -1), 7);
+    EXPECT_EQ(str(snapshot.readString(QStringLiteral("S"), QStringLiteral("TEXT"), {})), "one");
+    const QString d = QStringLiteral("d");
+    EXPECT_EQ(str(snapshot.readString(QStringLiteral("s"), QStringLiteral("other"), d)), "d");
+
+    folder_.remove(kConfig);
+    const IniSnapshot missing{IniFile(kConfig)};
+    folder_.write(kConfig, "[s]\r\ntext=three\r\n");
+    EXPECT_EQ(str(missing.readString(QStringLiteral("s"), QStringLiteral("text"), d)), "d");
+    EXPECT_EQ(missing.readInteger(QStringLiteral("s"), QStringLiteral("number"), -1), -1);
+}
+
 TEST_F(IniFileTest, RefusedWritesNameTheFileAsGiven)
 {
     struct Refusal {

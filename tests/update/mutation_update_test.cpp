@@ -265,7 +265,9 @@ class MutationUpdateStepTest : public MutationUpdateTest,
 
 TEST_P(MutationUpdateStepTest, LeavesAllFiveFilesAsTheyWere)
 {
-    const auto [step, ending] = GetParam();
+    // Plain names, not a structured binding: lambdas below take them.
+    const int step = GetParam().step;
+    const Ending ending = GetParam().ending;
     serveNewFiles();
     const QString file = step == 1 ? kAllFiles[0] : kAllFiles[step];
     QByteArray tooMany;
