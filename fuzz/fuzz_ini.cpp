@@ -2,6 +2,7 @@
 // content; and a value the launcher writes must read back the same, or a
 // setting would silently change between two runs.
 
+#include "common/failure.h"
 #include "common/text_encoding.h"
 #include "fuzz_check.h"
 #include "platform/ini_file.h"
@@ -223,6 +224,22 @@ void checkThroughFile(const std::vector<std::uint8_t> &bytes, const QString &sec
         file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
     }
     const corvane::IniFile ini(name);
+    if (!corvane::profileValueText(value)) {
+        // A value that could not come back as it is refused, and the file is left alone.
+        bool refused = false;
+        try {
+            ini.writeString(section, key, value);
+        } catch (const corvane::Failure &) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused, QStringLiteral("[%1] %2=%3 written").arg(section, key, shown(value)));
+        QFile file(name);
+        FUZZ_CHECK(file.open(QIODevice::ReadOnly), file.errorString());
+        FUZZ_CHECK(file.readAll()
+                == QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())),
+            QStringLiteral("[%1] %2 changed by a refused write").arg(section, key));
+        return;
+    }
     ini.writeString(section, key, value);
     // Half a surrogate pair cannot be stored in a file that is not UTF-16.
     if (!QStringView(value).isValidUtf16())
