@@ -7,6 +7,7 @@
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
 #include "support/fake_a2s_server.h"
+#include "support/system_texts.h"
 #include "support/test_text.h"
 #include "support/wait.h"
 
@@ -298,7 +299,7 @@ TEST_F(ServerTransferWindowTest, ImportOffersSteamsFileSavesTheListAndTheBrowser
 
     browser.importMenu()->actions().at(0)->trigger();
     ASSERT_EQ(desktop.fileRequests.size(), 1u);
-    EXPECT_EQ(desktop.fileRequests[0].start, history);
+    EXPECT_EQ(desktop.fileRequests[0].start, nativePath(history));
     EXPECT_EQ(desktop.fileRequests[0].choice, FileChoice::Open);
     EXPECT_EQ(str(folder.read(QStringLiteral("launcher_config/server.txt"))),
         str(QStringLiteral("First=%1\r\nSecond=%2\r\nThird=%3\r\n")

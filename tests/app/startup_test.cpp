@@ -5,6 +5,7 @@
 #include "servers/edit_server_dialog.h"
 #include "support/named_cases.h"
 #include "support/named_pipe.h"
+#include "support/system_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -367,10 +368,10 @@ TEST_F(LauncherTest, AddMapPreparationFailureIsReportedAtTheFirstOpening)
     folder.remove(QStringLiteral("launcher_config/map_coop.txt"));
 
     clickOnTab(form->TabSheet3, form->Button5);
+    const QString missing = folder.path() + QStringLiteral("/launcher_config/map_coop.txt");
     EXPECT_EQ(errorTexts(),
-              QStringList({QStringLiteral("Cannot open file \"%1/launcher_config/map_coop.txt\". "
-                                          "No such file or directory.")
-                               .arg(folder.path())}));
+              QStringList({QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(nativePath(missing), sentence(openFailureReason(missing)))}));
     TForm2 &addMap = launcher->addMapDialog();
     EXPECT_TRUE(addMap.isVisible());
     EXPECT_EQ(addMap.windowTitle(), QStringLiteral("Добавление карты"));

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "servers/server_list.h"
 #include "support/game_folder.h"
+#include "support/system_texts.h"
 #include "support/test_text.h"
 
 #include <QDateTime>
@@ -175,12 +176,12 @@ TEST(PlatformHistoryTest, FoundFromTheGameFolderInsideSteam)
     EXPECT_EQ(findPlatformHistory(root.file(game)), QString()); // no userdata
 
     root.makeDir(QStringLiteral("Steam/userdata"));
-    EXPECT_EQ(findPlatformHistory(root.file(game)), root.file(QStringLiteral("Steam/userdata")));
+    EXPECT_EQ(findPlatformHistory(root.file(game)), nativePath(root.file(QStringLiteral("Steam/userdata"))));
 
     root.makeDir(QStringLiteral("Steam/userdata/111/7/remote"));
     root.makeDir(QStringLiteral("Steam/userdata/222/7/remote"));
     EXPECT_EQ(findPlatformHistory(root.file(game) + u'/'),
-        root.file(QStringLiteral("Steam/userdata/111/7/remote")));
+        nativePath(root.file(QStringLiteral("Steam/userdata/111/7/remote"))));
 
     const QString older = QStringLiteral("Steam/userdata/111/7/remote/serverbrowser_hist.vdf");
     const QString newer = QStringLiteral("Steam/userdata/222/7/remote/serverbrowser_hist.vdf");
@@ -190,7 +191,7 @@ TEST(PlatformHistoryTest, FoundFromTheGameFolderInsideSteam)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
     file.close();
-    EXPECT_EQ(findPlatformHistory(root.file(game)), root.file(newer));
+    EXPECT_EQ(findPlatformHistory(root.file(game)), nativePath(root.file(newer)));
 
     // A game folder elsewhere has no Steam folder to look in.
     root.makeDir(QStringLiteral("Games/Left 4 Dead 2"));

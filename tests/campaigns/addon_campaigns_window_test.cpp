@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
@@ -48,10 +47,11 @@ QString englishFile(const QString &stem)
     return QStringLiteral("launcher_config/map_%1_eng.txt").arg(stem);
 }
 
-QByteArray inCodePage(const char *codePage, const QString &text)
+// The text in the code page the test set, through the system's converter (Qt
+// for Windows knows no code page by name).
+QByteArray inCodePage(const QString &text)
 {
-    QStringEncoder encoder(codePage);
-    return encoder.encode(text);
+    return encodeSystemCodePage(text).value_or(QByteArrayLiteral("<not in the code page>"));
 }
 
 // A campaign for every mode: coop and versus play lh_1 and lh_2, survival
@@ -200,8 +200,8 @@ TEST_P(AddEncoding, AppendsEveryModesMapsToAllThreeFiles)
         }
         EXPECT_EQ(hex(folder.read(internalFile(stem))), hex(internal.toLatin1()));
         EXPECT_EQ(hex(folder.read(russianFile(stem))),
-            hex(c.russianWithMark ? utf8Marked(russian) : inCodePage(c.codePage, russian)));
-        EXPECT_EQ(hex(folder.read(englishFile(stem))), hex(inCodePage(c.codePage, english)));
+            hex(c.russianWithMark ? utf8Marked(russian) : inCodePage(russian)));
+        EXPECT_EQ(hex(folder.read(englishFile(stem))), hex(inCodePage(english)));
     }
 
     ASSERT_EQ(desktop.messages.size(), 1u);

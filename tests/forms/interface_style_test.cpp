@@ -50,7 +50,7 @@ protected:
     }
 
     QWidget window;
-    QGroupBox *box = new QGroupBox(QStringLiteral("Game mode"), &window);
+    QGroupBox *box = new QGroupBox(QStringLiteral("Map"), &window);
     InterfaceStyle *style = new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 };
 
@@ -72,8 +72,13 @@ TEST_F(InterfaceStyleTest, FrameIsOnePixelWithRoundCornersAndBrokenByTheCaption)
         EXPECT_EQ(image.pixel(x, 6), kLine) << "top line left of the caption, x " << x;
     for (int x = 7; x <= 8; ++x)
         EXPECT_EQ(image.pixel(x, 6), kBackground) << "room before the caption, x " << x;
+    // The caption keeps a blank after its text free of the line, and a little
+    // room beyond. (A blank is a few pixels in Tahoma, 12 in the empty box glyphs
+    // of a platform without fonts, Qt's offscreen one on Windows.)
     const int captionEnd = subControl(QStyle::SC_GroupBoxLabel).right();
-    for (int x = captionEnd + 8; x <= 131; ++x)
+    const int blank = box->fontMetrics().horizontalAdvance(u' ');
+    ASSERT_LT(captionEnd + blank + 5, 100);
+    for (int x = captionEnd + blank + 5; x <= 131; ++x)
         EXPECT_EQ(image.pixel(x, 6), kLine) << "top line right of the caption, x " << x;
     for (int x = 2; x <= 131; ++x)
         EXPECT_EQ(image.pixel(x, 48), kLine) << "bottom line, x " << x;
