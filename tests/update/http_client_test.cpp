@@ -109,14 +109,17 @@ TEST(HttpClient, DefaultLimitIs16MiB)
 TEST(HttpClient, SlowButSteadyDataIsNoStall)
 {
     HttpTestServer server;
-    server.setAnswer("/slow", HttpAnswer::trickle("steady!!", 80));
+    // The whole answer takes 2.4 s, over twice the stall timeout; each byte
+    // comes well within it, with room for a busy machine (or Wine's start of
+    // the first connection).
+    server.setAnswer("/slow", HttpAnswer::trickle("slow but steady!", 150));
     HttpClient client;
-    client.setStallTimeout(300ms);
+    client.setStallTimeout(1s);
 
     const Result result = fetch(client, server.url("/slow"));
 
     EXPECT_EQ(result.error.value_or(QString()), QString());
-    EXPECT_EQ(result.body, QByteArray("steady!!"));
+    EXPECT_EQ(result.body, QByteArray("slow but steady!"));
 }
 
 TEST(HttpClient, RefusesAChallengeWithoutSendingCredentials)
