@@ -23,18 +23,6 @@ inline constexpr std::chrono::milliseconds kQuickTimeout { 150 };
 // A saved list to browse, built entry by entry.
 class BrowserTest : public ::testing::Test {
 protected:
-    static FakeServerInfo serverInfo(const char *name, const char *map, int players, int slots,
-        int bots = 0, bool password = false)
-    {
-        FakeServerInfo info;
-        info.name = name;
-        info.map = map;
-        info.players = quint8(players);
-        info.maxPlayers = quint8(slots);
-        info.bots = quint8(bots);
-        info.password = password;
-        return info;
-    }
     void save(const QString &name, const QString &address) { list.append(name + u'=' + address); }
     void save(const QString &name, const FakeA2sServer &server)
     {

@@ -16,10 +16,10 @@ class ServerBrowserTest : public BrowserTest {
 protected:
     ServerBrowserTest()
     {
-        busy.setInfo(serverInfo("Busy <b>co-op</b>", "c1m1_hotel", 12, 16));
-        half.setInfo(serverInfo("Half full", "c2m1_highway", 11, 16, 2));
-        locked.setInfo(serverInfo("Locked", "c1m2_streets", 2, 8, 0, true));
-        full.setInfo(serverInfo("Full house", "c5m1_waterfront", 8, 8));
+        busy.setInfo(fakeServerInfo("Busy <b>co-op</b>", "c1m1_hotel", 12, 16));
+        half.setInfo(fakeServerInfo("Half full", "c2m1_highway", 11, 16, 2));
+        locked.setInfo(fakeServerInfo("Locked", "c1m2_streets", 2, 8, 0, true));
+        full.setInfo(fakeServerInfo("Full house", "c5m1_waterfront", 8, 8));
         save(QStringLiteral("Saved busy"), busy);
         save(QStringLiteral("Saved half"), half);
         list.append(QString()); // a blank line of the file: no row
@@ -154,7 +154,7 @@ TEST_F(ServerBrowserTest, RefreshAsksEveryServerAgainAndFollowsTheList)
 
     // An entry added while the window is open is asked alone.
     FakeA2sServer added;
-    added.setInfo(serverInfo("Added later", "c3m1_plankcountry", 1, 4));
+    added.setInfo(fakeServerInfo("Added later", "c3m1_plankcountry", 1, 4));
     const qsizetype busyAsked = busy.infoRequests().size();
     save(QStringLiteral("New"), added);
     ASSERT_TRUE(waitUntil(

@@ -15,7 +15,7 @@ class SlotWaitTest : public BrowserTest {
 protected:
     SlotWaitTest()
     {
-        server.setInfo(serverInfo("Full house", "c5m1_waterfront", 8, 8, 1));
+        server.setInfo(fakeServerInfo("Full house", "c5m1_waterfront", 8, 8, 1));
         window.setEnglish(true);
         window.watch().setTiming({ .poll = 50ms, .limit = 30s, .queryTimeout = kQuickTimeout });
     }

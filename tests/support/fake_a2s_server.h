@@ -43,6 +43,20 @@ struct FakeServerInfo {
     ServerInfo toServerInfo() const;
 };
 
+// A server's answer with what a player looks at; the rest as above.
+inline FakeServerInfo fakeServerInfo(const char *name, const char *map, int players, int slots,
+    int bots = 0, bool password = false)
+{
+    FakeServerInfo info;
+    info.name = name;
+    info.map = map;
+    info.players = quint8(players);
+    info.maxPlayers = quint8(slots);
+    info.bots = quint8(bots);
+    info.password = password;
+    return info;
+}
+
 // A game server on 127.0.0.1 that answers A2S_INFO and A2S_PLAYER requests as
 // scripted. Every datagram is recorded.
 class FakeA2sServer : public QObject {

@@ -192,19 +192,6 @@ void shootBoxes(const QString &out, bool russian)
     main.close();
 }
 
-test::FakeServerInfo demoInfo(const char *name, const char *map, int players, int slots, int bots,
-                              bool password)
-{
-    test::FakeServerInfo info;
-    info.name = name;
-    info.map = map;
-    info.players = quint8(players);
-    info.maxPlayers = quint8(slots);
-    info.bots = quint8(bots);
-    info.password = password;
-    return info;
-}
-
 // The server browser, the players window, the wait for a slot and the
 // grid's context menu over a few loopback servers.
 void shootBrowser(const QString &out, bool russian)
@@ -217,10 +204,10 @@ void shootBrowser(const QString &out, bool russian)
         folder.makeRussian();
     std::vector<std::unique_ptr<test::FakeA2sServer>> servers;
     const test::FakeServerInfo infos[] = {
-        demoInfo("Corvane demo server", "c1m1_hotel", 4, 8, 1, false),
-        demoInfo("Corvane full server", "c2m1_highway", 8, 8, 0, false),
-        demoInfo("Friday versus night", "c5m1_waterfront", 6, 8, 0, true),
-        demoInfo("Realism marathon", "c3m1_plankcountry", 2, 4, 0, false),
+        test::fakeServerInfo("Corvane demo server", "c1m1_hotel", 4, 8, 1, false),
+        test::fakeServerInfo("Corvane full server", "c2m1_highway", 8, 8, 0, false),
+        test::fakeServerInfo("Friday versus night", "c5m1_waterfront", 6, 8, 0, true),
+        test::fakeServerInfo("Realism marathon", "c3m1_plankcountry", 2, 4, 0, false),
     };
     QString list;
     const char *saved[] = {"Corvane demo server", "Full server", "Friday versus", "Realism"};
