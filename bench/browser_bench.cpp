@@ -6,6 +6,7 @@
 
 #include "browser/server_browser.h"
 #include "loop_probe.h"
+#include "network/linked_network_module.h"
 #include "server_farm.h"
 #include "servers/server_list.h"
 
@@ -40,7 +41,7 @@ void BM_BrowserShowsEveryStatus(benchmark::State &state)
         list.append(QStringLiteral("Server %1=%2").arg(i + 1).arg(farm.addresses().at(i)));
 
     const double beforeWindowMiB = currentMemoryMiB();
-    ServerBrowser browser(list);
+    ServerBrowser browser(list, corvane::linkedNetworkModule());
     browser.setEnglish(true);
     if (state.range(1))
         browser.table()->sortByColumn(ServerRows::Players, Qt::DescendingOrder);

@@ -6,7 +6,7 @@
 // thread itself used between two ticks.
 
 #include "loop_probe.h"
-#include "query/multi_server_query.h"
+#include "network/multi_server_query.h"
 #include "server_farm.h"
 #include "support/fake_a2s_server.h"
 

@@ -2,6 +2,7 @@
 #
 #   cmake --install build --prefix "<game folder>"
 #       <game folder>/Corvane                 the launcher            (component launcher)
+#       <game folder>/libcorvane_network.so   its network module      (component launcher)
 #       <game folder>/launcher_config/...     the delivered files     (component config)
 #
 #   cmake --install build --prefix "<game folder>" --component launcher
@@ -20,8 +21,9 @@
 set(CORVANE_GAME_FOLDER "" CACHE PATH
     "Game folder the desktop entry starts the launcher in (the folder Corvane is installed to)")
 
-install(TARGETS Corvane
+install(TARGETS Corvane corvane_network
         RUNTIME DESTINATION .
+        LIBRARY DESTINATION .
         COMPONENT launcher)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/launcher_config/

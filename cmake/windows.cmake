@@ -86,7 +86,10 @@ set(CORVANE_PACKAGE_NAME "Corvane-${PROJECT_VERSION}-windows-x64")
 set(package_dir "${CMAKE_BINARY_DIR}/${CORVANE_PACKAGE_NAME}")
 set(package_zip "${CMAKE_BINARY_DIR}/${CORVANE_PACKAGE_NAME}.zip")
 set(qt_dlls)
-set(package_entries Corvane.exe platforms styles tls launcher_config)
+# The network module is loaded by Corvane.exe at the first network use, so no
+# import names it: it is listed here by hand.
+set(package_entries Corvane.exe $<TARGET_FILE_NAME:corvane_network> platforms styles tls
+    launcher_config)
 foreach(module Core Gui Widgets Network)
   list(APPEND qt_dlls "$<TARGET_FILE:Qt6::${module}>")
   list(APPEND package_entries "$<TARGET_FILE_NAME:Qt6::${module}>")
@@ -106,7 +109,8 @@ add_custom_target(windows_package
   COMMAND ${CMAKE_COMMAND} -E rm -rf "${package_dir}" "${package_zip}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${package_dir}/platforms" "${package_dir}/styles"
           "${package_dir}/tls"
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Corvane> ${qt_dlls} ${CORVANE_MINGW_RUNTIME}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Corvane> $<TARGET_FILE:corvane_network> ${qt_dlls}
+          ${CORVANE_MINGW_RUNTIME}
           "${package_dir}/"
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
           "${package_dir}/platforms/"
@@ -124,4 +128,4 @@ add_custom_target(windows_package
           ${CMAKE_COMMAND} -E tar cf "${package_zip}" --format=zip ${package_entries}
   COMMENT "Laying out ${CORVANE_PACKAGE_NAME}/ and ${CORVANE_PACKAGE_NAME}.zip"
   VERBATIM)
-add_dependencies(windows_package Corvane)
+add_dependencies(windows_package Corvane corvane_network)

@@ -22,7 +22,8 @@
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "settings/launcher_settings.h"
-#include "update/http_client.h"
+#include "network_access/network_module.h"
+#include "update/update_run.h"
 #include "update/update_messages.h"
 
 #include <QCloseEvent>
@@ -509,7 +510,7 @@ void TForm1::Label16Click()
     if (update_)
         return;
     if (!IdHTTP1)
-        IdHTTP1 = std::make_unique<HttpClient>();
+        IdHTTP1 = networkModule(state_.englishInterface).updateClient();
     update_ = new UpdateProgress(*IdHTTP1, state_.updateUrl, state_.englishInterface, this);
     QObject::connect(update_, &UpdateProgress::ended, this, [this] { update_ = nullptr; });
     QObject::connect(update_, &UpdateProgress::failed, this,
@@ -519,7 +520,7 @@ void TForm1::Label16Click()
     update_->start();
 }
 
-MutationUpdate *TForm1::runningUpdate() const
+UpdateRun *TForm1::runningUpdate() const
 {
     return update_ ? update_->update() : nullptr;
 }

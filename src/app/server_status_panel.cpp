@@ -1,10 +1,12 @@
 #include "app/server_status_panel.h"
 
 #include "browser/browser_text.h"
+#include "common/failure.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
+#include "network_access/network_module.h"
 #include "query/a2s_info.h"
 
 #include <QAbstractItemModel>
@@ -51,8 +53,6 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     pause_.setSingleShot(true);
     pause_.setInterval(600);
     connect(&pause_, &QTimer::timeout, this, &ServerStatusPanel::askNow);
-    connect(&query_, &ServerQuery::answered, this, &ServerStatusPanel::showAnswer);
-    connect(&query_, &ServerQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
     setEnglish(false);
 }
 
@@ -88,13 +88,45 @@ void ServerStatusPanel::askNow()
     guarded(desktop_, window(), [this] {
         const QString address = address_();
         if (address.trimmed().isEmpty()) {
-            query_.cancel();
+            if (query_)
+                query_->cancel();
             showNoServer();
             return;
         }
+        if (!query_ && !makeQuery())
+            return;
         showQuerying(address);
-        query_.query(address);
+        query_->query(address);
     });
+}
+
+// Without the network module the panel says so once in the error box, then
+// only in its status line: it asks again at every change of the address.
+bool ServerStatusPanel::makeQuery()
+{
+    if (!networkFailure_.isEmpty()) {
+        showNetworkMissing();
+        return false;
+    }
+    try {
+        query_ = networkModule(english_).infoQuery();
+    } catch (const Failure &failure) {
+        networkFailure_ = failure.text();
+        showNetworkMissing();
+        throw;
+    }
+    connect(query_.get(), &InfoQuery::answered, this, &ServerStatusPanel::showAnswer);
+    connect(query_.get(), &InfoQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
+    return true;
+}
+
+void ServerStatusPanel::showNetworkMissing()
+{
+    setName(QString());
+    setDetails(QString());
+    setPlainText(status_, text("Сеть недоступна", "No network"));
+    setPlainToolTip(status_, networkFailure_);
+    lock_->hide();
 }
 
 QString ServerStatusPanel::text(const char *russian, const char *english) const
@@ -155,7 +187,7 @@ void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
 
 // The query's own reason is English and names the system's error; the
 // Russian interface says why in its own words.
-void ServerStatusPanel::showNoAnswer(const QString &reason, A2sQuery::Failure failure)
+void ServerStatusPanel::showNoAnswer(const QString &reason, QueryFailure failure)
 {
     setDetails(QString());
     setPlainText(status_, text("Нет ответа", "No answer"));

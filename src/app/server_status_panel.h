@@ -1,11 +1,12 @@
 #pragma once
 
-#include "query/server_query.h"
+#include "query/info_query.h"
 
 #include <QGroupBox>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QAbstractItemModel;
 class QLabel;
@@ -38,7 +39,7 @@ public:
     void showNoServer();
     void showQuerying(const QString &address);
     void showAnswer(const ServerInfo &info, int pingMs);
-    void showNoAnswer(const QString &reason, A2sQuery::Failure failure);
+    void showNoAnswer(const QString &reason, QueryFailure failure);
 
     // The whole texts, before they are cut to fit their labels.
     QString nameText() const;
@@ -61,12 +62,14 @@ protected:
 
 private:
     QString text(const char *russian, const char *english) const;
+    bool makeQuery();
+    void showNetworkMissing();
     void setName(const QString &name);
     void setDetails(const QString &details);
 
     Desktop &desktop_;
     std::function<QString()> address_;
-    ServerQuery query_;
+    std::unique_ptr<InfoQuery> query_; // made at the first ask: it loads the network module
     QTimer pause_;
     bool english_ = false;
     QLabel *name_;
@@ -77,6 +80,7 @@ private:
     QToolButton *browser_;
     QString shownName_;
     QString shownDetails_;
+    QString networkFailure_; // the network module could not be loaded
 };
 
 } // namespace corvane

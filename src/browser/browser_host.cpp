@@ -12,6 +12,7 @@
 #include "common/safe_write.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
+#include "network_access/network_module.h"
 #include "platform/desktop.h"
 #include "servers/server_list.h"
 
@@ -58,6 +59,15 @@ bool BrowserHost::english() const
     return state_.englishInterface;
 }
 
+// The windows that ask servers load the network module when first opened;
+// without it they stay closed and the error box says why.
+NetworkModule *BrowserHost::network()
+{
+    NetworkModule *module = nullptr;
+    guarded(desktop_, owner_, [&] { module = &networkModule(english()); });
+    return module;
+}
+
 QString BrowserHost::text(const char *russian, const char *english) const
 {
     return pickText(this->english(), russian, english);
@@ -86,7 +96,10 @@ void BrowserHost::showGridMenu(const QPoint &position)
 void BrowserHost::openBrowser()
 {
     if (!browser_) {
-        browser_ = std::make_unique<ServerBrowser>(list_);
+        NetworkModule *network = this->network();
+        if (!network)
+            return;
+        browser_ = std::make_unique<ServerBrowser>(list_, *network);
         browser_->setEnglish(english());
         browser_->setQueryTimeout(timings_.queryTimeout);
         connect(browser_.get(), &ServerBrowser::joinRequested, this, &BrowserHost::join);
@@ -106,7 +119,10 @@ void BrowserHost::openPlayers(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!players_) {
-        players_ = std::make_unique<PlayersWindow>();
+        NetworkModule *network = this->network();
+        if (!network)
+            return;
+        players_ = std::make_unique<PlayersWindow>(*network);
         players_->setEnglish(english());
         players_->list()->setTimeout(timings_.queryTimeout);
     }
@@ -127,7 +143,10 @@ void BrowserHost::waitForSlot(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!slotWait_) {
-        slotWait_ = std::make_unique<SlotWaitWindow>();
+        NetworkModule *network = this->network();
+        if (!network)
+            return;
+        slotWait_ = std::make_unique<SlotWaitWindow>(*network);
         slotWait_->setEnglish(english());
         slotWait_->watch().setTiming(timings_.slot);
         connect(slotWait_.get(), &SlotWaitWindow::slotFree, this, &BrowserHost::joinWaited);

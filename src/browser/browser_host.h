@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/slot_watch.h"
-#include "query/a2s_query.h"
+#include "query/query_failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +18,7 @@ class QWidget;
 namespace corvane {
 
 class Desktop;
+class NetworkModule;
 class PlayersWindow;
 class ServerBrowser;
 class ServerList;
@@ -25,7 +26,7 @@ class SlotWaitWindow;
 struct LauncherState;
 
 struct BrowserTimings {
-    std::chrono::milliseconds queryTimeout = A2sQuery::kDefaultTimeout;
+    std::chrono::milliseconds queryTimeout = kDefaultQueryTimeout;
     SlotWatch::Timing slot;
 };
 
@@ -76,6 +77,7 @@ private:
         const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
     bool english() const;
+    NetworkModule *network();
     QString text(const char *russian, const char *english) const;
     QString address(int listRow) const;
 

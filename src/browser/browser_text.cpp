@@ -7,22 +7,22 @@
 
 namespace corvane {
 
-QString failureText(A2sQuery::Failure failure, bool english)
+QString failureText(QueryFailure failure, bool english)
 {
     switch (failure) {
-    case A2sQuery::Failure::NotAnAddress:
+    case QueryFailure::NotAnAddress:
         return pickText(english, "Это не адрес сервера", "Not a server address");
-    case A2sQuery::Failure::HostNotFound:
+    case QueryFailure::HostNotFound:
         return pickText(english, "Имя сервера не найдено", "Server name not found");
-    case A2sQuery::Failure::NetworkError:
+    case QueryFailure::NetworkError:
         return pickText(english, "Ошибка сети", "Network error");
-    case A2sQuery::Failure::NoAnswer:
+    case QueryFailure::NoAnswer:
         return pickText(english, "Нет ответа", "No answer");
-    case A2sQuery::Failure::IncompleteAnswer:
+    case QueryFailure::IncompleteAnswer:
         return pickText(english, "Ответ пришёл не полностью", "The answer arrived incomplete");
-    case A2sQuery::Failure::UnreadableAnswer:
+    case QueryFailure::UnreadableAnswer:
         return pickText(english, "Ответ не удалось прочитать", "The answer cannot be read");
-    case A2sQuery::Failure::EndlessChallenges:
+    case QueryFailure::EndlessChallenges:
         return pickText(english, "Сервер без конца просит подтверждение",
             "The server keeps asking for a new challenge");
     }

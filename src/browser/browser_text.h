@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/interface_text.h"
-#include "query/a2s_query.h"
+#include "query/query_failure.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ struct ServerInfo;
 
 // Why a server gave no answer, in the interface language. The query's own
 // reasons are English only.
-QString failureText(A2sQuery::Failure failure, bool english);
+QString failureText(QueryFailure failure, bool english);
 
 // "3/8", with the bots apart: "3/8, bots: 2".
 QString playersText(const ServerInfo &info, bool english);

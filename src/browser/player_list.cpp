@@ -3,6 +3,7 @@
 #include "browser/browser_text.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
+#include "network_access/network_module.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -28,8 +29,8 @@ QStandardItem *item(const QString &text, const QVariant &sortKey)
 
 } // namespace
 
-PlayerList::PlayerList(QWidget *parent)
-    : QWidget(parent), query_(this), heading_(new QLabel(this)), table_(new QTableView(this)),
+PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
+    : QWidget(parent), query_(network.playersQuery()), heading_(new QLabel(this)), table_(new QTableView(this)),
       players_(new QStandardItemModel(0, 3, this)), status_(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerList"));
@@ -57,10 +58,10 @@ PlayerList::PlayerList(QWidget *parent)
     layout->addWidget(table_, 1);
     layout->addWidget(status_);
 
-    connect(&query_, &PlayerQuery::answered, this,
+    connect(query_.get(), &PlayersQuery::answered, this,
         [this](const QList<PlayerInfo> &players) { showPlayers(players); });
-    connect(&query_, &PlayerQuery::noAnswer, this,
-        [this](const QString &, A2sQuery::Failure failure) { showFailure(failure); });
+    connect(query_.get(), &PlayersQuery::noAnswer, this,
+        [this](const QString &, QueryFailure failure) { showFailure(failure); });
     setEnglish(false);
 }
 
@@ -87,7 +88,7 @@ void PlayerList::ask(const QString &address, const QString &name)
     players_->removeRows(0, players_->rowCount());
     setHeadings();
     status_->setText(pickText(english_, "Опрос…", "Asking…"));
-    query_.query(address);
+    query_->query(address);
 }
 
 void PlayerList::askAgain()
@@ -98,7 +99,7 @@ void PlayerList::askAgain()
 
 void PlayerList::clear()
 {
-    query_.cancel();
+    query_->cancel();
     address_.clear();
     name_.clear();
     players_->removeRows(0, players_->rowCount());
@@ -133,7 +134,7 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     Q_EMIT settled();
 }
 
-void PlayerList::showFailure(A2sQuery::Failure failure)
+void PlayerList::showFailure(QueryFailure failure)
 {
     players_->removeRows(0, players_->rowCount());
     status_->setText(failureText(failure, english_));
@@ -150,8 +151,8 @@ QString PlayerList::statusText() const
     return status_->text();
 }
 
-PlayersWindow::PlayersWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), list_(new PlayerList(this)), refresh_(new QPushButton(this)),
+PlayersWindow::PlayersWindow(NetworkModule &network, QWidget *parent)
+    : QWidget(parent, Qt::Window), list_(new PlayerList(network, this)), refresh_(new QPushButton(this)),
       close_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("playersWindow"));

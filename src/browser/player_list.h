@@ -1,10 +1,11 @@
 #pragma once
 
-#include "query/player_query.h"
+#include "query/players_query.h"
 
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 
 class QLabel;
 class QStandardItemModel;
@@ -13,15 +14,17 @@ class QPushButton;
 
 namespace corvane {
 
+class NetworkModule;
+
 // Who is on one server: name, score and time on the server, asked with
 // A2S_PLAYER and sortable by every column.
 class PlayerList : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerList(QWidget *parent = nullptr);
+    explicit PlayerList(NetworkModule &network, QWidget *parent = nullptr);
 
     void setEnglish(bool english);
-    void setTimeout(std::chrono::milliseconds timeout) { query_.setTimeout(timeout); }
+    void setTimeout(std::chrono::milliseconds timeout) { query_->setTimeout(timeout); }
 
     // Asks the server at `address`; `name` heads the list.
     void ask(const QString &address, const QString &name);
@@ -33,7 +36,7 @@ public:
     QTableView *table() const { return table_; }
     QString headingText() const;
     QString statusText() const;
-    bool isAsking() const { return query_.isActive(); }
+    bool isAsking() const { return query_->isActive(); }
 
 Q_SIGNALS:
     // A list or a failure arrived.
@@ -41,10 +44,10 @@ Q_SIGNALS:
 
 private:
     void showPlayers(const QList<PlayerInfo> &players);
-    void showFailure(A2sQuery::Failure failure);
+    void showFailure(QueryFailure failure);
     void setHeadings();
 
-    PlayerQuery query_;
+    std::unique_ptr<PlayersQuery> query_;
     QLabel *heading_;
     QTableView *table_;
     QStandardItemModel *players_;
@@ -59,7 +62,7 @@ private:
 class PlayersWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayersWindow(QWidget *parent = nullptr);
+    explicit PlayersWindow(NetworkModule &network, QWidget *parent = nullptr);
 
     void setEnglish(bool english);
     void ask(const QString &address, const QString &name);

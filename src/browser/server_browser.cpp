@@ -19,11 +19,11 @@
 
 namespace corvane {
 
-ServerBrowser::ServerBrowser(const ServerList &list, QWidget *parent)
-    : QWidget(parent, Qt::Window), list_(list), rows_(new ServerRows(list, this)),
+ServerBrowser::ServerBrowser(const ServerList &list, NetworkModule &network, QWidget *parent)
+    : QWidget(parent, Qt::Window), list_(list), rows_(new ServerRows(list, network, this)),
       filter_(new ServerFilter(rows_, this)), filterLabel_(new QLabel(this)),
       filterEdit_(new QLineEdit(this)), refresh_(new QPushButton(this)),
-      table_(new QTableView(this)), players_(new PlayerList(this)), count_(new QLabel(this)),
+      table_(new QTableView(this)), players_(new PlayerList(network, this)), count_(new QLabel(this)),
       join_(new QPushButton(this)), wait_(new QPushButton(this)), import_(new QPushButton(this)),
       export_(new QPushButton(this)), close_(new QPushButton(this)), importMenu_(new QMenu(this)),
       exportMenu_(new QMenu(this)), playersPause_(new QTimer(this))

@@ -14,6 +14,7 @@ class QTableView;
 
 namespace corvane {
 
+class NetworkModule;
 class PlayerList;
 class ServerList;
 
@@ -24,7 +25,7 @@ class ServerList;
 class ServerBrowser : public QWidget {
     Q_OBJECT
 public:
-    explicit ServerBrowser(const ServerList &list, QWidget *parent = nullptr);
+    ServerBrowser(const ServerList &list, NetworkModule &network, QWidget *parent = nullptr);
 
     void setEnglish(bool english);
     void setQueryTimeout(std::chrono::milliseconds timeout);

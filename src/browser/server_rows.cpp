@@ -5,6 +5,7 @@
 #include "forms/art.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
+#include "network_access/network_module.h"
 #include "servers/server_list.h"
 
 #include <QBrush>
@@ -29,13 +30,13 @@ QString ServerRows::Row::shownName() const
     return state == State::Answered ? oneLine(info.name) : oneLine(savedName);
 }
 
-ServerRows::ServerRows(const ServerList &list, QObject *parent)
-    : QAbstractTableModel(parent), list_(list), query_(this)
+ServerRows::ServerRows(const ServerList &list, NetworkModule &network, QObject *parent)
+    : QAbstractTableModel(parent), list_(list), query_(network.manyServersQuery())
 {
     changes_.setSingleShot(true);
     changes_.setInterval(30);
     connect(&changes_, &QTimer::timeout, this, &ServerRows::flushChanges);
-    connect(&query_, &MultiServerQuery::answered, this,
+    connect(query_.get(), &ManyServersQuery::answered, this,
         [this](int index, const ServerInfo &info, int pingMs) {
             const int at = asked_.at(std::size_t(index));
             Row &row = rows_[std::size_t(at)];
@@ -44,8 +45,8 @@ ServerRows::ServerRows(const ServerList &list, QObject *parent)
             row.pingMs = pingMs;
             markChanged(at);
         });
-    connect(&query_, &MultiServerQuery::noAnswer, this,
-        [this](int index, const QString &, A2sQuery::Failure failure) {
+    connect(query_.get(), &ManyServersQuery::noAnswer, this,
+        [this](int index, const QString &, QueryFailure failure) {
             const int at = asked_.at(std::size_t(index));
             Row &row = rows_[std::size_t(at)];
             row.state = State::NoAnswer;
@@ -74,13 +75,13 @@ void ServerRows::followList()
 
 void ServerRows::stop()
 {
-    query_.cancel();
+    query_->cancel();
     asked_.clear();
 }
 
 void ServerRows::rebuild(bool keepKnown)
 {
-    query_.cancel();
+    query_->cancel();
     QHash<QString, const Row *> known;
     if (keepKnown) {
         for (const Row &row : rows_)
@@ -125,7 +126,7 @@ void ServerRows::askWaitingRows()
         addresses.append(rows_[i].address);
     }
     if (!addresses.isEmpty())
-        query_.start(addresses);
+        query_->start(addresses);
 }
 
 int ServerRows::answeredCount() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "query/a2s_info.h"
-#include "query/multi_server_query.h"
+#include "query/many_servers_query.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>
@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace corvane {
 
+class NetworkModule;
 class ServerList;
 
 // The saved servers with what each said about itself, a row per entry of the
@@ -33,7 +35,7 @@ public:
         State state = State::Asking;
         ServerInfo info; // when answered
         int pingMs = -1;
-        A2sQuery::Failure failure = A2sQuery::Failure::NoAnswer;
+        QueryFailure failure = QueryFailure::NoAnswer;
 
         bool isFull() const
         {
@@ -44,7 +46,7 @@ public:
         QString shownName() const;
     };
 
-    explicit ServerRows(const ServerList &list, QObject *parent = nullptr);
+    ServerRows(const ServerList &list, NetworkModule &network, QObject *parent = nullptr);
 
     void setEnglish(bool english);
     bool english() const { return english_; }
@@ -57,7 +59,7 @@ public:
     // Stops asking; rows not answered yet stay as they are.
     void stop();
 
-    MultiServerQuery &query() { return query_; }
+    ManyServersQuery &query() { return *query_; }
     const Row &row(int index) const { return rows_.at(std::size_t(index)); }
     int answeredCount() const;
     int waitingCount() const;
@@ -83,7 +85,7 @@ private:
     const ServerList &list_;
     std::vector<Row> rows_;
     std::vector<int> asked_; // the row of each address of the running query
-    MultiServerQuery query_;
+    std::unique_ptr<ManyServersQuery> query_;
     QTimer changes_; // answers come in bursts; the view hears of them in batches
     int firstChanged_ = -1;
     int lastChanged_ = -1;

@@ -21,8 +21,8 @@ QString minutesAndSeconds(std::chrono::milliseconds time)
 
 } // namespace
 
-SlotWaitWindow::SlotWaitWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), watch_(this), heading_(new QLabel(this)),
+SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
+    : QWidget(parent, Qt::Window), watch_(network, this), heading_(new QLabel(this)),
       server_(new QLabel(this)), addressLabel_(new QLabel(this)), status_(new QLabel(this)),
       countdown_(new QLabel(this)), cancel_(new QPushButton(this))
 {
@@ -52,7 +52,7 @@ SlotWaitWindow::SlotWaitWindow(QWidget *parent)
             text("Мест нет: игроков %1", "Full: players %1").arg(playersText(info, english_)));
         showCountdown();
     });
-    connect(&watch_, &SlotWatch::noAnswer, this, [this](A2sQuery::Failure failure) {
+    connect(&watch_, &SlotWatch::noAnswer, this, [this](QueryFailure failure) {
         status_->setText(
             failureText(failure, english_) + text(", спросим снова", ", asking again"));
     });

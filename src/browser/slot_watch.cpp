@@ -1,8 +1,11 @@
 #include "browser/slot_watch.h"
 
+#include "network_access/network_module.h"
+
 namespace corvane {
 
-SlotWatch::SlotWatch(QObject *parent) : QObject(parent), query_(this)
+SlotWatch::SlotWatch(NetworkModule &network, QObject *parent)
+    : QObject(parent), query_(network.infoQuery())
 {
     next_.setSingleShot(true);
     limit_.setSingleShot(true);
@@ -14,9 +17,9 @@ SlotWatch::SlotWatch(QObject *parent) : QObject(parent), query_(this)
         Q_EMIT gaveUp();
     });
     connect(
-        &query_, &ServerQuery::answered, this, [this](const ServerInfo &info) { answered(info); });
+        query_.get(), &InfoQuery::answered, this, [this](const ServerInfo &info) { answered(info); });
     connect(
-        &query_, &ServerQuery::noAnswer, this, [this](const QString &, A2sQuery::Failure failure) {
+        query_.get(), &InfoQuery::noAnswer, this, [this](const QString &, QueryFailure failure) {
             askLater();
             Q_EMIT noAnswer(failure);
         });
@@ -26,7 +29,7 @@ SlotWatch::SlotWatch(QObject *parent) : QObject(parent), query_(this)
 void SlotWatch::setTiming(const Timing &timing)
 {
     timing_ = timing;
-    query_.setTimeout(timing.queryTimeout);
+    query_->setTimeout(timing.queryTimeout);
 }
 
 void SlotWatch::start(const QString &address)
@@ -54,7 +57,7 @@ std::chrono::milliseconds SlotWatch::remaining() const
 void SlotWatch::ask()
 {
     if (waiting_)
-        query_.query(address_);
+        query_->query(address_);
 }
 
 void SlotWatch::answered(const ServerInfo &info)
@@ -77,7 +80,7 @@ void SlotWatch::askLater()
 void SlotWatch::stop()
 {
     waiting_ = false;
-    query_.cancel();
+    query_->cancel();
     next_.stop();
     limit_.stop();
     tick_.stop();

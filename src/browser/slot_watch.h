@@ -1,14 +1,17 @@
 #pragma once
 
-#include "query/server_query.h"
+#include "query/info_query.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 
 namespace corvane {
+
+class NetworkModule;
 
 // Asks a full server every few seconds until it has a free slot (fewer
 // players, bots included, than slots), up to a time limit.
@@ -18,10 +21,10 @@ public:
     struct Timing {
         std::chrono::milliseconds poll { 5000 }; // from one answer to the next question
         std::chrono::milliseconds limit { std::chrono::minutes(10) };
-        std::chrono::milliseconds queryTimeout = A2sQuery::kDefaultTimeout;
+        std::chrono::milliseconds queryTimeout = kDefaultQueryTimeout;
     };
 
-    explicit SlotWatch(QObject *parent = nullptr);
+    explicit SlotWatch(NetworkModule &network, QObject *parent = nullptr);
 
     void setTiming(const Timing &timing);
     const Timing &timing() const { return timing_; }
@@ -34,7 +37,7 @@ public:
 
 Q_SIGNALS:
     void stillFull(const corvane::ServerInfo &info);
-    void noAnswer(corvane::A2sQuery::Failure failure);
+    void noAnswer(corvane::QueryFailure failure);
     // The wait is over: a slot is free now.
     void slotFree(const corvane::ServerInfo &info);
     // The wait is over: no slot freed in time.
@@ -49,7 +52,7 @@ private:
     void stop();
 
     Timing timing_;
-    ServerQuery query_;
+    std::unique_ptr<InfoQuery> query_;
     QTimer next_;
     QTimer limit_;
     QTimer tick_;

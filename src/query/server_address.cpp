@@ -1,6 +1,6 @@
 #include "query/server_address.h"
 
-#include <QHostAddress>
+#include <QList>
 
 namespace corvane {
 
@@ -21,18 +21,73 @@ std::optional<quint16> parsePort(QStringView text)
     return quint16(port);
 }
 
-bool isIpv6(QStringView text)
+bool isHexDigit(QChar c)
 {
-    QHostAddress address;
-    return address.setAddress(text.toString())
-        && address.protocol() == QAbstractSocket::IPv6Protocol;
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
+// Dotted decimal, four numbers of 0 to 255.
 bool isIpv4(QStringView text)
 {
-    QHostAddress address;
-    return text.count(u'.') == 3 && address.setAddress(text.toString())
-        && address.protocol() == QAbstractSocket::IPv4Protocol;
+    const QList<QStringView> parts = text.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (const QStringView part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+// RFC 4291's text form: eight groups of up to four hex digits, a run of zero
+// groups written "::" once at most, the last two groups possibly as an IPv4
+// address, and an optional "%zone". (Qt Network's parser is not used here: the
+// launcher loads Qt Network only when it goes online.)
+bool isIpv6(QStringView text)
+{
+    const qsizetype zone = text.indexOf(u'%');
+    if (zone >= 0) {
+        if (zone + 1 == text.size())
+            return false;
+        text = text.first(zone);
+    }
+    const qsizetype gap = text.indexOf(QStringView(u"::"));
+    if (gap >= 0 && text.indexOf(QStringView(u"::"), gap + 1) >= 0)
+        return false;
+    const auto countGroups = [](QStringView groupsText, bool mayEndInIpv4) -> int {
+        if (groupsText.isEmpty())
+            return 0;
+        const QList<QStringView> groups = groupsText.split(u':');
+        int count = 0;
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            const QStringView group = groups.at(i);
+            if (mayEndInIpv4 && i + 1 == groups.size() && group.contains(u'.')) {
+                if (!isIpv4(group))
+                    return -1;
+                count += 2;
+                continue;
+            }
+            if (group.isEmpty() || group.size() > 4)
+                return -1;
+            for (const QChar c : group) {
+                if (!isHexDigit(c))
+                    return -1;
+            }
+            ++count;
+        }
+        return count;
+    };
+    if (gap < 0)
+        return countGroups(text, true) == 8;
+    const int before = countGroups(text.first(gap), false);
+    const int after = countGroups(text.sliced(gap + 2), true);
+    return before >= 0 && after >= 0 && before + after <= 7;
 }
 
 // Anything else would only fail later in the name lookup, with a less

@@ -2,6 +2,7 @@
 
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
+#include "network/linked_network_module.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ protected:
     FakeA2sServer silent { FakeA2sServer::Behaviour::Silent };
     FakeA2sServer locked;
     FakeA2sServer full;
-    ServerBrowser browser { list };
+    ServerBrowser browser { list, linkedNetworkModule() };
 };
 
 TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)

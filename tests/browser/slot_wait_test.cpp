@@ -1,6 +1,7 @@
 #include "browser_fixture.h"
 
 #include "browser/slot_wait_window.h"
+#include "network/linked_network_module.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,7 +23,7 @@ protected:
     QString address() const { return QString::fromLatin1(server.address()); }
 
     FakeA2sServer server { FakeA2sServer::Behaviour::ChallengeThenAnswer };
-    SlotWaitWindow window;
+    SlotWaitWindow window { linkedNetworkModule() };
     QSignalSpy free { &window, &SlotWaitWindow::slotFree };
 };
 

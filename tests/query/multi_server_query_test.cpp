@@ -1,4 +1,4 @@
-#include "query/multi_server_query.h"
+#include "network/multi_server_query.h"
 
 #include "support/fake_a2s_server.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,5 @@
-#include "query/player_query.h"
-#include "query/server_query.h"
+#include "network/player_query.h"
+#include "network/server_query.h"
 
 #include "support/fake_a2s_server.h"
 #include "support/named_cases.h"

@@ -1,3 +1,5 @@
+#include "network/linked_network_module.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

@@ -1,4 +1,4 @@
-#include "update/http_client.h"
+#include "network/http_client.h"
 
 #include "support/http_test_server.h"
 #include "support/named_cases.h"

@@ -1,4 +1,4 @@
-#include "update/mutation_update.h"
+#include "network/mutation_update.h"
 
 #include "common/list_file.h"
 #include "common/safe_write.h"

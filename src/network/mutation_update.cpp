@@ -1,4 +1,4 @@
-#include "update/mutation_update.h"
+#include "network/mutation_update.h"
 
 #include "catalogue/data_files.h"
 #include "common/failure.h"
@@ -27,10 +27,11 @@ QString defaultUpdateUrl()
 }
 
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
-    : QObject(parent), client_(client),
+    : client_(client),
       baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)), english_(english),
       files_(stepFiles(english))
 {
+    setParent(parent);
     while (baseUrl_.endsWith(u'/'))
         baseUrl_.chop(1);
 }

@@ -1,10 +1,13 @@
-#include "query/multi_server_query.h"
+#include "network/multi_server_query.h"
 
 #include <algorithm>
 
 namespace corvane {
 
-MultiServerQuery::MultiServerQuery(QObject *parent) : QObject(parent) { }
+MultiServerQuery::MultiServerQuery(QObject *parent)
+{
+    setParent(parent);
+}
 
 MultiServerQuery::~MultiServerQuery()
 {
@@ -75,7 +78,7 @@ void MultiServerQuery::addSlot()
             report(number, [&](int index) { Q_EMIT answered(index, info, pingMs); });
         });
     connect(query, &ServerQuery::noAnswer, this,
-        [this, number](const QString &reason, A2sQuery::Failure failure) {
+        [this, number](const QString &reason, QueryFailure failure) {
             report(number, [&](int index) { Q_EMIT noAnswer(index, reason, failure); });
         });
     slots_.push_back({ query, -1 });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "query/a2s_split.h"
+#include "query/query_failure.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -27,19 +28,9 @@ class A2sQuery : public QObject {
     Q_OBJECT
 
 public:
-    // Why a query gave no answer, for texts of the caller's own.
-    enum class Failure {
-        NotAnAddress,
-        HostNotFound,
-        NetworkError,
-        NoAnswer,
-        IncompleteAnswer, // some parts of a split answer never came
-        UnreadableAnswer,
-        EndlessChallenges,
-    };
-    Q_ENUM(Failure)
+    using Failure = QueryFailure;
 
-    static constexpr std::chrono::milliseconds kDefaultTimeout { 1500 };
+    static constexpr std::chrono::milliseconds kDefaultTimeout = kDefaultQueryTimeout;
     static constexpr int kAttempts = 2; // the first request and one retry
     static constexpr int kMaxChallenges = 3; // challenge rounds before giving up
 
@@ -56,7 +47,7 @@ public:
 
 Q_SIGNALS:
     // reason is a short English text for logs and tooltips.
-    void noAnswer(const QString &reason, corvane::A2sQuery::Failure failure);
+    void noAnswer(const QString &reason, corvane::QueryFailure failure);
 
 protected:
     explicit A2sQuery(QObject *parent = nullptr);

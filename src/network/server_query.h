@@ -1,7 +1,7 @@
 #pragma once
 
 #include "query/a2s_info.h"
-#include "query/a2s_query.h"
+#include "network/a2s_query.h"
 
 namespace corvane {
 

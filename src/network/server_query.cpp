@@ -1,4 +1,4 @@
-#include "query/server_query.h"
+#include "network/server_query.h"
 
 namespace corvane {
 

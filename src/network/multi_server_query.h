@@ -1,6 +1,7 @@
 #pragma once
 
-#include "query/server_query.h"
+#include "network/server_query.h"
+#include "query/many_servers_query.h"
 
 #include <QObject>
 #include <QString>
@@ -13,13 +14,10 @@
 namespace corvane {
 
 // Asks many game servers for their ServerInfo, at most maxInFlight() at a
-// time, each as a ServerQuery with its challenge rounds, retry and time-outs.
-// Every address gets exactly one report, answered() or noAnswer() with its
-// position in the list, as soon as its server has answered or given up; a
-// silent server holds only its own place. finished() follows the last report.
-// Nothing is reported from inside start(); start() and cancel() end an
-// earlier run, which reports nothing more.
-class MultiServerQuery : public QObject {
+// time, each as a ServerQuery with its challenge rounds, retry and time-outs;
+// it reports as ManyServersQuery describes, and a silent server holds only
+// its own place.
+class MultiServerQuery final : public ManyServersQuery {
     Q_OBJECT
 
 public:
@@ -28,22 +26,17 @@ public:
     explicit MultiServerQuery(QObject *parent = nullptr);
     ~MultiServerQuery() override;
 
-    void start(const QStringList &addresses);
-    void cancel();
-    bool isActive() const { return active_; }
-    int inFlight() const;
+    void start(const QStringList &addresses) override;
+    void cancel() override;
+    bool isActive() const override { return active_; }
+    int inFlight() const override;
 
     // Takes effect at the next start(); at least 1.
     void setMaxInFlight(int count);
     int maxInFlight() const { return maxInFlight_; }
     // How long each attempt waits, as ServerQuery::setTimeout().
-    void setTimeout(std::chrono::milliseconds timeout);
+    void setTimeout(std::chrono::milliseconds timeout) override;
     std::chrono::milliseconds timeout() const { return timeout_; }
-
-Q_SIGNALS:
-    void answered(int index, const corvane::ServerInfo &info, int pingMs);
-    void noAnswer(int index, const QString &reason, corvane::A2sQuery::Failure failure);
-    void finished();
 
 private:
     struct Slot {

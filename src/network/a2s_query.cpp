@@ -1,4 +1,4 @@
-#include "query/a2s_query.h"
+#include "network/a2s_query.h"
 
 #include "query/a2s_info.h"
 #include "query/server_address.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "update/http_client.h"
+#include "network/http_client.h"
+#include "update/update_run.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,34 +21,22 @@ QString defaultUpdateUrl();
 // (writeFilesTogether). A failure, a refused download or a cancel at any step
 // leaves all five files as they were, so names and index lines never come
 // from different versions.
-class MutationUpdate : public QObject {
+class MutationUpdate final : public UpdateRun {
     Q_OBJECT
 
 public:
-    static constexpr int kStepCount = 5;
-
     // english picks the interface language's mutation list for step 1.
     MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent = nullptr);
     ~MutationUpdate() override;
 
-    // Does nothing while running; may be called again once the update ended.
-    void start();
-    // Ends a running update at its current step and emits cancelled() before
-    // returning; no other signal follows.
-    void cancel();
-    bool isRunning() const { return step_ > 0; }
+    void start() override;
+    void cancel() override;
+    bool isRunning() const override { return step_ > 0; }
 
     // "<base>/mut_index.txt" for step 2, for instance.
     QUrl stepUrl(int step) const;
     // The downloaded file's name in launcher_config/, step 1..kStepCount.
     QString stepFileName(int step) const;
-
-Q_SIGNALS:
-    void stepStarted(int step, int stepCount, const QString &fileName);
-    void succeeded();
-    // The download's or the file system's text, ready for the error box.
-    void failed(const QString &errorText);
-    void cancelled();
 
 private:
     void runStep();

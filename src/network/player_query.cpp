@@ -1,4 +1,4 @@
-#include "query/player_query.h"
+#include "network/player_query.h"
 
 namespace corvane {
 

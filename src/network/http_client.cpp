@@ -1,4 +1,4 @@
-#include "update/http_client.h"
+#include "network/http_client.h"
 
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>

@@ -1,0 +1,149 @@
+#include "support/launcher_fixture.h"
+
+#include "app/server_status_panel.h"
+#include "browser/browser_host.h"
+#include "browser/server_browser.h"
+#include "common/failure.h"
+#include "network/linked_network_module.h"
+#include "network_access/network_module.h"
+#include "query/info_query.h"
+#include "support/fake_a2s_server.h"
+#include "support/wait.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+// The launcher with no network module to load: the test program's folder
+// holds none, and the linked-in code is set aside.
+class MissingNetworkModuleTest : public LauncherTest, public ::testing::WithParamInterface<bool> {
+protected:
+    MissingNetworkModuleTest() { useLinkedNetworkModule(nullptr); }
+    ~MissingNetworkModuleTest() override { useLinkedNetworkModule(&linkedNetworkModule()); }
+
+    bool english() const { return GetParam(); }
+    QString expectedStart() const
+    {
+        return english() ? QStringLiteral("Cannot load the network module \"")
+                         : QStringLiteral("Не удалось загрузить сетевой модуль \"");
+    }
+    void startInLanguage()
+    {
+        if (!english())
+            folder.makeRussian();
+        folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
+                         QStringLiteral("One=%1\r\n").arg(QString::fromLatin1(server.address())));
+        start();
+        form->show();
+    }
+
+    FakeA2sServer server;
+};
+
+TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
+{
+    startInLanguage();
+    QCoreApplication::processEvents();
+    // The launcher starts without the module: nothing needs it before the
+    // connect tab is shown.
+    EXPECT_TRUE(errorTexts().isEmpty());
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    ServerStatusPanel &panel = *form->serverStatus();
+    ASSERT_EQ(errorTexts().size(), 1);
+    EXPECT_TRUE(errorTexts().first().startsWith(expectedStart())) << errorTexts().first().toStdString();
+    const QString status = english() ? QStringLiteral("No network") : QStringLiteral("Сеть недоступна");
+    EXPECT_EQ(panel.statusText(), status);
+
+    // Every later ask would show the same box again; the panel only says it.
+    QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
+    form->Edit7->setText(QStringLiteral("192.0.2.1"));
+    panel.askNow();
+    EXPECT_EQ(errorTexts().size(), 1);
+    EXPECT_EQ(panel.statusText(), status);
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClosed)
+{
+    startInLanguage();
+    click(form->Label16);
+    ASSERT_EQ(errorTexts().size(), 1);
+    EXPECT_TRUE(errorTexts().first().startsWith(expectedStart()));
+    EXPECT_EQ(form->runningUpdate(), nullptr);
+    EXPECT_EQ(form->updateProgress(), nullptr);
+
+    form->browserHost()->openBrowser();
+    ASSERT_EQ(errorTexts().size(), 2);
+    EXPECT_TRUE(errorTexts().last().startsWith(expectedStart()));
+    EXPECT_EQ(form->browserHost()->browser(), nullptr);
+
+    // Nothing is half made: with the module back, the same clicks work.
+    useLinkedNetworkModule(&linkedNetworkModule());
+    form->browserHost()->openBrowser();
+    ASSERT_NE(form->browserHost()->browser(), nullptr);
+    EXPECT_TRUE(form->browserHost()->browser()->isVisible());
+    EXPECT_EQ(errorTexts().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissingNetworkModuleTest, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "English" : "Russian"; });
+
+// The module file as the launcher loads it, not the code linked into the tests.
+TEST(NetworkModuleFile, LoadsAndAsksAServer)
+{
+    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE), true);
+    EXPECT_NE(&module, &linkedNetworkModule());
+    FakeA2sServer server;
+    FakeServerInfo info;
+    info.name = "From the module";
+    server.setInfo(info);
+    const std::unique_ptr<InfoQuery> query = module.infoQuery();
+    QString answeredName;
+    QObject::connect(query.get(), &InfoQuery::answered,
+                     [&](const ServerInfo &answer) { answeredName = answer.name; });
+    query->query(QString::fromLatin1(server.address()));
+    ASSERT_TRUE(waitUntil([&] { return !answeredName.isEmpty(); }));
+    EXPECT_EQ(answeredName, QStringLiteral("From the module"));
+}
+
+TEST(NetworkModuleFile, MissingFileIsAFailureNamingIt)
+{
+    QTemporaryDir empty;
+    const QString path = empty.filePath(QStringLiteral("corvane_network"));
+    try {
+        loadNetworkModule(path, true);
+        FAIL() << "a missing module loaded";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.text().startsWith(QStringLiteral("Cannot load the network module \"")))
+            << failure.what();
+        EXPECT_TRUE(failure.text().contains(QDir::toNativeSeparators(path))) << failure.what();
+    }
+}
+
+#ifdef Q_OS_LINUX
+// The point of the module: the launcher starts without Qt Network and the
+// libraries it brings. The dynamic linker lists what the real executable
+// would load, transitively, without running it.
+TEST(RealLauncher, StartsWithoutQtNetwork)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CORVANE_LAUNCHER), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString loaded = QString::fromLocal8Bit(process.readAllStandardOutput());
+    ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QStringLiteral("libQt6Network"))) << loaded.toStdString();
+}
+#endif
+
+} // namespace
