@@ -1,5 +1,6 @@
 #include "network/linked_network_module.h"
 
+#include "common/safe_write.h"
 #include "network/http_client.h"
 #include "network/multi_server_query.h"
 #include "network/mutation_update.h"
@@ -45,6 +46,7 @@ private:
 
 class LinkedNetworkModule final : public NetworkModule {
 public:
+    void useBaseFolder(const QString &folder) override { setBaseFolder(folder); }
     std::unique_ptr<InfoQuery> infoQuery() override
     {
         return std::make_unique<PassedQuery<InfoQuery, ServerQuery>>();

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/interface_text.h"
+#include "common/safe_write.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ NetworkModule &loadNetworkModule(const QString &path, bool english)
             pickText(english, "Он от другой версии Corvane.",
                               "It belongs to another version of Corvane."),
             english);
+    module->useBaseFolder(baseFolder());
     return *module;
 }
 
@@ -55,6 +57,7 @@ NetworkModule &networkModule(bool english)
             + QLatin1String(kNetworkModuleName);
         loadedModule = &loadNetworkModule(path, english);
     }
+    loadedModule->useBaseFolder(baseFolder());
     return *loadedModule;
 }
 

@@ -18,9 +18,14 @@ class NetworkModule {
 public:
     // Bumped whenever this interface changes, so that a module left over from
     // another version is refused instead of called.
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
 
     virtual ~NetworkModule() = default;
+
+    // The module has a file layer of its own: this is where it resolves the
+    // launcher's files (the update stores there). The loader hands it the
+    // launcher's folder whenever it hands out the module.
+    virtual void useBaseFolder(const QString &folder) = 0;
 
     virtual std::unique_ptr<InfoQuery> infoQuery() = 0;
     virtual std::unique_ptr<PlayersQuery> playersQuery() = 0;

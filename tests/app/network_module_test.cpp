@@ -4,10 +4,13 @@
 #include "browser/browser_host.h"
 #include "browser/server_browser.h"
 #include "common/failure.h"
+#include "common/safe_write.h"
 #include "network/linked_network_module.h"
 #include "network_access/network_module.h"
 #include "query/info_query.h"
+#include "update/update_run.h"
 #include "support/fake_a2s_server.h"
+#include "support/http_test_server.h"
 #include "support/wait.h"
 
 #include <QProcess>
@@ -112,6 +115,42 @@ TEST(NetworkModuleFile, LoadsAndAsksAServer)
     query->query(QString::fromLatin1(server.address()));
     ASSERT_TRUE(waitUntil([&] { return !answeredName.isEmpty(); }));
     EXPECT_EQ(answeredName, QStringLiteral("From the module"));
+}
+
+// The module keeps a file layer of its own; the update it runs must store in
+// the launcher's folder, not in the working folder.
+TEST(NetworkModuleFile, UpdateStoresItsFilesInTheLaunchersFolder)
+{
+    GameFolder launcherFolder(false);
+    GameFolder workingFolder; // entered: the working folder, and for now the base
+    setBaseFolder(launcherFolder.path());
+    launcherFolder.makeDir(QStringLiteral("launcher_config"));
+    workingFolder.makeDir(QStringLiteral("launcher_config"));
+    HttpTestServer server;
+    const QStringList files = { QStringLiteral("mutations_eng.txt"),
+        QStringLiteral("mut_index.txt"), QStringLiteral("version.txt"),
+        QStringLiteral("mut_index_mod.txt"), QStringLiteral("mutations_mod.txt") };
+    for (const QString &name : files)
+        server.setAnswer('/' + name.toUtf8(), HttpAnswer::ok("new " + name.toUtf8() + "\r\n"));
+
+    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE), true);
+    const std::unique_ptr<UpdateClient> client = module.updateClient();
+    const std::unique_ptr<UpdateRun> update
+        = client->mutationUpdate(server.baseUrl().toString(), true);
+    bool succeeded = false;
+    QString failure;
+    QObject::connect(update.get(), &UpdateRun::succeeded, [&] { succeeded = true; });
+    QObject::connect(
+        update.get(), &UpdateRun::failed, [&](const QString &text) { failure = text; });
+    update->start();
+    ASSERT_TRUE(waitUntil([&] { return succeeded || !failure.isEmpty(); }));
+
+    EXPECT_TRUE(succeeded) << failure.toStdString();
+    for (const QString &name : files) {
+        EXPECT_EQ(launcherFolder.read(configFile(name)), "new " + name.toUtf8() + "\r\n")
+            << name.toStdString();
+        EXPECT_FALSE(QFile::exists(workingFolder.file(configFile(name)))) << name.toStdString();
+    }
 }
 
 TEST(NetworkModuleFile, MissingFileIsAFailureNamingIt)
