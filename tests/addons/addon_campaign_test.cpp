@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "common/keyvalues.h"
 #include "support/qt_printers.h"
+#include "support/test_text.h"
 #include "support/vpk_writer.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,8 @@ using test::buildVpk;
 using test::campaignFiles;
 using test::MissionModes;
 using test::VpkFileSpec;
+using test::u8;
 using test::writeVpk;
-
-QString qs(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "map:name" per chapter, so a table states a mode's list on one line.
 std::vector<std::string> listed(const MissionDescription &mission, CampaignMode mode)
@@ -38,7 +35,7 @@ std::vector<std::string> listed(const MissionDescription &mission, CampaignMode 
 
 MissionDescription mission(const char *text)
 {
-    return describeMission(readKeyValues(text, qs("m.txt"), true), qs("missions/m.txt"));
+    return describeMission(readKeyValues(text, u8("m.txt"), true), u8("missions/m.txt"));
 }
 
 TEST(AddonCampaign, MissionModesInChapterOrder)
@@ -79,8 +76,8 @@ TEST(AddonCampaign, MissionModesInChapterOrder)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const MissionDescription m = mission(c.text);
-        EXPECT_EQ(m.file, qs("missions/m.txt"));
-        EXPECT_EQ(m.displayTitle, qs(c.title));
+        EXPECT_EQ(m.file, u8("missions/m.txt"));
+        EXPECT_EQ(m.displayTitle, u8(c.title));
         EXPECT_EQ(listed(m, CampaignMode::Coop), c.coop);
         EXPECT_EQ(listed(m, CampaignMode::Realism), c.coop);
         EXPECT_EQ(listed(m, CampaignMode::Versus), c.versus);
@@ -96,8 +93,8 @@ protected:
 
     AddonDescription describe(const std::vector<VpkFileSpec> &files, int version = 1)
     {
-        writeVpk(path(qs("addon.vpk")), buildVpk(files, version));
-        const VpkPackage package(path(qs("addon.vpk")), true);
+        writeVpk(path(u8("addon.vpk")), buildVpk(files, version));
+        const VpkPackage package(path(u8("addon.vpk")), true);
         return describeAddon(package, true);
     }
 
@@ -108,12 +105,12 @@ protected:
         } catch (const Failure &f) {
             return f.text();
         }
-        return qs("(no failure)");
+        return u8("(no failure)");
     }
 
     QString packageError(const char *what) const
     {
-        return packageErrorText(path(qs("addon.vpk")), qs(what), true);
+        return packageErrorText(path(u8("addon.vpk")), u8(what), true);
     }
 
     QTemporaryDir dir_;
@@ -122,10 +119,10 @@ protected:
 MissionModes longNight()
 {
     MissionModes modes;
-    modes.coop = {{qs("ln_m1_docks"), qs("The Docks")}, {qs("ln_m2_town"), qs("Town")},
-        {qs("ln_m3_finale"), qs("Lighthouse")}};
+    modes.coop = {{u8("ln_m1_docks"), u8("The Docks")}, {u8("ln_m2_town"), u8("Town")},
+        {u8("ln_m3_finale"), u8("Lighthouse")}};
     modes.versus = modes.coop;
-    modes.survival = {{qs("ln_m3_finale"), qs("Lighthouse")}};
+    modes.survival = {{u8("ln_m3_finale"), u8("Lighthouse")}};
     return modes;
 }
 
@@ -134,18 +131,18 @@ TEST_F(AddonCampaignTest, DescribesACampaignPackage)
     for (const int version : {1, 2}) {
         SCOPED_TRACE(version);
         std::vector<VpkFileSpec> files
-            = campaignFiles(qs("The Long Night"), qs("longnight"), longNight());
-        files.push_back({qs("maps/ln_extra.bsp.bak"), QByteArray("x")});
-        files.push_back({qs("maps/sub/ln_hidden.bsp"), QByteArray("x")});
-        files.push_back({qs("materials/ln/wall.vmt"), QByteArray("x")});
+            = campaignFiles(u8("The Long Night"), u8("longnight"), longNight());
+        files.push_back({u8("maps/ln_extra.bsp.bak"), QByteArray("x")});
+        files.push_back({u8("maps/sub/ln_hidden.bsp"), QByteArray("x")});
+        files.push_back({u8("materials/ln/wall.vmt"), QByteArray("x")});
         const AddonDescription addon = describe(files, version);
-        EXPECT_EQ(addon.title, qs("The Long Night"));
+        EXPECT_EQ(addon.title, u8("The Long Night"));
         EXPECT_EQ(
-            addon.maps, QStringList({qs("ln_m1_docks"), qs("ln_m2_town"), qs("ln_m3_finale")}));
+            addon.maps, QStringList({u8("ln_m1_docks"), u8("ln_m2_town"), u8("ln_m3_finale")}));
         ASSERT_EQ(addon.missions.size(), 1);
         const MissionDescription &m = addon.missions.first();
-        EXPECT_EQ(m.file, qs("missions/longnight.txt"));
-        EXPECT_EQ(m.displayTitle, qs("The Long Night"));
+        EXPECT_EQ(m.file, u8("missions/longnight.txt"));
+        EXPECT_EQ(m.displayTitle, u8("The Long Night"));
         EXPECT_EQ(listed(m, CampaignMode::Coop),
             (std::vector<std::string> {
                 "ln_m1_docks:The Docks", "ln_m2_town:Town", "ln_m3_finale:Lighthouse"}));
@@ -158,7 +155,7 @@ TEST_F(AddonCampaignTest, DescribesACampaignPackage)
 
 TEST_F(AddonCampaignTest, PackagesWithoutCampaignFiles)
 {
-    const AddonDescription skin = describe({{qs("models/survivors/coach.mdl"), "x"}});
+    const AddonDescription skin = describe({{u8("models/survivors/coach.mdl"), "x"}});
     EXPECT_EQ(skin.title, QString());
     EXPECT_TRUE(skin.maps.isEmpty());
     EXPECT_TRUE(skin.missions.isEmpty());
@@ -166,11 +163,11 @@ TEST_F(AddonCampaignTest, PackagesWithoutCampaignFiles)
     // A survival map with its own mission file and an addoninfo that wraps
     // nothing in a block.
     MissionModes survival;
-    survival.survival = {{qs("sv_yard"), qs("The Yard")}};
-    const AddonDescription yard = describe({{qs("maps/sv_yard.bsp"), "VBSP"},
-        {qs("missions/yard.txt"), test::missionText(qs("Yard"), survival)},
-        {qs("addoninfo.txt"), "addontitle \"Yard (survival)\"\naddonversion 1\n"}});
-    EXPECT_EQ(yard.title, qs("Yard (survival)"));
+    survival.survival = {{u8("sv_yard"), u8("The Yard")}};
+    const AddonDescription yard = describe({{u8("maps/sv_yard.bsp"), "VBSP"},
+        {u8("missions/yard.txt"), test::missionText(u8("Yard"), survival)},
+        {u8("addoninfo.txt"), "addontitle \"Yard (survival)\"\naddonversion 1\n"}});
+    EXPECT_EQ(yard.title, u8("Yard (survival)"));
     ASSERT_EQ(yard.missions.size(), 1);
     EXPECT_FALSE(yard.missions.first().supports(CampaignMode::Coop));
     EXPECT_EQ(listed(yard.missions.first(), CampaignMode::Survival),
@@ -181,19 +178,19 @@ TEST_F(AddonCampaignTest, BrokenCampaignFilesNameThePackageAndTheFile)
 {
     std::vector<VpkFileSpec> tooMany;
     for (int i = 0; i <= int(kMaxMissionFiles); ++i)
-        tooMany.push_back({qs("missions/m%1.txt").arg(i), "\"mission\" {}"});
+        tooMany.push_back({u8("missions/m%1.txt").arg(i), "\"mission\" {}"});
     const struct {
         const char *name;
         std::vector<VpkFileSpec> files;
         const char *expected;
     } cases[] = {
         {"mission text not closed",
-            {{qs("missions/broken.txt"), "\"mission\"\n{\n\t\"DisplayTitle\" \"Oops\n}\n"}},
+            {{u8("missions/broken.txt"), "\"mission\"\n{\n\t\"DisplayTitle\" \"Oops\n}\n"}},
             "missions/broken.txt, line 3: quotation mark not closed"},
-        {"addoninfo with a stray brace", {{qs("addoninfo.txt"), "\"AddonInfo\" { }\n}"}},
+        {"addoninfo with a stray brace", {{u8("addoninfo.txt"), "\"AddonInfo\" { }\n}"}},
             "addoninfo.txt, line 2: \"}\" without an open block"},
         {"mission file over the limit",
-            {{qs("missions/huge.txt"), QByteArray(kMaxAddonTextBytes + 1, ' ')}},
+            {{u8("missions/huge.txt"), QByteArray(kMaxAddonTextBytes + 1, ' ')}},
             "missions/huge.txt is larger than 1048576 bytes"},
         {"too many mission files", tooMany, "more than 16 mission files"},
     };

@@ -4,6 +4,7 @@
 #include "addons/vpk_package.h"
 #include "common/safe_write.h"
 #include "support/qt_printers.h"
+#include "support/test_text.h"
 #include "support/vpk_writer.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,13 @@ using test::campaignFiles;
 using test::MissionModes;
 using test::VpkFileSpec;
 using test::VpkImage;
+using test::u8;
 using test::writeVpk;
-
-QString qs(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 MissionModes coopOnly(const char *map)
 {
     MissionModes modes;
-    modes.coop = {{qs(map), qs("Chapter")}};
+    modes.coop = {{u8(map), u8("Chapter")}};
     return modes;
 }
 
@@ -46,7 +43,7 @@ protected:
     VpkImage campaign(const char *title, const char *map, bool parts = false)
     {
         std::vector<VpkFileSpec> files
-            = campaignFiles(qs(title), qs(map), coopOnly(map), 256 * 1024);
+            = campaignFiles(u8(title), u8(map), coopOnly(map), 256 * 1024);
         if (parts) {
             for (VpkFileSpec &file : files)
                 file.part = file.path.startsWith(u"maps/") ? 1 : 0;
@@ -75,14 +72,14 @@ std::vector<std::string> names(const std::vector<AddonScanEntry> &entries)
 
 TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
 {
-    writeVpk(path(qs("left4dead2/addons/Beta.vpk")), campaign("Beta", "b_m1"));
-    writeVpk(path(qs("left4dead2/addons/alpha_dir.vpk")), campaign("Alpha", "a_m1", true));
+    writeVpk(path(u8("left4dead2/addons/Beta.vpk")), campaign("Beta", "b_m1"));
+    writeVpk(path(u8("left4dead2/addons/alpha_dir.vpk")), campaign("Alpha", "a_m1", true));
     // Without a "_dir.vpk" beside it, a "_NNN" name is a package of its own.
-    writeVpk(path(qs("left4dead2/addons/survival_001.vpk")), campaign("Lone", "s_m1"));
-    write(qs("left4dead2/addons/broken.vpk"), "not a package at all");
-    write(qs("left4dead2/addons/readme.txt"), "ignored");
-    QDir().mkpath(path(qs("left4dead2/addons/folder.vpk.d")));
-    writeVpk(path(qs("left4dead2/addons/workshop/123456789.vpk")), campaign("Shop", "w_m1"));
+    writeVpk(path(u8("left4dead2/addons/survival_001.vpk")), campaign("Lone", "s_m1"));
+    write(u8("left4dead2/addons/broken.vpk"), "not a package at all");
+    write(u8("left4dead2/addons/readme.txt"), "ignored");
+    QDir().mkpath(path(u8("left4dead2/addons/folder.vpk.d")));
+    writeVpk(path(u8("left4dead2/addons/workshop/123456789.vpk")), campaign("Shop", "w_m1"));
 
     const std::vector<AddonScanEntry> entries = scanAddons(dir_.path(), true);
     EXPECT_EQ(names(entries),
@@ -97,12 +94,12 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
         if (!titles[i]) {
             EXPECT_FALSE(entry.description);
             EXPECT_EQ(
-                entry.error, packageErrorText(entry.packageFile, qs("not a VPK package"), true));
+                entry.error, packageErrorText(entry.packageFile, u8("not a VPK package"), true));
             continue;
         }
         ASSERT_TRUE(entry.description) << entry.error.toStdString();
         EXPECT_TRUE(entry.error.isEmpty());
-        EXPECT_EQ(entry.description->title, qs(titles[i]));
+        EXPECT_EQ(entry.description->title, u8(titles[i]));
         ASSERT_EQ(entry.description->missions.size(), 1);
         EXPECT_EQ(entry.description->maps.size(), 1);
         // Header, tree, addoninfo.txt and the mission file: no map bytes.
@@ -114,8 +111,8 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
 TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 {
 #ifdef Q_OS_UNIX
-    writeVpk(path(qs("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
-    ASSERT_TRUE(QFile::link(path(qs("left4dead2/addons")), path(qs("left4dead2/addons/workshop"))));
+    writeVpk(path(u8("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
+    ASSERT_TRUE(QFile::link(path(u8("left4dead2/addons")), path(u8("left4dead2/addons/workshop"))));
     EXPECT_EQ(names(scanAddons(dir_.path(), true)),
         std::vector<std::string> {"left4dead2/addons/one.vpk"});
 #else
@@ -126,7 +123,7 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
 {
     EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
-    QDir().mkpath(path(qs("left4dead2/addons/workshop")));
+    QDir().mkpath(path(u8("left4dead2/addons/workshop")));
     EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
 }
 
@@ -134,7 +131,7 @@ TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
 // started it from; so does the scan, on the calling thread or the pool's.
 TEST_F(AddonScanTest, AnEmptyRootIsTheLauncherFolderNotTheWorkingDirectory)
 {
-    writeVpk(path(qs("left4dead2/addons/here.vpk")), campaign("Here", "h_m1"));
+    writeVpk(path(u8("left4dead2/addons/here.vpk")), campaign("Here", "h_m1"));
     QTemporaryDir elsewhere;
     const QString previousDir = QDir::currentPath();
     const QString previousBase = baseFolder();
@@ -149,8 +146,8 @@ TEST_F(AddonScanTest, AnEmptyRootIsTheLauncherFolderNotTheWorkingDirectory)
     for (const std::vector<AddonScanEntry> &scan : {entries, background.result()}) {
         ASSERT_EQ(scan.size(), 1u);
         ASSERT_TRUE(scan.front().description);
-        EXPECT_EQ(scan.front().description->title, qs("Here"));
-        EXPECT_EQ(scan.front().relativeName, qs("left4dead2/addons/here.vpk"));
+        EXPECT_EQ(scan.front().description->title, u8("Here"));
+        EXPECT_EQ(scan.front().relativeName, u8("left4dead2/addons/here.vpk"));
     }
 }
 

@@ -29,11 +29,6 @@ using corvane::test::PrintTo;
 const QStringList kStems = { QStringLiteral("coop"), QStringLiteral("vs"), QStringLiteral("sv"),
     QStringLiteral("real"), QStringLiteral("sbor") };
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString internalFile(const QString &stem)
 {
     return QStringLiteral("launcher_config/map_%1_ori.txt").arg(stem);

@@ -1,16 +1,14 @@
 #include "campaigns/campaign_entries.h"
 
 #include "support/qt_printers.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using corvane::test::u8;
 
 MissionDescription mission(const char *title, const char *map, const char *chapter)
 {

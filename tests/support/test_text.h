@@ -45,6 +45,12 @@ inline std::string hex(const QString &text)
     return hex(text.toUtf8());
 }
 
+// Text from a UTF-8 literal.
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 // Text from a u"" literal, which keeps non-ASCII test data readable.
 inline QString q(const char16_t *text)
 {
