@@ -139,7 +139,7 @@ void BM_ScanAddons(benchmark::State &state, bool cold)
             folder.dropFromCache();
             state.ResumeTiming();
         }
-        entries = scanAddons(folder.root(), true);
+        entries = scanAddons(folder.root());
         benchmark::DoNotOptimize(entries.data());
     }
     qint64 total = 0;

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(inputs.address == (typed.isEmpty() ? listed : typed), shown(inputs.address));
 
-    if (const auto refusal = corvane::checkConnect(inputs, input.ConsumeBool())) {
+    if (const auto refusal = corvane::checkConnect(inputs)) {
         FUZZ_CHECK(!refusal->text.isEmpty(), shown(inputs.address));
         return 0;
     }

@@ -29,7 +29,7 @@ QString consumeDifficultyLabel(FuzzedDataProvider &input)
     if (pick == 2 * levels.size())
         return consumeTyped(input, 16);
     const corvane::DifficultyLevel &level = levels[pick / 2];
-    return (pick % 2 == 0 ? level.russian : level.english).toString();
+    return pick % 2 == 0 ? QString::fromUtf8(level.russian) : level.english.toString();
 }
 
 } // namespace
@@ -49,10 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     inputs.slots = consumeTyped(input, 4);
     inputs.password = consumeTyped(input, 16);
     inputs.options = corvane::fuzz::consumeStartOptions(input);
-    const bool english = input.ConsumeBool();
 
     const QString &mutation = inputs.mutationIndexLine;
-    if (const auto refusal = corvane::checkCreateServer(inputs, english)) {
+    if (const auto refusal = corvane::checkCreateServer(inputs)) {
         FUZZ_CHECK(!refusal->text.isEmpty(), shown(mutation));
         return 0;
     }

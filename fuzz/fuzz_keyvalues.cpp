@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const KeyValuesLimits limits = fuzzLimits();
     KeyValuesNode root;
     try {
-        root = corvane::readKeyValues(QByteArrayView(data, qsizetype(size)), kSource, true, limits);
+        root = corvane::readKeyValues(QByteArrayView(data, qsizetype(size)), kSource, limits);
     } catch (const Failure &failure) {
         FUZZ_CHECK(
             failure.text().startsWith(kSource + u':') || failure.text().startsWith(kSource + u','),
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     again.maxBytes = 64 << 20;
     try {
         const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        checkSame(root, corvane::readKeyValues(bytes, kSource, true, again));
+        checkSame(root, corvane::readKeyValues(bytes, kSource, again));
     } catch (const Failure &failure) {
         FUZZ_CHECK(false, failure.text() + u'\n' + shown(text));
     }

@@ -54,7 +54,7 @@ bool plain(const QString &piece, bool folder)
 
 void checkFailure(const Failure &failure, const QString &package)
 {
-    const QString prefix = corvane::packageErrorText(package, {}, true);
+    const QString prefix = corvane::packageErrorText(package, {});
     FUZZ_CHECK(failure.text().startsWith(prefix), failure.text());
 }
 
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QFile::remove(partName);
 
     try {
-        const VpkPackage package(dirName, true);
+        const VpkPackage package(dirName);
         const qint64 listing = package.bytesRead();
         FUZZ_CHECK(listing <= input.size(), QString::number(listing));
         FUZZ_CHECK(
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
 
         try {
-            const corvane::AddonDescription addon = corvane::describeAddon(package, true);
+            const corvane::AddonDescription addon = corvane::describeAddon(package);
             FUZZ_CHECK(addon.missions.size() <= corvane::kMaxMissionFiles, dirName);
         } catch (const Failure &failure) {
             checkFailure(failure, dirName);

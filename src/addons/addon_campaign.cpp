@@ -1,5 +1,7 @@
 #include "addons/addon_campaign.h"
 
+#include <QCoreApplication>
+
 #include "addons/vpk_package.h"
 #include "common/failure.h"
 #include "common/keyvalues.h"
@@ -10,6 +12,10 @@
 namespace corvane {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AddonPackage)
+};
 
 // The key of a mode's block in "modes", and the list it reads from.
 struct ModeBlock {
@@ -79,13 +85,13 @@ const KeyValuesNode &outerBlock(const KeyValuesNode &file, QStringView name)
     return file;
 }
 
-KeyValuesNode readTextFile(const VpkPackage &package, qsizetype index, bool english)
+KeyValuesNode readTextFile(const VpkPackage &package, qsizetype index)
 {
     const QByteArray bytes = package.readFile(index, kMaxAddonTextBytes);
-    const QString source = packageErrorText(package.fileName(), package.filePath(index), english);
+    const QString source = packageErrorText(package.fileName(), package.filePath(index));
     KeyValuesLimits limits;
     limits.maxBytes = kMaxAddonTextBytes;
-    return readKeyValues(bytes, source, english, limits);
+    return readKeyValues(bytes, source, limits);
 }
 
 } // namespace
@@ -115,27 +121,25 @@ MissionDescription describeMission(const KeyValuesNode &file, const QString &fil
     return mission;
 }
 
-AddonDescription describeAddon(const VpkPackage &package, bool english)
+AddonDescription describeAddon(const VpkPackage &package)
 {
     AddonDescription addon;
     for (const qsizetype index : package.filesIn(u"maps", u"bsp"))
         addon.maps.append(package.baseNameOf(index));
 
     if (const std::optional<qsizetype> info = package.indexOf(u"addoninfo.txt")) {
-        const KeyValuesNode file = readTextFile(package, *info, english);
+        const KeyValuesNode file = readTextFile(package, *info);
         addon.title = outerBlock(file, u"AddonInfo").valueOf(u"addontitle");
     }
 
     const std::vector<qsizetype> missionFiles = package.filesIn(u"missions", u"txt");
     if (qsizetype(missionFiles.size()) > kMaxMissionFiles) {
-        throw Failure(packageErrorText(package.fileName(),
-            english ? QStringLiteral("more than %1 mission files").arg(kMaxMissionFiles)
-                    : QStringLiteral("больше %1 файлов миссий").arg(kMaxMissionFiles),
-            english));
+        throw Failure(packageErrorText(
+            package.fileName(), Texts::tr("больше %1 файлов миссий").arg(kMaxMissionFiles)));
     }
     for (const qsizetype index : missionFiles) {
         addon.missions.append(
-            describeMission(readTextFile(package, index, english), package.filePath(index)));
+            describeMission(readTextFile(package, index), package.filePath(index)));
     }
     return addon;
 }

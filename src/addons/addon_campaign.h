@@ -66,6 +66,6 @@ MissionDescription describeMission(const KeyValuesNode &file, const QString &fil
 // KeyValues fail with an error naming the package and the file.
 inline constexpr qint64 kMaxAddonTextBytes = 1 << 20;
 inline constexpr qsizetype kMaxMissionFiles = 16;
-AddonDescription describeAddon(const VpkPackage &package, bool english);
+AddonDescription describeAddon(const VpkPackage &package);
 
 } // namespace corvane

@@ -37,7 +37,7 @@ QStringList packageNames(const QDir &folder)
 
 } // namespace
 
-std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english)
+std::vector<AddonScanEntry> scanAddons(const QString &gameRoot)
 {
     const QDir root(gameRoot.isEmpty() ? baseFolder() : gameRoot);
     std::vector<AddonScanEntry> entries;
@@ -59,9 +59,9 @@ std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english)
                 seen.insert(canonical);
             }
             try {
-                const VpkPackage package(entry.packageFile, english);
+                const VpkPackage package(entry.packageFile);
                 try {
-                    entry.description = describeAddon(package, english);
+                    entry.description = describeAddon(package);
                 } catch (const Failure &failure) {
                     entry.error = failure.text();
                 }

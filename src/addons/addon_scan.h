@@ -24,6 +24,6 @@ struct AddonScanEntry {
 // twice (a folder linked into the other) is described once. Each package's
 // failure is its own entry's error and the scan goes on. An empty root is the folder the
 // launcher's other relative names resolve against.
-std::vector<AddonScanEntry> scanAddons(const QString &gameRoot, bool english);
+std::vector<AddonScanEntry> scanAddons(const QString &gameRoot);
 
 } // namespace corvane

@@ -10,16 +10,16 @@
 
 namespace corvane {
 
-QFuture<AddonScan> startAddonScan(const QString &gameRoot, bool english)
+QFuture<AddonScan> startAddonScan(const QString &gameRoot)
 {
     const QString root = gameRoot.isEmpty() ? baseFolder() : gameRoot;
     // Shared: the pool copies the task, and a promise can only move.
     auto promise = std::make_shared<QPromise<AddonScan>>();
     QFuture<AddonScan> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, root, english] {
+    QThreadPool::globalInstance()->start([promise, root] {
         try {
-            promise->addResult(scanAddons(root, english));
+            promise->addResult(scanAddons(root));
         } catch (...) {
             promise->setException(std::current_exception());
         }

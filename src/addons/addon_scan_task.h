@@ -15,6 +15,6 @@ using AddonScan = std::vector<AddonScanEntry>;
 // packages takes long enough to be seen, so windows start it, paint, and
 // take the result through a QFutureWatcher. The root is resolved here, on
 // the caller's thread, as scanAddons would resolve an empty one.
-QFuture<AddonScan> startAddonScan(const QString &gameRoot, bool english);
+QFuture<AddonScan> startAddonScan(const QString &gameRoot);
 
 } // namespace corvane

@@ -1,9 +1,9 @@
 #include "addons/vpk_package.h"
 
-#include "common/interface_text.h"
 #include "common/failure.h"
 #include "common/message_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +15,10 @@
 namespace corvane {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AddonPackage)
+};
 
 constexpr quint32 kSignature = 0x55AA1234;
 constexpr qint64 kHeaderV1 = 12;
@@ -62,25 +66,18 @@ bool sameName(QByteArrayView stored, QByteArrayView wanted)
 
 } // namespace
 
-QString packageErrorText(const QString &packageFile, const QString &what, bool english)
+QString packageErrorText(const QString &packageFile, const QString &what)
 {
-    const QString prefix
-        = english ? QStringLiteral("Package \"%1\": ") : QStringLiteral("Пакет \"%1\": ");
-    return prefix.arg(QDir::toNativeSeparators(packageFile)) + what;
-}
-
-QString VpkPackage::say(const char *russian, const char *english) const
-{
-    return pickText(english_, russian, english);
+    return Texts::tr("Пакет \"%1\": ").arg(QDir::toNativeSeparators(packageFile)) + what;
 }
 
 void VpkPackage::fail(const QString &what) const
 {
-    throw Failure(packageErrorText(fileName_, what, english_));
+    throw Failure(packageErrorText(fileName_, what));
 }
 
-VpkPackage::VpkPackage(const QString &fileName, bool english)
-    : fileName_(fileName), english_(english)
+VpkPackage::VpkPackage(const QString &fileName)
+    : fileName_(fileName)
 {
     multiPart_ = fileName.endsWith(QStringLiteral("_dir.vpk"), Qt::CaseInsensitive);
 
@@ -88,10 +85,10 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
     // mislead the reads below.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
-        fail(say("это не файл", "not a file"));
+        fail(Texts::tr("это не файл"));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(say("не открывается: %1", "cannot be opened: %1").arg(file.errorString()));
+        fail(Texts::tr("не открывается: %1").arg(file.errorString()));
     const qint64 fileSize = file.size();
 
     // The version decides the header's size, so its first part comes alone:
@@ -100,10 +97,10 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
     qint64 got = qMax<qint64>(file.read(header, qMin(fileSize, kHeaderV1)), 0);
     bytesRead_ += got;
     if (got < kHeaderV1 || u32(header) != kSignature)
-        fail(say("это не пакет VPK", "not a VPK package"));
+        fail(Texts::tr("это не пакет VPK"));
     const quint32 version = u32(header + 4);
     if (version != 1 && version != 2)
-        fail(say("неизвестная версия VPK %1", "unknown VPK version %1")
+        fail(Texts::tr("неизвестная версия VPK %1")
                  .arg(QString::number(version)));
     version_ = int(version);
     const qint64 headerSize = version_ == 1 ? kHeaderV1 : kHeaderV2;
@@ -114,14 +111,14 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
         got += more;
     }
     if (got < headerSize)
-        fail(say("заголовок обрывается", "the header is cut short"));
+        fail(Texts::tr("заголовок обрывается"));
 
     const qint64 treeSize = u32(header + 8);
     if (treeSize > kMaxTreeBytes)
-        fail(say("каталог больше %1 байт", "the directory is larger than %1 bytes")
+        fail(Texts::tr("каталог больше %1 байт")
                  .arg(QString::number(kMaxTreeBytes)));
     if (headerSize + treeSize > fileSize)
-        fail(say("каталог выходит за конец файла", "the directory runs past the end of the file"));
+        fail(Texts::tr("каталог выходит за конец файла"));
     dataStart_ = headerSize + treeSize;
     qint64 dataEnd = fileSize;
     if (version_ == 2) {
@@ -130,7 +127,7 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
         const qint64 sections = fileData + u32(header + 16) + u32(header + 20) + u32(header + 24);
         if (dataStart_ + sections > fileSize)
             fail(
-                say("разделы выходят за конец файла", "its sections run past the end of the file"));
+                Texts::tr("разделы выходят за конец файла"));
         dataEnd = dataStart_ + fileData;
     }
 
@@ -139,7 +136,7 @@ VpkPackage::VpkPackage(const QString &fileName, bool english)
     if (treeGot > 0)
         bytesRead_ += treeGot;
     if (treeGot != treeSize)
-        fail(say("каталог не читается: %1", "the directory cannot be read: %1")
+        fail(Texts::tr("каталог не читается: %1")
                  .arg(file.errorString()));
     readTree(dataStart_, dataEnd);
 }
@@ -153,7 +150,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
     const auto readName = [&]() -> std::optional<quint32> {
         const void *nul = size > pos ? std::memchr(tree + pos, 0, size_t(size - pos)) : nullptr;
         if (!nul)
-            fail(say("имя в каталоге не завершено", "a name in the directory is not terminated"));
+            fail(Texts::tr("имя в каталоге не завершено"));
         const qsizetype start = pos;
         pos = static_cast<const char *>(nul) - tree + 1;
         if (pos - start == 1)
@@ -166,8 +163,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
             while (const std::optional<quint32> name = readName()) {
                 Entry entry {*extension, *folder, *name, 0, 0, 0, 0, 0};
                 if (size - pos < kEntryRecord) {
-                    fail(say("каталог обрывается на записи %1",
-                        "the directory ends inside the entry of %1")
+                    fail(Texts::tr("каталог обрывается на записи %1")
                              .arg(messageExcerpt(entryName(entry))));
                 }
                 const char *record = tree + pos;
@@ -176,13 +172,12 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 entry.offset = u32(record + 8);
                 entry.length = u32(record + 12);
                 if (u16(record + 16) != 0xFFFF) {
-                    fail(say("запись %1 повреждена", "the entry of %1 is damaged")
+                    fail(Texts::tr("запись %1 повреждена")
                              .arg(messageExcerpt(entryName(entry))));
                 }
                 pos += kEntryRecord;
                 if (entry.preloadSize > size - pos) {
-                    fail(say("предзагрузка %1 выходит за каталог",
-                        "the preload bytes of %1 run past the directory")
+                    fail(Texts::tr("предзагрузка %1 выходит за каталог")
                              .arg(messageExcerpt(entryName(entry))));
                 }
                 entry.preload = quint32(pos);
@@ -190,17 +185,16 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
 
                 if (entry.archive == kInDirFile) {
                     if (entry.length > 0 && dataStart + entry.offset + entry.length > dataEnd) {
-                        fail(say("%1 лежит за пределами файла", "%1 lies outside the file")
+                        fail(Texts::tr("%1 лежит за пределами файла")
                                  .arg(messageExcerpt(entryName(entry))));
                     }
                 } else if (!multiPart_ || entry.archive > kMaxPart) {
                     fail(
-                        say("%1 ссылается на часть %2, которой у пакета быть не может",
-                            "%1 refers to part %2, which the package cannot have")
+                        Texts::tr("%1 ссылается на часть %2, которой у пакета быть не может")
                             .arg(messageExcerpt(entryName(entry)), QString::number(entry.archive)));
                 }
                 if (qsizetype(entries_.size()) >= kMaxFiles) {
-                    fail(say("больше %1 файлов", "more than %1 files")
+                    fail(Texts::tr("больше %1 файлов")
                              .arg(QString::number(kMaxFiles)));
                 }
                 entries_.push_back(entry);
@@ -296,23 +290,23 @@ QByteArray VpkPackage::readPart(
     const QString shownPart = QDir::toNativeSeparators(QFileInfo(name).fileName());
     const QFileInfo info(name);
     if (info.exists() && !info.isFile())
-        fail(say("часть %1 — не файл", "part %1 is not a file").arg(shownPart));
+        fail(Texts::tr("часть %1 — не файл").arg(shownPart));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(say("часть %1 не открывается: %2", "part %1 cannot be opened: %2")
+        fail(Texts::tr("часть %1 не открывается: %2")
                  .arg(shownPart, file.errorString()));
     // Only then is anything allocated: the part's real size bounds the read.
     if (offset + length > file.size())
-        fail(say("%1 лежит за пределами части %2", "%1 lies outside part %2")
+        fail(Texts::tr("%1 лежит за пределами части %2")
                  .arg(shownFile, shownPart));
     QByteArray bytes(length, Qt::Uninitialized);
     if (!file.seek(offset))
-        fail(say("%1 не читается: %2", "%1 cannot be read: %2").arg(shownFile, file.errorString()));
+        fail(Texts::tr("%1 не читается: %2").arg(shownFile, file.errorString()));
     const qint64 got = file.read(bytes.data(), length);
     if (got > 0)
         bytesRead_ += got;
     if (got != length)
-        fail(say("%1 не читается: %2", "%1 cannot be read: %2").arg(shownFile, file.errorString()));
+        fail(Texts::tr("%1 не читается: %2").arg(shownFile, file.errorString()));
     return bytes;
 }
 
@@ -321,7 +315,7 @@ QByteArray VpkPackage::readFile(qsizetype index, qint64 maxBytes) const
     const Entry &entry = entries_.at(size_t(index));
     const QString shownFile = messageExcerpt(entryName(entry));
     if (fileSize(index) > maxBytes) {
-        fail(say("%1 больше %2 байт", "%1 is larger than %2 bytes")
+        fail(Texts::tr("%1 больше %2 байт")
                  .arg(shownFile, QString::number(maxBytes)));
     }
     QByteArray bytes = tree_.sliced(entry.preload, entry.preloadSize);

@@ -15,7 +15,7 @@
 namespace corvane {
 
 // "Package "<packageFile>": <what>", the form of every error about a package.
-QString packageErrorText(const QString &packageFile, const QString &what, bool english);
+QString packageErrorText(const QString &packageFile, const QString &what);
 
 class VpkPackage {
 public:
@@ -28,7 +28,7 @@ public:
     // place is checked against the package file here; part files are checked
     // when a file in them is read.
     // throws Failure "Package "<fileName>": ..." in the interface language.
-    VpkPackage(const QString &fileName, bool english);
+    explicit VpkPackage(const QString &fileName);
 
     const QString &fileName() const { return fileName_; }
     int version() const { return version_; }
@@ -74,7 +74,6 @@ private:
 
     static constexpr quint16 kInDirFile = 0x7FFF;
 
-    QString say(const char *russian, const char *english) const;
     [[noreturn]] void fail(const QString &what) const;
     QString entryName(const Entry &entry) const;
     QString partFileName(int archive) const;
@@ -83,7 +82,6 @@ private:
         const QString &name, qint64 offset, qint64 length, const QString &shownFile) const;
 
     QString fileName_;
-    bool english_;
     int version_ = 0;
     bool multiPart_ = false;
     qint64 dataStart_ = 0; // where offsets of files kept in this file count from

@@ -4,6 +4,7 @@
 #include "app/relabel.h"
 #include "common/safe_write.h"
 #include "forms/window_setup.h"
+#include "language/interface_language.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
 #include "servers/add_server_dialog.h"
@@ -23,13 +24,18 @@ Launcher::~Launcher() = default;
 
 namespace {
 
+// Texts need relabelling in any language but the forms' own.
+bool relabelled()
+{
+    return !spokenLanguage().isSource();
+}
+
 template <typename Dialog, typename Make>
-Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, Make make, bool english,
-                 const std::vector<Relabel> &relabelling)
+Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, Make make, const std::vector<Relabel> &relabelling)
 {
     if (!dialog) {
         dialog = make();
-        if (english) {
+        if (relabelled()) {
             applyRelabelling(dialog.get(), relabelling);
             fitLabels(dialog.get());
         }
@@ -45,7 +51,7 @@ TForm2 &Launcher::addMapDialog()
 {
     return madeOnce(
         addMapDialog_, [this] { return std::make_unique<TForm2>(desktop_, state_); },
-        state_.englishInterface, addMapRelabelling());
+        addMapRelabelling());
 }
 
 TForm3 &Launcher::addServerDialog()
@@ -57,7 +63,7 @@ TForm3 &Launcher::addServerDialog()
             return std::make_unique<TForm3>(desktop_, state_, main->servers(),
                                             [main] { return main->currentServerRow(); });
         },
-        state_.englishInterface, addServerRelabelling());
+        addServerRelabelling());
 }
 
 TForm4 &Launcher::editServerDialog()
@@ -65,12 +71,12 @@ TForm4 &Launcher::editServerDialog()
     return madeOnce(
         editServerDialog_,
         [this] { return std::make_unique<TForm4>(desktop_, state_, mainWindow_->servers()); },
-        state_.englishInterface, editServerRelabelling());
+        editServerRelabelling());
 }
 
 void Launcher::relabelDialogs()
 {
-    if (!state_.englishInterface)
+    if (!relabelled())
         return;
     const auto relabel = [](QWidget *dialog, const std::vector<Relabel> &rows) {
         if (!dialog)

@@ -15,6 +15,7 @@
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
 #include "launch/game_executable.h"
+#include "language/interface_language.h"
 #include "launch/launch_checks.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
@@ -192,9 +193,12 @@ void TForm1::FormCreate()
 
 void TForm1::testLanguage()
 {
-    if (isDirectory(russianLanguageFolder()))
+    const InterfaceLanguage &language
+        = pickInterfaceLanguage([](const QString &folder) { return isDirectory(folder); });
+    speakLanguage(language);
+    state_.englishInterface = language.englishData;
+    if (language.isSource())
         return;
-    state_.englishInterface = true;
     applyRelabelling(this, mainWindowRelabelling());
     statusPanel_->setEnglish(true);
 }
@@ -268,7 +272,7 @@ void TForm1::loadMutationCatalogue()
 
 void TForm1::warnIfLineCountsDiffer(const ListFileLines &first, const ListFileLines &second)
 {
-    if (const std::optional<QString> text = lineCounts_.check(first, second, state_.englishInterface))
+    if (const std::optional<QString> text = lineCounts_.check(first, second))
         desktop_.showMessage(this, *text, desktop_.applicationTitle(), MessageIcon::Warning);
 }
 
@@ -383,7 +387,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
-    if (state_.englishInterface && dialogs_)
+    if (dialogs_)
         dialogs_->relabelDialogs();
 }
 
@@ -476,7 +480,7 @@ bool TForm1::refused(const std::optional<LaunchRefusal> &refusal)
         return false;
     if (refusal->box == LaunchRefusal::Box::Error)
         throw Failure(refusal->text);
-    showWarning(desktop_, this, refusal->text, state_.englishInterface);
+    showWarning(desktop_, this, refusal->text);
     return true;
 }
 
@@ -500,7 +504,7 @@ void TForm1::Button1Click()
     inputs.slots = Edit2->text();
     inputs.password = Edit3->text();
     inputs.options = startOptions();
-    if (refused(checkCreateServer(inputs, state_.englishInterface)))
+    if (refused(checkCreateServer(inputs)))
         return;
     launchGame(program, createServerParameters(inputs));
 }
@@ -579,7 +583,7 @@ void TForm1::connectTo(const QString &address, bool typed)
     inputs.options = startOptions();
     inputs.address = address;
     inputs.addressTyped = typed;
-    if (refused(checkConnect(inputs, state_.englishInterface)))
+    if (refused(checkConnect(inputs)))
         return;
     launchGame(program, connectParameters(inputs));
 }

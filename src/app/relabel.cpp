@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -15,38 +16,35 @@ namespace corvane {
 
 namespace {
 
-Relabel caption(QStringView control, QStringView english)
+Relabel caption(const char *control, const char *disambiguation = nullptr)
 {
-    return {control.toString(), TextKind::Caption, {english.toString()}};
+    return {control, TextKind::Caption, disambiguation};
 }
 
-Relabel hint(QStringView control, QStringView english)
+Relabel hint(const char *control)
 {
-    return {control.toString(), TextKind::Hint, {english.toString()}};
+    return {control, TextKind::Hint};
 }
 
-Relabel tab(QStringView page, QStringView english)
+Relabel tab(const char *page, const char *disambiguation = nullptr)
 {
-    return {page.toString(), TextKind::TabText, {english.toString()}};
+    return {page, TextKind::TabText, disambiguation};
 }
 
-Relabel windowTitle(QStringView english)
+Relabel windowTitle()
 {
-    return {QString(), TextKind::WindowTitle, {english.toString()}};
+    return {nullptr, TextKind::WindowTitle};
 }
 
-Relabel columnTitle(QStringView control, int column, QStringView english)
+Relabel columnTitle(const char *control, int column)
 {
-    return {control.toString(), TextKind::ColumnTitle, {english.toString()}, column};
+    return {control, TextKind::ColumnTitle, nullptr, kServerGridContext, column};
 }
 
-Relabel items(QStringView control, QStringList english)
-{
-    return {control.toString(), TextKind::Items, std::move(english)};
-}
-
-// The English mode list puts Scavenge before Realism.
-QStringList englishModeItems(bool withMutations)
+// The mode list in the order the translated list shows it: Scavenge before
+// Realism. Labels decide which mode is meant, so the entries only take
+// their new places.
+Relabel modeItems(const char *control, bool withMutations)
 {
     QStringList labels;
     for (GameModeId id : {GameModeId::Campaign, GameModeId::Versus, GameModeId::Survival,
@@ -55,29 +53,45 @@ QStringList englishModeItems(bool withMutations)
             continue;
         for (const GameMode &mode : gameModes())
             if (mode.id == id)
-                labels.append(mode.english);
+                labels.append(mode.russian);
     }
-    return labels;
+    return {control, TextKind::Items, nullptr, kGameModeContext, 0, labels};
 }
 
-QStringList englishDifficultyItems()
+Relabel difficultyItems(const char *control)
 {
     QStringList labels;
     for (const DifficultyLevel &level : difficultyLevels())
-        labels.append(level.english.toString());
-    return labels;
+        labels.append(QString::fromUtf8(level.russian));
+    return {control, TextKind::Items, nullptr, kDifficultyContext, 0, labels};
 }
 
-// The add-server and edit-server dialogs differ only in their button and title.
-std::vector<Relabel> serverDialogRelabelling(QStringView button, QStringView title)
+// The add-server and edit-server dialogs differ only in their texts.
+std::vector<Relabel> serverDialogRelabelling()
 {
     return {
-        caption(u"GroupBox1", kEnglishGridTitles.name),
-        caption(u"GroupBox2", kEnglishGridTitles.address),
-        caption(u"Button1", button),
-        caption(u"Button2", u"Cancel"),
-        windowTitle(title),
+        caption("GroupBox1"),
+        caption("GroupBox2"),
+        caption("Button1"),
+        caption("Button2"),
+        windowTitle(),
     };
+}
+
+QString translated(const char *context, const QString &source, const char *disambiguation)
+{
+    return QCoreApplication::translate(context, source.toUtf8().constData(), disambiguation);
+}
+
+QString captionOf(QWidget *control)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+        return group->title();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return {};
 }
 
 void setCaption(QWidget *control, const QString &text)
@@ -90,14 +104,13 @@ void setCaption(QWidget *control, const QString &text)
         label->setText(text);
 }
 
-void setTabText(QWidget *page, const QString &text)
+QTabWidget *tabsOf(QWidget *page)
 {
     for (QWidget *parent = page->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
-            tabs->setTabText(tabs->indexOf(page), text);
-            return;
-        }
+        if (auto *tabs = qobject_cast<QTabWidget *>(parent))
+            return tabs;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -105,52 +118,50 @@ void setTabText(QWidget *page, const QString &text)
 const std::vector<Relabel> &mainWindowRelabelling()
 {
     static const std::vector<Relabel> rows = {
-        caption(u"Label14", u"Protocol version"),
-        caption(u"Label10", u"Game version"),
-        caption(u"Button1", u"Create server!"),
-        caption(u"GroupBox6", u"Password"),
-        caption(u"GroupBox5", u"Connection parameters"),
-        caption(u"GroupBox3", u"Dificulty"),
-        caption(u"GroupBox14", u"Mutations"),
-        caption(u"GroupBox7", u"Game mode"),
-        caption(u"GroupBox2", u"Map"),
-        caption(u"Label16", u"Update Mutations"),
-        caption(u"Label1", u"Port:"),
-        caption(u"Label2", u"Slots:"),
-        caption(u"Label15", u"Mutations description:"),
-        columnTitle(u"ValueListEditor1", 0, kEnglishGridTitles.name),
-        columnTitle(u"ValueListEditor1", 1, kEnglishGridTitles.address),
-        caption(u"Button2", u"Add server"),
-        caption(u"Button6", u"Change server"),
-        caption(u"Button3", u"Clear list"),
-        caption(u"GroupBox11", u"Fast connection"),
-        caption(u"GroupBox13", u"Password"),
-        caption(u"Button4", u"Connect to server!"),
-        tab(u"TabSheet1", u"Create server"),
-        tab(u"TabSheet2", u"Connection"),
-        tab(u"TabSheet3", u"Settings"),
-        caption(u"GroupBox1", u"Runing"),
-        caption(u"GroupBox8", u"Program"),
-        caption(u"GroupBox9", u"Maps"),
-        caption(u"GroupBox10", u"About"),
-        caption(u"Label4", u"Additional parameters of start"),
-        caption(u"CheckBox3", u"Automatic exit from the program"),
-        caption(u"CheckBox1", u"Show console"),
-        caption(u"CheckBox6", u"No Intro"),
-        caption(u"Label5", u"Version:"),
-        caption(u"Label6", u"Developer:"),
-        hint(u"ValueListEditor1",
-             u"Allocate with a mouse the necessary server and press to \"Connect to server!\""),
-        hint(u"Button5", u"Add custom maps"),
-        caption(u"Button5", u"Add maps..."),
-        hint(u"addonCampaignsButton", u"Add a campaign from an installed addon"),
-        caption(u"addonCampaignsButton", u"Addon campaigns..."),
-        hint(u"Edit7",
-             u"Insert here the address of the server and press to \"Connect to server!\""),
-        hint(u"Label9", u"Updatings and support"),
-        caption(u"Label9", u"Official page"),
-        items(u"ComboBox5", englishModeItems(true)),
-        items(u"ComboBox3", englishDifficultyItems()),
+        caption("Label14"),
+        caption("Label10"),
+        caption("Button1", "button"),
+        caption("GroupBox6"),
+        caption("GroupBox5", "group"),
+        caption("GroupBox3"),
+        caption("GroupBox14"),
+        caption("GroupBox7"),
+        caption("GroupBox2"),
+        caption("Label16"),
+        caption("Label1"),
+        caption("Label2"),
+        caption("Label15"),
+        columnTitle("ValueListEditor1", 0),
+        columnTitle("ValueListEditor1", 1),
+        caption("Button2"),
+        caption("Button6"),
+        caption("Button3"),
+        caption("GroupBox11"),
+        caption("GroupBox13"),
+        caption("Button4"),
+        tab("TabSheet1"),
+        tab("TabSheet2"),
+        tab("TabSheet3"),
+        caption("GroupBox1"),
+        caption("GroupBox8"),
+        caption("GroupBox9"),
+        caption("GroupBox10"),
+        caption("Label4"),
+        caption("CheckBox3"),
+        caption("CheckBox1"),
+        caption("CheckBox6"),
+        caption("Label5"),
+        caption("Label6"),
+        hint("ValueListEditor1"),
+        hint("Button5"),
+        caption("Button5"),
+        hint("addonCampaignsButton"),
+        caption("addonCampaignsButton"),
+        hint("Edit7"),
+        hint("Label9"),
+        caption("Label9"),
+        modeItems("ComboBox5", true),
+        difficultyItems("ComboBox3"),
     };
     return rows;
 }
@@ -158,61 +169,68 @@ const std::vector<Relabel> &mainWindowRelabelling()
 const std::vector<Relabel> &addMapRelabelling()
 {
     static const std::vector<Relabel> rows = {
-        caption(u"GroupBox1", u"Game mod"),
-        caption(u"GroupBox2", u"Map"),
-        caption(u"GroupBox3", u"Map file name"),
-        caption(u"Label1", u"Map file name. Example: c1m1_hotel"),
-        caption(u"Label2", u"Map name. Example: Dead Center - Hotel"),
-        caption(u"Button1", u"Add map"),
-        caption(u"Button2", u"Cancel"),
-        windowTitle(u"Adding map"),
-        items(u"ComboBox1", englishModeItems(false)),
+        caption("GroupBox1"),
+        caption("GroupBox2"),
+        caption("GroupBox3"),
+        caption("Label1"),
+        caption("Label2"),
+        caption("Button1"),
+        caption("Button2"),
+        windowTitle(),
+        modeItems("ComboBox1", false),
     };
     return rows;
 }
 
 const std::vector<Relabel> &addServerRelabelling()
 {
-    static const std::vector<Relabel> rows = serverDialogRelabelling(u"Add server", u"Adding server");
+    static const std::vector<Relabel> rows = serverDialogRelabelling();
     return rows;
 }
 
 const std::vector<Relabel> &editServerRelabelling()
 {
-    static const std::vector<Relabel> rows =
-        serverDialogRelabelling(u"Change server", u"Change server");
+    static const std::vector<Relabel> rows = serverDialogRelabelling();
     return rows;
 }
 
 void applyRelabelling(QWidget *window, const std::vector<Relabel> &rows)
 {
+    const char *windowContext = window->metaObject()->className();
     for (const Relabel &row : rows) {
+        const char *context = row.context ? row.context : windowContext;
         if (row.kind == TextKind::WindowTitle) {
-            window->setWindowTitle(row.english.first());
+            window->setWindowTitle(translated(context, window->windowTitle(), row.disambiguation));
             continue;
         }
-        QWidget *control = window->findChild<QWidget *>(row.control);
+        QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(row.control));
         if (!control)
             continue;
         switch (row.kind) {
         case TextKind::Caption:
-            setCaption(control, row.english.first());
+            setCaption(control, translated(context, captionOf(control), row.disambiguation));
             break;
         case TextKind::Hint:
-            control->setToolTip(row.english.first());
+            control->setToolTip(translated(context, control->toolTip(), row.disambiguation));
             break;
         case TextKind::TabText:
-            setTabText(control, row.english.first());
+            if (QTabWidget *tabs = tabsOf(control)) {
+                const int index = tabs->indexOf(control);
+                tabs->setTabText(index, translated(context, tabs->tabText(index), row.disambiguation));
+            }
             break;
         case TextKind::ColumnTitle:
-            if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model())
-                view->model()->setHeaderData(row.column, Qt::Horizontal, row.english.first(),
-                                             Qt::EditRole);
+            if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
+                QAbstractItemModel *model = view->model();
+                const QString title = model->headerData(row.column, Qt::Horizontal).toString();
+                model->setHeaderData(row.column, Qt::Horizontal, translated(context, title, nullptr),
+                                     Qt::EditRole);
+            }
             break;
         case TextKind::Items:
             if (auto *list = qobject_cast<QComboBox *>(control))
-                for (int i = 0; i < row.english.size() && i < list->count(); ++i)
-                    list->setItemText(i, row.english.at(i));
+                for (int i = 0; i < row.items.size() && i < list->count(); ++i)
+                    list->setItemText(i, translated(context, row.items.at(i), nullptr));
             break;
         case TextKind::WindowTitle:
             break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
 
 #include <vector>
@@ -11,13 +10,20 @@ namespace corvane {
 
 enum class TextKind { Caption, Hint, TabText, WindowTitle, ColumnTitle, Items };
 
-// One text of a window put into English: the control, what is replaced and
-// the English text (one per entry for lists; the column for column titles).
+// One text of a window put into the interface language. Captions, hints,
+// tab texts and the window title are translated from what the control shows
+// (the form's source text), in the window's translation context unless the
+// row names another; `disambiguation` tells apart a source text that reads
+// differently on two controls. A column title is translated from the model's
+// header; a list's entries come from `items`, one source text each (their
+// order may differ from the form's).
 struct Relabel {
-    QString control;
+    const char *control;
     TextKind kind;
-    QStringList english;
+    const char *disambiguation = nullptr;
+    const char *context = nullptr;
     int column = 0;
+    QStringList items = {};
 };
 
 const std::vector<Relabel> &mainWindowRelabelling();

@@ -85,9 +85,9 @@ void BrowserHost::showGridMenu(const QPoint &position)
     const QModelIndex index = grid_->indexAt(position);
     menuRow_ = index.isValid() && index.row() < list_.count() ? index.row() + 1 : 0;
     const bool hasAddress = !address(menuRow_).trimmed().isEmpty();
-    browserAction_->setText(text("Браузер серверов…", "Server browser…"));
-    playersAction_->setText(text("Игроки…", "Players…"));
-    copyAction_->setText(text("Копировать адрес", "Copy address"));
+    browserAction_->setText(tr("Браузер серверов…"));
+    playersAction_->setText(tr("Игроки…"));
+    copyAction_->setText(tr("Копировать адрес"));
     playersAction_->setEnabled(hasAddress);
     copyAction_->setEnabled(hasAddress);
     menu_->popup(grid_->viewport()->mapToGlobal(position));
@@ -173,10 +173,9 @@ void BrowserHost::joinWaited(const QString &waited)
             row = listRow;
     if (row == 0) {
         desktop_.showMessage(owner_,
-            text("Место освободилось, но сервера %1 больше нет в списке.",
-                "A slot is free, but %1 is no longer in the list.")
+            tr("Место освободилось, но сервера %1 больше нет в списке.")
                 .arg(waited),
-            text("Браузер серверов", "Server browser"), MessageIcon::Warning);
+            tr("Браузер серверов"), MessageIcon::Warning);
         return;
     }
     join(row);
@@ -196,19 +195,17 @@ QWidget *BrowserHost::dialogOwner() const
 void BrowserHost::importPlatformHistory()
 {
     const QString found = findPlatformHistory(desktop_.launcherFolder());
-    importServers(text("Импорт избранного и истории Steam", "Import Steam favourites and history"),
+    importServers(tr("Импорт избранного и истории Steam"),
         found.isEmpty() ? desktop_.launcherFolder() : found,
-        text("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
-             "Все файлы (*)",
-            "Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;"
-            "All files (*)"),
+        tr("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
+             "Все файлы (*)"),
         true);
 }
 
 void BrowserHost::importSharedList()
 {
-    importServers(text("Импорт списка серверов", "Import a server list"), desktop_.launcherFolder(),
-        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"), false);
+    importServers(tr("Импорт списка серверов"), desktop_.launcherFolder(),
+        tr("Текстовые файлы (*.txt);;Все файлы (*)"), false);
 }
 
 // The list is saved at once, as after Add, unless the start-up never read it.
@@ -232,7 +229,7 @@ void BrowserHost::importServers(
         if (count.added > 0 && list_.inSyncWithFile())
             list_.save();
         desktop_.showMessage(owner, importReport(count, offered.otherGames, english()),
-            text("Импорт серверов", "Import servers"), MessageIcon::Information);
+            tr("Импорт серверов"), MessageIcon::Information);
     });
 }
 
@@ -241,18 +238,18 @@ void BrowserHost::exportServers(const QList<int> &listRows)
     QWidget *owner = dialogOwner();
     const QStringList entries = exportedEntries(list_, listRows);
     const QString file = desktop_.chooseFile(owner, FileChoice::Save,
-        text("Экспорт списка серверов", "Export the server list"),
+        tr("Экспорт списка серверов"),
         desktop_.launcherFolder() + QStringLiteral("servers.txt"),
-        text("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)"));
+        tr("Текстовые файлы (*.txt);;Все файлы (*)"));
     if (file.isEmpty())
         return;
     guarded(desktop_, owner, [&] {
         writeListFile(file, entries);
         desktop_.showMessage(owner,
-            text("Серверов записано в %2: %1.", "Servers written to %2: %1.")
+            tr("Серверов записано в %2: %1.")
                 .arg(entries.size())
                 .arg(QDir::toNativeSeparators(file)),
-            text("Экспорт серверов", "Export servers"), MessageIcon::Information);
+            tr("Экспорт серверов"), MessageIcon::Information);
     });
 }
 

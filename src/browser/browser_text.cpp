@@ -1,5 +1,7 @@
 #include "browser/browser_text.h"
 
+#include <QCoreApplication>
+
 #include "query/a2s_info.h"
 
 #include <algorithm>
@@ -7,33 +9,40 @@
 
 namespace corvane {
 
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BrowserTexts)
+};
+
+} // namespace
+
 QString failureText(QueryFailure failure, bool english)
 {
     switch (failure) {
     case QueryFailure::NotAnAddress:
-        return pickText(english, "Это не адрес сервера", "Not a server address");
+        return Texts::tr("Это не адрес сервера");
     case QueryFailure::HostNotFound:
-        return pickText(english, "Имя сервера не найдено", "Server name not found");
+        return Texts::tr("Имя сервера не найдено");
     case QueryFailure::NetworkError:
-        return pickText(english, "Ошибка сети", "Network error");
+        return Texts::tr("Ошибка сети");
     case QueryFailure::NoAnswer:
-        return pickText(english, "Нет ответа", "No answer");
+        return Texts::tr("Нет ответа");
     case QueryFailure::IncompleteAnswer:
-        return pickText(english, "Ответ пришёл не полностью", "The answer arrived incomplete");
+        return Texts::tr("Ответ пришёл не полностью");
     case QueryFailure::UnreadableAnswer:
-        return pickText(english, "Ответ не удалось прочитать", "The answer cannot be read");
+        return Texts::tr("Ответ не удалось прочитать");
     case QueryFailure::EndlessChallenges:
-        return pickText(english, "Сервер без конца просит подтверждение",
-            "The server keeps asking for a new challenge");
+        return Texts::tr("Сервер без конца просит подтверждение");
     }
-    return pickText(english, "Нет ответа", "No answer");
+    return Texts::tr("Нет ответа");
 }
 
 QString playersText(const ServerInfo &info, bool english)
 {
     QString text = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
     if (info.bots > 0)
-        text += pickText(english, ", ботов: %1", ", bots: %1").arg(info.bots);
+        text += Texts::tr(", ботов: %1").arg(info.bots);
     return text;
 }
 
@@ -44,7 +53,7 @@ QString durationText(double seconds, bool english)
     const qint64 total
         = std::isfinite(seconds) && seconds > 0 ? qint64(std::min(seconds, kLongest)) : 0;
     if (total < 60)
-        return pickText(english, "%1 с", "%1 s").arg(total);
+        return Texts::tr("%1 с").arg(total);
     const qint64 hours = total / 3600;
     const qint64 minutes = total / 60 % 60;
     const qint64 rest = total % 60;

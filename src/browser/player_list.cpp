@@ -68,16 +68,16 @@ PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
 void PlayerList::setEnglish(bool english)
 {
     english_ = english;
-    players_->setHorizontalHeaderLabels({ pickText(english, "Игрок", "Player"),
-        pickText(english, "Счёт", "Score"), pickText(english, "Время", "Time") });
+    players_->setHorizontalHeaderLabels({ tr("Игрок"),
+        tr("Счёт"), tr("Время") });
     setHeadings();
 }
 
 void PlayerList::setHeadings()
 {
     heading_->setText(address_.isEmpty()
-            ? pickText(english_, "Игроки: сервер не выбран", "Players: no server chosen")
-            : pickText(english_, "Игроки на сервере %1", "Players on %1").arg(oneLine(name_)));
+            ? tr("Игроки: сервер не выбран")
+            : tr("Игроки на сервере %1").arg(oneLine(name_)));
     heading_->setToolTip(plainToolTip(address_.isEmpty() ? QString() : oneLine(address_)));
 }
 
@@ -87,7 +87,7 @@ void PlayerList::ask(const QString &address, const QString &name)
     name_ = name.isEmpty() ? address : name;
     players_->removeRows(0, players_->rowCount());
     setHeadings();
-    status_->setText(pickText(english_, "Опрос…", "Asking…"));
+    status_->setText(tr("Опрос…"));
     query_->query(address);
 }
 
@@ -114,7 +114,7 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     for (const PlayerInfo &player : players) {
         const QString name = oneLine(player.name);
         QStandardItem *nameCell
-            = item(name.isEmpty() ? pickText(english_, "(без имени)", "(no name)") : name, name);
+            = item(name.isEmpty() ? tr("(без имени)") : name, name);
         if (name.isEmpty())
             nameCell->setForeground(dim);
         else
@@ -129,8 +129,8 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     const QHeaderView *header = table_->horizontalHeader();
     players_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     status_->setText(players.isEmpty()
-            ? pickText(english_, "На сервере никого нет", "Nobody is on the server")
-            : pickText(english_, "Игроков: %1", "Players: %1").arg(players.size()));
+            ? tr("На сервере никого нет")
+            : tr("Игроков: %1").arg(players.size()));
     Q_EMIT settled();
 }
 
@@ -172,9 +172,9 @@ PlayersWindow::PlayersWindow(NetworkModule &network, QWidget *parent)
 void PlayersWindow::setEnglish(bool english)
 {
     english_ = english;
-    setWindowTitle(pickText(english, "Игроки", "Players"));
-    refresh_->setText(pickText(english, "Обновить", "Refresh"));
-    close_->setText(pickText(english, "Закрыть", "Close"));
+    setWindowTitle(tr("Игроки"));
+    refresh_->setText(tr("Обновить"));
+    close_->setText(tr("Закрыть"));
     list_->setEnglish(english);
 }
 

@@ -162,24 +162,22 @@ void ServerBrowser::setEnglish(bool english)
     english_ = english;
     rows_->setEnglish(english);
     players_->setEnglish(english);
-    setWindowTitle(text("Браузер серверов", "Server browser"));
-    filterLabel_->setText(text("&Фильтр:", "&Filter:"));
-    filterEdit_->setPlaceholderText(text("Название, карта или адрес", "Name, map or address"));
-    refresh_->setText(text("Обновить", "Refresh"));
-    refresh_->setToolTip(text("Опросить все серверы снова", "Ask every server again"));
-    join_->setText(text("Подключиться", "Join"));
-    wait_->setText(text("Подключиться, когда будет место", "Join when a slot frees"));
-    wait_->setToolTip(text("Опрашивать заполненный сервер и подключиться, как только "
-                           "освободится место",
-        "Ask the full server every few seconds and join as soon as a "
-        "slot is free"));
-    import_->setText(text("Импорт", "Import"));
-    export_->setText(text("Экспорт", "Export"));
-    close_->setText(text("Закрыть", "Close"));
-    importPlatform_->setText(text("Избранное и история Steam…", "Steam favourites and history…"));
-    importFile_->setText(text("Файл со строками «имя=адрес»…", "A file of name=address lines…"));
-    exportAll_->setText(text("Весь список…", "The whole list…"));
-    exportSelected_->setText(text("Выбранные серверы…", "The selected servers…"));
+    setWindowTitle(tr("Браузер серверов"));
+    filterLabel_->setText(tr("&Фильтр:"));
+    filterEdit_->setPlaceholderText(tr("Название, карта или адрес"));
+    refresh_->setText(tr("Обновить"));
+    refresh_->setToolTip(tr("Опросить все серверы снова"));
+    join_->setText(tr("Подключиться"));
+    wait_->setText(tr("Подключиться, когда будет место"));
+    wait_->setToolTip(tr("Опрашивать заполненный сервер и подключиться, как только "
+                           "освободится место"));
+    import_->setText(tr("Импорт"));
+    export_->setText(tr("Экспорт"));
+    close_->setText(tr("Закрыть"));
+    importPlatform_->setText(tr("Избранное и история Steam…"));
+    importFile_->setText(tr("Файл со строками «имя=адрес»…"));
+    exportAll_->setText(tr("Весь список…"));
+    exportSelected_->setText(tr("Выбранные серверы…"));
     updateCount();
 }
 
@@ -198,11 +196,11 @@ void ServerBrowser::updateCount()
 {
     const int total = rows_->rowCount();
     const int waiting = rows_->waitingCount();
-    QString text = this->text("Серверов: %1, ответили: %2", "Servers: %1, answered: %2")
+    QString text = this->tr("Серверов: %1, ответили: %2")
                        .arg(total)
                        .arg(rows_->answeredCount());
     if (waiting > 0 && isVisible())
-        text += this->text(", ждём: %1", ", waiting: %1").arg(waiting);
+        text += this->tr(", ждём: %1").arg(waiting);
     count_->setText(text);
 }
 

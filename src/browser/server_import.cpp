@@ -10,11 +10,16 @@
 #include "query/server_address.h"
 #include "servers/server_list.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace corvane {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ServerImport)
+};
 
 constexpr QStringView kGameAppId = u"550";
 constexpr qsizetype kLongestName = 200;
@@ -58,7 +63,7 @@ PlatformServers readPlatformHistory(QByteArrayView bytes, const QString &sourceN
 {
     KeyValuesLimits limits;
     limits.maxBytes = kMaxImportBytes;
-    const KeyValuesNode root = readKeyValues(bytes, sourceName, english, limits);
+    const KeyValuesNode root = readKeyValues(bytes, sourceName, limits);
     // The file's one top-level block is "Filters"; a file without it is taken
     // as its contents.
     const KeyValuesNode *filters = root.findBlock(u"Filters");
@@ -111,19 +116,16 @@ ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offer
 
 QString importReport(const ImportCount &count, int otherGames, bool english)
 {
-    QString text = pickText(english, "Добавлено серверов: %1. Уже были в списке: %2.",
-        "Servers added: %1. Already in the list: %2.")
+    QString text = Texts::tr("Добавлено серверов: %1. Уже были в списке: %2.")
                        .arg(count.added)
                        .arg(count.known);
     if (!count.refused.isEmpty())
         text += u' '
-            + pickText(english, "Отклонено (не простой адрес сервера): %1.",
-                "Refused (not one plain server address): %1.")
+            + Texts::tr("Отклонено (не простой адрес сервера): %1.")
                   .arg(count.refused.size());
     if (otherGames > 0)
         text += u' '
-            + pickText(english, "Серверы других игр пропущены: %1.",
-                "Servers of other games left out: %1.")
+            + Texts::tr("Серверы других игр пропущены: %1.")
                   .arg(otherGames);
     if (!count.refused.isEmpty()) {
         QStringList shown;
@@ -133,7 +135,7 @@ QString importReport(const ImportCount &count, int otherGames, bool english)
         if (count.refused.size() > kRefusedShown)
             shown.append(QStringLiteral("…"));
         text += QStringLiteral("\n\n")
-            + pickText(english, "Отклонены: %1", "Refused: %1")
+            + Texts::tr("Отклонены: %1")
                   .arg(shown.join(QStringLiteral(", ")));
     }
     return text;

@@ -178,17 +178,17 @@ QVariant ServerRows::display(const Row &row, int column) const
     case Players:
         return answered ? playersText(row.info, english_) : QString();
     case Ping:
-        return answered ? pickText(english_, "%1 мс", "%1 ms").arg(row.pingMs) : QString();
+        return answered ? tr("%1 мс").arg(row.pingMs) : QString();
     case Address:
         return oneLine(row.address);
     case Status:
         switch (row.state) {
         case State::Asking:
-            return pickText(english_, "Опрос…", "Asking…");
+            return tr("Опрос…");
         case State::NoAnswer:
             return failureText(row.failure, english_);
         case State::Answered:
-            return row.isFull() ? pickText(english_, "Мест нет", "Full") : QString();
+            return row.isFull() ? tr("Мест нет") : QString();
         }
         break;
     default:
@@ -218,19 +218,18 @@ QVariant ServerRows::toolTip(const Row &row, int column) const
     switch (column) {
     case Lock:
         return row.state == State::Answered && row.info.password
-            ? pickText(english_, "Нужен пароль", "Password required")
+            ? tr("Нужен пароль")
             : QVariant();
     case Name: {
         QString text = row.shownName();
         if (row.state == State::Answered && row.info.name != row.savedName)
             text += u'\n'
-                + pickText(english_, "В списке: %1", "Saved as: %1").arg(oneLine(row.savedName));
+                + tr("В списке: %1").arg(oneLine(row.savedName));
         return plainToolTip(text);
     }
     case Players:
         if (row.state == State::Answered)
-            return plainToolTip(pickText(
-                english_, "Игроков: %1, ботов: %2, мест: %3", "Players: %1, bots: %2, slots: %3")
+            return plainToolTip(tr("Игроков: %1, ботов: %2, мест: %3")
                                     .arg(row.info.humans())
                                     .arg(row.info.bots)
                                     .arg(row.info.maxPlayers));
@@ -280,7 +279,7 @@ QVariant ServerRows::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::ToolTipRole && section == Lock)
-        return pickText(english_, "Нужен пароль", "Password required");
+        return tr("Нужен пароль");
     // The busiest servers first; every other column from the least.
     if (role == Qt::InitialSortOrderRole)
         return int(section == Players ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -290,17 +289,17 @@ QVariant ServerRows::headerData(int section, Qt::Orientation orientation, int ro
     case Lock:
         return QString();
     case Name:
-        return pickText(english_, "Сервер", "Server");
+        return tr("Сервер");
     case Map:
-        return pickText(english_, "Карта", "Map");
+        return tr("Карта");
     case Players:
-        return pickText(english_, "Игроки", "Players");
+        return tr("Игроки");
     case Ping:
-        return pickText(english_, "Пинг", "Ping");
+        return tr("Пинг");
     case Address:
-        return pickText(english_, "Адрес", "Address");
+        return tr("Адрес");
     case Status:
-        return pickText(english_, "Состояние", "Status");
+        return tr("Состояние");
     default:
         return {};
     }

@@ -49,12 +49,12 @@ SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
     connect(&watch_, &SlotWatch::tick, this, &SlotWaitWindow::showCountdown);
     connect(&watch_, &SlotWatch::stillFull, this, [this](const ServerInfo &info) {
         status_->setText(
-            text("Мест нет: игроков %1", "Full: players %1").arg(playersText(info, english_)));
+            tr("Мест нет: игроков %1").arg(playersText(info, english_)));
         showCountdown();
     });
     connect(&watch_, &SlotWatch::noAnswer, this, [this](QueryFailure failure) {
         status_->setText(
-            failureText(failure, english_) + text(", спросим снова", ", asking again"));
+            failureText(failure, english_) + tr(", спросим снова"));
     });
     connect(&watch_, &SlotWatch::slotFree, this, [this] {
         const QString address = address_;
@@ -62,11 +62,10 @@ SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
         Q_EMIT slotFree(address);
     });
     connect(&watch_, &SlotWatch::gaveUp, this, [this] {
-        status_->setText(text("За %1 место не освободилось, ожидание прекращено.",
-            "No slot freed in %1; stopped waiting.")
+        status_->setText(tr("За %1 место не освободилось, ожидание прекращено.")
                              .arg(minutesAndSeconds(watch_.timing().limit)));
         countdown_->clear();
-        cancel_->setText(text("Закрыть", "Close"));
+        cancel_->setText(tr("Закрыть"));
     });
     setEnglish(false);
 }
@@ -79,10 +78,10 @@ QString SlotWaitWindow::text(const char *russian, const char *english) const
 void SlotWaitWindow::setEnglish(bool english)
 {
     english_ = english;
-    setWindowTitle(text("Подключиться, когда освободится место", "Join when a slot frees"));
-    heading_->setText(text("Ждём свободное место на сервере:", "Waiting for a free slot on:"));
-    cancel_->setText(watch_.isWaiting() || address_.isEmpty() ? text("Отмена", "Cancel")
-                                                              : text("Закрыть", "Close"));
+    setWindowTitle(tr("Подключиться, когда освободится место"));
+    heading_->setText(tr("Ждём свободное место на сервере:"));
+    cancel_->setText(watch_.isWaiting() || address_.isEmpty() ? tr("Отмена")
+                                                              : tr("Закрыть"));
 }
 
 void SlotWaitWindow::wait(const QString &address, const QString &name)
@@ -92,8 +91,8 @@ void SlotWaitWindow::wait(const QString &address, const QString &name)
     const QString shown = oneLine(name.isEmpty() ? address : name);
     server_->setText(shown);
     addressLabel_->setText(oneLine(address));
-    status_->setText(text("Опрос…", "Asking…"));
-    cancel_->setText(text("Отмена", "Cancel"));
+    status_->setText(tr("Опрос…"));
+    cancel_->setText(tr("Отмена"));
     watch_.start(address);
     showCountdown();
 }
@@ -108,7 +107,7 @@ void SlotWaitWindow::showCountdown()
 {
     if (!watch_.isWaiting())
         return;
-    countdown_->setText(text("Ожидание закончится через %1", "Stops waiting in %1")
+    countdown_->setText(tr("Ожидание закончится через %1")
                             .arg(minutesAndSeconds(watch_.remaining())));
 }
 

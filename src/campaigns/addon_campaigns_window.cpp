@@ -86,16 +86,15 @@ QString AddonCampaignsWindow::modeList(const QList<CampaignMode> &modes) const
 
 void AddonCampaignsWindow::setTexts()
 {
-    setWindowTitle(text("Кампании из аддонов", "Addon campaigns"));
-    QStringList headers = { text("Название", "Name"), text("Файл или карта", "File or map") };
+    setWindowTitle(tr("Кампании из аддонов"));
+    QStringList headers = { tr("Название"), tr("Файл или карта") };
     for (const CampaignMode mode : kCampaignModes)
         headers.append(modeLabel(mode));
     campaignTree->setHeaderLabels(headers);
-    rescanButton->setText(text("Обновить", "Rescan"));
-    addButton->setText(text("Добавить кампанию", "Add campaign"));
-    addButton->setToolTip(text("Добавить карты кампании в списки карт каждого её режима",
-        "Add the campaign's maps to the map lists of each of its modes"));
-    closeButton->setText(text("Закрыть", "Close"));
+    rescanButton->setText(tr("Обновить"));
+    addButton->setText(tr("Добавить кампанию"));
+    addButton->setToolTip(tr("Добавить карты кампании в списки карт каждого её режима"));
+    closeButton->setText(tr("Закрыть"));
 }
 
 bool AddonCampaignsWindow::scanning() const
@@ -118,7 +117,7 @@ void AddonCampaignsWindow::rescan()
     campaigns_.clear();
     campaignTree->clear();
     detailsLabel->clear();
-    statusLabel->setText(text("Поиск аддонов…", "Looking for addons…"));
+    statusLabel->setText(tr("Поиск аддонов…"));
     scanning_ = true;
     watcher_.setFuture(startAddonScan(QString(), state_.englishInterface));
     updateButtons();
@@ -150,12 +149,10 @@ void AddonCampaignsWindow::fillTree()
 
     QString status;
     if (scan_->empty()) {
-        status = (state_.englishInterface ? QStringLiteral("No addons in %1 or %2.")
-                                          : QStringLiteral("В папках %1 и %2 нет аддонов."))
+        status = (tr("В папках %1 и %2 нет аддонов."))
                      .arg(shownFileName(addonFolder()), shownFileName(workshopAddonFolder()));
     } else {
-        status = (state_.englishInterface ? QStringLiteral("Addons: %1, campaigns: %2.")
-                                          : QStringLiteral("Аддонов: %1, кампаний: %2."))
+        status = (tr("Аддонов: %1, кампаний: %2."))
                      .arg(scan_->size())
                      .arg(campaigns_.size());
     }
@@ -174,9 +171,9 @@ void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
     auto *item = new QTreeWidgetItem(campaignTree);
     item->setText(0, visibleText(title.isEmpty() ? fileName : title));
     item->setText(1, fileName);
-    QString details = text("Файл: ", "File: ") + package.relativeName;
+    QString details = tr("Файл: ") + package.relativeName;
     if (!title.isEmpty())
-        details += u'\n' + text("Название: ", "Title: ") + visibleText(title);
+        details += u'\n' + tr("Название: ") + visibleText(title);
 
     auto note = [&](const QString &line) {
         auto *row = new QTreeWidgetItem(item);
@@ -186,11 +183,10 @@ void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
     };
     if (!addon) {
         details += u'\n' + package.error;
-        note(text("Ошибка: ", "Error: ") + package.error);
+        note(tr("Ошибка: ") + package.error);
     } else if (addon->missions.isEmpty()) {
-        note(addon->maps.isEmpty() ? text("Нет ни кампании, ни карт.", "No campaign and no maps.")
-                                   : (english ? QStringLiteral("No campaign; maps: %1.")
-                                              : QStringLiteral("Кампании нет; карты: %1."))
+        note(addon->maps.isEmpty() ? tr("Нет ни кампании, ни карт.")
+                                   : (tr("Кампании нет; карты: %1."))
                                          .arg(visibleText(addon->maps.join(QStringLiteral(", ")))));
     }
     item->setData(0, DetailsRole, details);
@@ -234,10 +230,10 @@ void AddonCampaignsWindow::addCampaignRows(QTreeWidgetItem *parent, int campaign
         counts.append(QStringLiteral("%1 %2/%3").arg(modeLabel(mode)).arg(held).arg(total));
     }
     row->setData(0, DetailsRole,
-        text("Файл: ", "File: ") + campaign.packageName + QStringLiteral(", ")
-            + visibleText(campaign.missionFile) + u'\n' + text("Кампания: ", "Campaign: ")
+        tr("Файл: ") + campaign.packageName + QStringLiteral(", ")
+            + visibleText(campaign.missionFile) + u'\n' + tr("Кампания: ")
             + visibleText(entries.title) + u'\n'
-            + text("Уже в списках карт: ", "Already in the map lists: ")
+            + tr("Уже в списках карт: ")
             + (counts.isEmpty() ? QStringLiteral("—") : counts.join(QStringLiteral(", "))));
 
     for (const CatalogueEntry &map : entries.distinctMaps()) {
@@ -257,22 +253,22 @@ void AddonCampaignsWindow::addCampaignRows(QTreeWidgetItem *parent, int campaign
             listing.append(mode);
             QString state;
             if (!map.refusal.isEmpty()) {
-                state = text("отклонена", "refused");
+                state = tr("отклонена");
             } else if (held_.holds(mode, map.map)) {
-                state = text("есть", "listed");
+                state = tr("есть");
                 holding.append(mode);
             } else {
-                state = text("добавится", "to add");
+                state = tr("добавится");
             }
             chapter->setText(kFirstModeColumn + i, state);
         }
-        QString details = text("Карта: ", "Map: ") + visibleText(map.map) + u'\n'
-            + text("Название в списках: ", "Name in the lists: ") + visibleText(map.displayName)
-            + u'\n' + text("Режимы: ", "Modes: ") + modeList(listing) + u'\n'
-            + text("Уже в списках карт: ", "Already in the map lists: ") + modeList(holding);
+        QString details = tr("Карта: ") + visibleText(map.map) + u'\n'
+            + tr("Название в списках: ") + visibleText(map.displayName)
+            + u'\n' + tr("Режимы: ") + modeList(listing) + u'\n'
+            + tr("Уже в списках карт: ") + modeList(holding);
         if (!map.refusal.isEmpty())
             details
-                += u'\n' + text("Не будет добавлена: ", "Will not be added: ") + map.refusal + u'.';
+                += u'\n' + tr("Не будет добавлена: ") + map.refusal + u'.';
         chapter->setData(0, DetailsRole, details);
     }
 }

@@ -1,5 +1,7 @@
 #include "campaigns/campaign_add.h"
 
+#include <QCoreApplication>
+
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/failure.h"
@@ -12,6 +14,10 @@
 namespace corvane {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CampaignAdd)
+};
 
 QString mapKey(QStringView map)
 {
@@ -52,8 +58,7 @@ struct ModeFiles {
 
     QString describe(const QString &label, bool englishText) const
     {
-        const QString file = englishText ? QStringLiteral("\"%1\" (lines: %2)")
-                                         : QStringLiteral("\"%1\" (строк: %2)");
+        const QString file = Texts::tr("\"%1\" (строк: %2)");
         return label + QStringLiteral(": ")
             + QStringList { file.arg(shownFileName(internalName)).arg(internal.lineCount()),
                   file.arg(shownFileName(russianName)).arg(russian.lineCount()),
@@ -185,12 +190,12 @@ QString additionSummary(const CampaignAddResult &result, bool english)
         QStringList parts;
         if (!mode.added.isEmpty()) {
             parts.append(
-                (english ? QStringLiteral("maps added: %1") : QStringLiteral("добавлено карт: %1"))
+                (Texts::tr("добавлено карт: %1"))
                     .arg(mode.added.size()));
         }
         if (!mode.present.isEmpty()) {
             parts.append(
-                (english ? QStringLiteral("already there: %1") : QStringLiteral("уже были: %1"))
+                (Texts::tr("уже были: %1"))
                     .arg(mode.present.size()));
         }
         if (parts.isEmpty())
@@ -199,7 +204,7 @@ QString additionSummary(const CampaignAddResult &result, bool english)
             + parts.join(QStringLiteral(", ")) + u'.');
     }
     if (!result.refused.isEmpty()) {
-        lines.append(english ? QStringLiteral("Not added:") : QStringLiteral("Не добавлены:"));
+        lines.append(Texts::tr("Не добавлены:"));
         for (const CatalogueEntry &entry : result.refused) {
             lines.append(
                 QStringLiteral("- \"%1\" (%2): %3.")

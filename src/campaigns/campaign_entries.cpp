@@ -3,11 +3,16 @@
 #include "catalogue/game_modes.h"
 #include "launch/command_token.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace corvane {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CampaignEntries)
+};
 
 GameModeId gameModeId(CampaignMode mode)
 {
@@ -52,25 +57,20 @@ QString usableName(const QString &text)
 QString refusal(const QString &map, const QString &displayName, bool english)
 {
     if (!isPlainToken(map)) {
-        return english ? QStringLiteral("the map name may hold only letters, digits, \"_\", \"-\" "
-                                        "and \".\", and may not begin with \"-\" or \"+\"")
-                       : QStringLiteral("в имени карты допустимы только латинские буквы, цифры, "
+        return Texts::tr("в имени карты допустимы только латинские буквы, цифры, "
                                         "\"_\", \"-\" и \".\", и оно не может начинаться с \"-\" "
                                         "или \"+\"");
     }
     if (map.size() > kMaxMapNameLength) {
-        return (english ? QStringLiteral("the map name is longer than %1 characters")
-                        : QStringLiteral("имя карты длиннее %1 символов"))
+        return (Texts::tr("имя карты длиннее %1 символов"))
             .arg(kMaxMapNameLength);
     }
     if (hasControlCharacter(displayName)) {
-        return english ? QStringLiteral("the name holds a line break or another control character")
-                       : QStringLiteral("в названии есть перенос строки или другой управляющий "
+        return Texts::tr("в названии есть перенос строки или другой управляющий "
                                         "символ");
     }
     if (displayName.size() > kMaxShownNameLength) {
-        return (english ? QStringLiteral("the name is longer than %1 characters")
-                        : QStringLiteral("название длиннее %1 символов"))
+        return (Texts::tr("название длиннее %1 символов"))
             .arg(kMaxShownNameLength);
     }
     return QString();

@@ -70,11 +70,6 @@ QString gameVersionFile()
     return QStringLiteral("left4dead2\\steam.inf");
 }
 
-QString russianLanguageFolder()
-{
-    return QStringLiteral("left4dead2_russian");
-}
-
 QString gameMapsPattern()
 {
     return QStringLiteral("left4dead2\\maps\\*.bsp");

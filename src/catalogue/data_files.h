@@ -35,7 +35,6 @@ QString displayMapFile(const QString &stem, bool english); // map_<stem>_eng.txt
 
 // The game's own
 QString gameVersionFile();        // left4dead2\steam.inf
-QString russianLanguageFolder();  // left4dead2_russian: present in a Russian installation
 QString gameMapsPattern();        // left4dead2\maps\*.bsp
 // Addon packages (*.vpk): the player's own, and those the Workshop installs.
 QString addonFolder();            // left4dead2\addons

@@ -1,27 +1,31 @@
 #include "catalogue/game_modes.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 bool GameMode::matches(QStringView label) const
 {
-    return label == russian || label == english;
+    // A third language's list shows its own labels.
+    return label == russian || label == english
+        || label == QCoreApplication::translate(kGameModeContext, russian.toUtf8().constData());
 }
 
 const std::vector<GameMode> &gameModes()
 {
     static const std::vector<GameMode> modes{
-        {GameModeId::Campaign, QStringLiteral("Кооператив"), QStringLiteral("Campaign"),
+        {GameModeId::Campaign, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Кооператив")), QStringLiteral("Campaign"),
          QStringLiteral(" +mp_gamemode coop"), QStringLiteral("coop")},
-        {GameModeId::Versus, QStringLiteral("Сражение"), QStringLiteral("Versus"),
+        {GameModeId::Versus, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сражение")), QStringLiteral("Versus"),
          QStringLiteral(" +mp_gamemode versus"), QStringLiteral("vs")},
-        {GameModeId::Survival, QStringLiteral("Выживание"), QStringLiteral("Survival"),
+        {GameModeId::Survival, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Выживание")), QStringLiteral("Survival"),
          QStringLiteral(" +mp_gamemode survival"), QStringLiteral("sv")},
-        {GameModeId::Realism, QStringLiteral("Реализм"), QStringLiteral("Realism"),
+        {GameModeId::Realism, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Реализм")), QStringLiteral("Realism"),
          QStringLiteral(" +mp_gamemode realism"), QStringLiteral("real")},
-        {GameModeId::Scavenge, QStringLiteral("Сбор"), QStringLiteral("Scavenge"),
+        {GameModeId::Scavenge, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сбор")), QStringLiteral("Scavenge"),
          QStringLiteral(" +mp_gamemode scavenge"), QStringLiteral("sbor")},
         // Mutations share the Campaign map files.
-        {GameModeId::Mutations, QStringLiteral("Мутации"), QStringLiteral("Mutations"),
+        {GameModeId::Mutations, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Мутации")), QStringLiteral("Mutations"),
          QStringLiteral(" +mp_gamemode "), QStringLiteral("coop")},
     };
     return modes;

@@ -7,6 +7,10 @@
 
 namespace corvane {
 
+// The translation context of the mode labels: the lists show the Russian
+// label's translation in the interface language.
+inline constexpr char kGameModeContext[] = "GameModes";
+
 // The rows of the create-server tab's game mode table, in table order.
 enum class GameModeId { Campaign, Versus, Survival, Realism, Scavenge, Mutations };
 
@@ -21,7 +25,8 @@ struct GameMode {
     QString commandPiece;
     QString stem;
 
-    // The label equals the Russian or the English label, whole and with case.
+    // The label equals the Russian or the English label, or the Russian
+    // label's translation, whole and with case.
     bool matches(QStringView label) const;
 };
 
@@ -30,7 +35,7 @@ struct GameMode {
 // English list shows Scavenge before Realism).
 const std::vector<GameMode> &gameModes();
 
-// The row whose Russian or English label equals the label; nullptr for none.
+// The row whose label (as matches() compares) equals the label; nullptr for none.
 const GameMode *findGameMode(QStringView label);
 
 } // namespace corvane

@@ -23,7 +23,7 @@ struct ListFileLines {
 class LineCountWarnings {
 public:
     // The warning's text, or nothing when the counts agree or were told.
-    std::optional<QString> check(const ListFileLines &first, const ListFileLines &second, bool english);
+    std::optional<QString> check(const ListFileLines &first, const ListFileLines &second);
 
 private:
     std::map<std::pair<QString, QString>, std::pair<qsizetype, qsizetype>> seen_;

@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "common/message_text.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringDecoder>
 
@@ -40,6 +41,10 @@ QString KeyValuesNode::valueOf(QStringView name) const
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(KeyValues)
+};
+
 QString decodeKeyValuesText(QByteArrayView bytes)
 {
     // Steam writes UTF-8; older addons were saved in the author's code page.
@@ -56,8 +61,8 @@ struct Token {
 
 class Parser {
 public:
-    Parser(QString text, const QString &sourceName, bool english, const KeyValuesLimits &limits)
-        : text_(std::move(text)), source_(sourceName), english_(english), limits_(limits)
+    Parser(QString text, const QString &sourceName, const KeyValuesLimits &limits)
+        : text_(std::move(text)), source_(sourceName), limits_(limits)
     {
     }
 
@@ -70,20 +75,15 @@ public:
     }
 
 private:
-    QString say(const char *russian, const char *english) const
+    // text holds the source's name as %1 and the line as %2.
+    [[noreturn]] void failAt(int line, const QString &text) const
     {
-        return english_ ? QString::fromUtf8(english) : QString::fromUtf8(russian);
+        throw Failure(text.arg(source_, QString::number(line)));
     }
 
-    [[noreturn]] void failAt(int line, const char *russian, const char *english) const
+    [[noreturn]] void failAt(int line, const QString &text, const QString &detail) const
     {
-        throw Failure(say(russian, english).arg(source_, QString::number(line)));
-    }
-
-    [[noreturn]] void failAt(
-        int line, const char *russian, const char *english, const QString &detail) const
-    {
-        throw Failure(say(russian, english).arg(source_, QString::number(line), detail));
+        throw Failure(text.arg(source_, QString::number(line), detail));
     }
 
     void skipBlanksAndComments()
@@ -128,8 +128,7 @@ private:
             }
             token.text += c;
         }
-        failAt(token.line, "%1, строка %2: кавычка не закрыта",
-            "%1, line %2: quotation mark not closed");
+        failAt(token.line, Texts::tr("%1, строка %2: кавычка не закрыта"));
     }
 
     Token readToken()
@@ -218,7 +217,7 @@ private:
     void countEntry()
     {
         if (++entries_ > limits_.maxEntries) {
-            throw Failure(say("%1: больше %2 записей", "%1: more than %2 entries")
+            throw Failure(Texts::tr("%1: больше %2 записей")
                               .arg(source_, QString::number(limits_.maxEntries)));
         }
     }
@@ -230,22 +229,18 @@ private:
             switch (keyToken.kind) {
             case TokenKind::End:
                 if (depth > 0) {
-                    failAt(block.line, "%1, строка %2: блок \"%3\" не закрыт",
-                        "%1, line %2: block \"%3\" not closed", messageExcerpt(block.key));
+                    failAt(block.line, Texts::tr("%1, строка %2: блок \"%3\" не закрыт"), messageExcerpt(block.key));
                 }
                 return;
             case TokenKind::Close:
                 if (depth == 0) {
-                    failAt(keyToken.line, "%1, строка %2: \"}\" без открытого блока",
-                        "%1, line %2: \"}\" without an open block");
+                    failAt(keyToken.line, Texts::tr("%1, строка %2: \"}\" без открытого блока"));
                 }
                 return;
             case TokenKind::Open:
-                failAt(keyToken.line, "%1, строка %2: \"{\" без ключа",
-                    "%1, line %2: \"{\" without a key");
+                failAt(keyToken.line, Texts::tr("%1, строка %2: \"{\" без ключа"));
             case TokenKind::Condition:
-                failAt(keyToken.line, "%1, строка %2: условие %3 без записи",
-                    "%1, line %2: condition %3 without an entry", messageExcerpt(keyToken.text));
+                failAt(keyToken.line, Texts::tr("%1, строка %2: условие %3 без записи"), messageExcerpt(keyToken.text));
             case TokenKind::Text:
                 break;
             }
@@ -272,15 +267,13 @@ private:
                 node.value = std::move(valueToken.text);
             } else if (valueToken.kind == TokenKind::Open) {
                 if (depth + 1 > limits_.maxDepth) {
-                    failAt(valueToken.line, "%1, строка %2: блоки вложены глубже %3 уровней",
-                        "%1, line %2: blocks nested deeper than %3 levels",
+                    failAt(valueToken.line, Texts::tr("%1, строка %2: блоки вложены глубже %3 уровней"),
                         QString::number(limits_.maxDepth));
                 }
                 node.isBlock = true;
                 readEntries(node, depth + 1);
             } else {
-                failAt(node.line, "%1, строка %2: у ключа \"%3\" нет значения",
-                    "%1, line %2: key \"%3\" has no value", messageExcerpt(node.key));
+                failAt(node.line, Texts::tr("%1, строка %2: у ключа \"%3\" нет значения"), messageExcerpt(node.key));
             }
             if (peek().kind == TokenKind::Condition)
                 accepted = conditionHolds(next().text) && accepted;
@@ -291,7 +284,6 @@ private:
 
     const QString text_;
     const QString &source_;
-    const bool english_;
     const KeyValuesLimits &limits_;
     qsizetype pos_ = 0;
     int line_ = 1;
@@ -302,14 +294,13 @@ private:
 } // namespace
 
 KeyValuesNode readKeyValues(
-    QByteArrayView bytes, const QString &sourceName, bool english, const KeyValuesLimits &limits)
+    QByteArrayView bytes, const QString &sourceName, const KeyValuesLimits &limits)
 {
     if (bytes.size() > limits.maxBytes) {
-        throw Failure((english ? QStringLiteral("%1: larger than %2 bytes")
-                               : QStringLiteral("%1: больше %2 байт"))
-                          .arg(sourceName, QString::number(limits.maxBytes)));
+        throw Failure(
+            Texts::tr("%1: больше %2 байт").arg(sourceName, QString::number(limits.maxBytes)));
     }
-    return Parser(decodeKeyValuesText(bytes), sourceName, english, limits).parse();
+    return Parser(decodeKeyValuesText(bytes), sourceName, limits).parse();
 }
 
 } // namespace corvane

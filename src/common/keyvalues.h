@@ -53,7 +53,7 @@ struct KeyValuesNode {
 // it is valid UTF-8, else the system code page; a NUL ends it. Errors name
 // sourceName and the line, in the interface language:
 // throws Failure "<sourceName>, line <n>: ...".
-KeyValuesNode readKeyValues(QByteArrayView bytes, const QString &sourceName, bool english,
-    const KeyValuesLimits &limits = {});
+KeyValuesNode readKeyValues(
+    QByteArrayView bytes, const QString &sourceName, const KeyValuesLimits &limits = {});
 
 } // namespace corvane

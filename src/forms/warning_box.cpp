@@ -2,12 +2,21 @@
 
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
-void showWarning(Desktop &desktop, QObject *owner, const QString &text, bool english)
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WarningBox)
+};
+
+} // namespace
+
+void showWarning(Desktop &desktop, QObject *owner, const QString &text)
 {
-    desktop.showMessage(owner, text, english ? QStringLiteral("Error") : QStringLiteral("Ошибка"),
-        MessageIcon::Warning);
+    desktop.showMessage(owner, text, Texts::tr("Ошибка"), MessageIcon::Warning);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "launch/difficulty.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace corvane {
@@ -7,10 +9,10 @@ namespace corvane {
 namespace {
 
 constexpr std::array<DifficultyLevel, 4> kLevels{{
-    {u"Легко", u"Easy", u"Easy"},
-    {u"Нормально", u"Normal", u"Normal"},
-    {u"Мастер", u"Hard", u"Hard"},
-    {u"Эксперт", u"Impossible", u"Impossible"},
+    {QT_TRANSLATE_NOOP("Difficulty", "Легко"), u"Easy", u"Easy"},
+    {QT_TRANSLATE_NOOP("Difficulty", "Нормально"), u"Normal", u"Normal"},
+    {QT_TRANSLATE_NOOP("Difficulty", "Мастер"), u"Hard", u"Hard"},
+    {QT_TRANSLATE_NOOP("Difficulty", "Эксперт"), u"Impossible", u"Impossible"},
 }};
 
 } // namespace
@@ -23,7 +25,8 @@ std::span<const DifficultyLevel> difficultyLevels()
 QString difficultyPiece(QStringView label)
 {
     for (const DifficultyLevel &level : kLevels) {
-        if (label == level.russian || label == level.english)
+        if (label == QString::fromUtf8(level.russian) || label == level.english
+            || label == QCoreApplication::translate(kDifficultyContext, level.russian))
             return QStringLiteral(" +z_difficulty ") + level.level.toString();
     }
     return {};

@@ -21,9 +21,9 @@ struct LaunchRefusal {
 
 // The first reason the create tab's inputs cannot start the game, in the
 // order port, slots, password, map, mutation; none when they can.
-std::optional<LaunchRefusal> checkCreateServer(const CreateServerInputs &inputs, bool english);
+std::optional<LaunchRefusal> checkCreateServer(const CreateServerInputs &inputs);
 
 // The same for the connect tab: password, then the address.
-std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs, bool english);
+std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs);
 
 } // namespace corvane

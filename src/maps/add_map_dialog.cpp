@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/file_system.h"
 
+#include <QCoreApplication>
 #include <QShowEvent>
 
 using namespace corvane;
@@ -97,8 +98,7 @@ void TForm2::Button1Click()
     const GameMode *mode = mapMode(ComboBox1->currentText());
     if (Edit2->text().isEmpty() || ComboBox2->currentText().isEmpty() || !mode) {
         showWarning(desktop_, this,
-                    english ? QStringLiteral("Not all fields are filled!")
-                            : QStringLiteral("Не все поля заполнены!"),
+                    Texts::tr("Не все поля заполнены!"),
                     english);
         return;
     }
@@ -110,11 +110,7 @@ void TForm2::Button1Click()
     Memo2.load(displayFile);
     // Files already out of step would pair the new map with another's name.
     if (Memo1.lineCount() != Memo2.lineCount()) {
-        const QString text = english
-            ? QStringLiteral("The files \"%1\" (lines: %2) and \"%3\" (lines: %4) have different "
-                             "numbers of lines, so the map would not be paired with its name. "
-                             "Nothing was added.")
-            : QStringLiteral("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число "
+        const QString text = Texts::tr("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число "
                              "строк, и карта не совпала бы со своим названием. Ничего не "
                              "добавлено.");
         showWarning(desktop_, this,
@@ -136,9 +132,8 @@ void TForm2::Button1Click()
         throw;
     }
     desktop_.showMessage(this,
-                         english ? QStringLiteral("Successfully added!")
-                                 : QStringLiteral("Успешно добавлено!"),
-                         english ? QStringLiteral("Info") : QStringLiteral("Успешно"),
+                         Texts::tr("Успешно добавлено!"),
+                         Texts::tr("Успешно"),
                          MessageIcon::Information);
 }
 

@@ -5,10 +5,19 @@
 #include "forms/window_setup.h"
 #include "servers/server_list.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QShowEvent>
 
 namespace corvane {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ServerDialogs)
+};
+
+} // namespace
 
 ServerDialog::ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
                            QWidget *parent)
@@ -42,8 +51,7 @@ bool ServerDialog::nameRefused(const QString &name)
         return false;
     const bool english = state_.englishInterface;
     showWarning(desktop_, this,
-                english ? QStringLiteral("Server name: the \"=\" sign is not allowed!")
-                        : QStringLiteral("Название сервера: знак \"=\" не допускается!"),
+                Texts::tr("Название сервера: знак \"=\" не допускается!"),
                 english);
     return true;
 }

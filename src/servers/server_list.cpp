@@ -2,11 +2,15 @@
 
 #include "catalogue/data_files.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 ServerList::ServerList(QObject *parent) : QAbstractTableModel(parent)
 {
-    list_.setTitles(kRussianGridTitles.name.toString(), kRussianGridTitles.address.toString());
+    // In Russian; the main window's relabelling translates them.
+    list_.setTitles(QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Сервер")),
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Адрес")));
 }
 
 void ServerList::setCell(int column, int row, const QString &text)

@@ -7,13 +7,8 @@
 
 namespace corvane {
 
-// The grid's title row in either language.
-struct GridTitles {
-    QStringView name;
-    QStringView address;
-};
-inline constexpr GridTitles kRussianGridTitles{u"Сервер", u"Адрес"};
-inline constexpr GridTitles kEnglishGridTitles{u"Server name:", u"IP:"};
+// The translation context of the grid's title row.
+inline constexpr char kServerGridContext[] = "ServerGrid";
 
 // The saved servers, one name=address line each, as the connect tab's grid
 // shows them: the header is the grid's title row, so model row r-1 is grid

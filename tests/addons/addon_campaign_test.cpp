@@ -3,6 +3,7 @@
 #include "addons/vpk_package.h"
 #include "common/failure.h"
 #include "common/keyvalues.h"
+#include "support/speaking.h"
 #include "support/qt_printers.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
@@ -35,7 +36,7 @@ std::vector<std::string> listed(const MissionDescription &mission, CampaignMode 
 
 MissionDescription mission(const char *text)
 {
-    return describeMission(readKeyValues(text, u8("m.txt"), true), u8("missions/m.txt"));
+    return describeMission(readKeyValues(text, u8("m.txt")), u8("missions/m.txt"));
 }
 
 TEST(AddonCampaign, MissionModesInChapterOrder)
@@ -94,8 +95,8 @@ protected:
     AddonDescription describe(const std::vector<VpkFileSpec> &files, int version = 1)
     {
         writeVpk(path(u8("addon.vpk")), buildVpk(files, version));
-        const VpkPackage package(path(u8("addon.vpk")), true);
-        return describeAddon(package, true);
+        const VpkPackage package(path(u8("addon.vpk")));
+        return describeAddon(package);
     }
 
     QString failure(const std::vector<VpkFileSpec> &files)
@@ -110,10 +111,11 @@ protected:
 
     QString packageError(const char *what) const
     {
-        return packageErrorText(path(u8("addon.vpk")), u8(what), true);
+        return packageErrorText(path(u8("addon.vpk")), u8(what));
     }
 
     QTemporaryDir dir_;
+    test::Speaking english_ { englishLanguage() };
 };
 
 MissionModes longNight()

@@ -3,6 +3,7 @@
 #include "addons/addon_scan_task.h"
 #include "addons/vpk_package.h"
 #include "common/safe_write.h"
+#include "support/speaking.h"
 #include "support/qt_printers.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
@@ -60,6 +61,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    test::Speaking english_ { englishLanguage() };
 };
 
 std::vector<std::string> names(const std::vector<AddonScanEntry> &entries)
@@ -81,7 +83,7 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
     QDir().mkpath(path(u8("left4dead2/addons/folder.vpk.d")));
     writeVpk(path(u8("left4dead2/addons/workshop/123456789.vpk")), campaign("Shop", "w_m1"));
 
-    const std::vector<AddonScanEntry> entries = scanAddons(dir_.path(), true);
+    const std::vector<AddonScanEntry> entries = scanAddons(dir_.path());
     EXPECT_EQ(names(entries),
         (std::vector<std::string> {"left4dead2/addons/alpha_dir.vpk", "left4dead2/addons/Beta.vpk",
             "left4dead2/addons/broken.vpk", "left4dead2/addons/survival_001.vpk",
@@ -94,7 +96,7 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
         if (!titles[i]) {
             EXPECT_FALSE(entry.description);
             EXPECT_EQ(
-                entry.error, packageErrorText(entry.packageFile, u8("not a VPK package"), true));
+                entry.error, packageErrorText(entry.packageFile, u8("not a VPK package")));
             continue;
         }
         ASSERT_TRUE(entry.description) << entry.error.toStdString();
@@ -113,7 +115,7 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 #ifdef Q_OS_UNIX
     writeVpk(path(u8("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
     ASSERT_TRUE(QFile::link(path(u8("left4dead2/addons")), path(u8("left4dead2/addons/workshop"))));
-    EXPECT_EQ(names(scanAddons(dir_.path(), true)),
+    EXPECT_EQ(names(scanAddons(dir_.path())),
         std::vector<std::string> {"left4dead2/addons/one.vpk"});
 #else
     GTEST_SKIP() << "links need a Unix file system";
@@ -122,9 +124,9 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 
 TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
 {
-    EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
+    EXPECT_TRUE(scanAddons(dir_.path()).empty());
     QDir().mkpath(path(u8("left4dead2/addons/workshop")));
-    EXPECT_TRUE(scanAddons(dir_.path(), true).empty());
+    EXPECT_TRUE(scanAddons(dir_.path()).empty());
 }
 
 // Relative names resolve against the launcher's folder, wherever the player
@@ -137,8 +139,8 @@ TEST_F(AddonScanTest, AnEmptyRootIsTheLauncherFolderNotTheWorkingDirectory)
     const QString previousBase = baseFolder();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     setBaseFolder(dir_.path());
-    const std::vector<AddonScanEntry> entries = scanAddons({}, true);
-    QFuture<AddonScan> background = startAddonScan({}, true);
+    const std::vector<AddonScanEntry> entries = scanAddons({});
+    QFuture<AddonScan> background = startAddonScan({});
     background.waitForFinished();
     QDir::setCurrent(previousDir);
     setBaseFolder(previousBase);

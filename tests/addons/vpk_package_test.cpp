@@ -1,6 +1,7 @@
 #include "addons/vpk_package.h"
 
 #include "common/failure.h"
+#include "support/speaking.h"
 #include "support/qt_printers.h"
 #include "support/vpk_writer.h"
 
@@ -53,10 +54,11 @@ protected:
     // The error text for a package of this folder, in English.
     QString packageError(const QString &name, const QString &what) const
     {
-        return packageErrorText(path(name), what, true);
+        return packageErrorText(path(name), what);
     }
 
     QTemporaryDir dir_;
+    test::Speaking english_ { englishLanguage() };
 };
 
 // Files spread over every place a package keeps bytes: after the tree, in
@@ -102,7 +104,7 @@ TEST_F(VpkPackageTest, ListsAndReadsEveryFileOfEachLayout)
         const QString name = path(QString::fromUtf8(layout.fileName));
         writeVpk(name, image);
 
-        const VpkPackage package(name, true);
+        const VpkPackage package(name);
         EXPECT_EQ(package.version(), layout.version);
         // Listing took the header and the tree, not a byte of the files.
         EXPECT_EQ(package.bytesRead(), image.treeOffset + image.treeSize);
@@ -128,7 +130,7 @@ TEST_F(VpkPackageTest, ListsAndReadsEveryFileOfEachLayout)
 TEST_F(VpkPackageTest, NamesAndLookups)
 {
     writeVpk(path(QStringLiteral("a.vpk")), buildVpk(sampleFiles(false)));
-    const VpkPackage package(path(QStringLiteral("a.vpk")), true);
+    const VpkPackage package(path(QStringLiteral("a.vpk")));
 
     const std::optional<qsizetype> readme = package.indexOf(u"readme");
     ASSERT_TRUE(readme);
@@ -162,7 +164,7 @@ TEST_F(VpkPackageTest, ListingALargePackageReadsOnlyItsTree)
     files.push_back({QStringLiteral("maps/big.bsp"), QByteArray(4 << 20, 'x')});
     const VpkImage image = buildVpk(files);
     writeVpk(path(QStringLiteral("big.vpk")), image);
-    const VpkPackage package(path(QStringLiteral("big.vpk")), true);
+    const VpkPackage package(path(QStringLiteral("big.vpk")));
     EXPECT_EQ(package.fileCount(), qsizetype(files.size()));
     EXPECT_LT(package.bytesRead(), 1024);
 }
@@ -254,7 +256,7 @@ TEST_F(VpkPackageTest, HostilePackagesFailWhenOpened)
         VpkImage image = buildVpk(sampleFiles(false), name == u"bad2.vpk" ? 2 : 1);
         c.damage(image);
         writeVpk(path(name), image);
-        EXPECT_EQ(failureOf([&] { VpkPackage(path(name), true); }),
+        EXPECT_EQ(failureOf([&] { VpkPackage(path(name)); }),
             packageError(name, QString::fromUtf8(c.expected)));
     }
 }
@@ -280,27 +282,27 @@ TEST_F(VpkPackageTest, EntryCountIsCapped)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes + tree);
     file.close();
-    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("many.vpk")), true); }),
+    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("many.vpk"))); }),
         packageError(QStringLiteral("many.vpk"), QStringLiteral("more than 1048576 files")));
 }
 
 TEST_F(VpkPackageTest, WhatIsNotAPackageFileFailsWithoutBeingRead)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.vpk")));
-    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("folder.vpk")), true); }),
+    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("folder.vpk"))); }),
         packageError(QStringLiteral("folder.vpk"), QStringLiteral("not a file")));
 
-    const QString missing = failureOf([&] { VpkPackage(path(QStringLiteral("none.vpk")), true); });
+    const QString missing = failureOf([&] { VpkPackage(path(QStringLiteral("none.vpk"))); });
     EXPECT_TRUE(missing.startsWith(
         packageError(QStringLiteral("none.vpk"), QStringLiteral("cannot be opened: "))))
         << missing.toStdString();
 #ifdef Q_OS_UNIX
     // A pipe would block the reader for good; a link to itself never resolves.
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.vpk"))).constData(), 0600), 0);
-    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("pipe.vpk")), true); }),
+    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("pipe.vpk"))); }),
         packageError(QStringLiteral("pipe.vpk"), QStringLiteral("not a file")));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("loop.vpk")), path(QStringLiteral("loop.vpk"))));
-    const QString loop = failureOf([&] { VpkPackage(path(QStringLiteral("loop.vpk")), true); });
+    const QString loop = failureOf([&] { VpkPackage(path(QStringLiteral("loop.vpk"))); });
     EXPECT_TRUE(loop.startsWith(
         packageError(QStringLiteral("loop.vpk"), QStringLiteral("cannot be opened: "))))
         << loop.toStdString();
@@ -338,7 +340,7 @@ TEST_F(VpkPackageTest, ReadsThatWouldLeaveThePackageFail)
         VpkImage image = buildVpk(sampleFiles(true));
         c.damage(image);
         writeVpk(path(QStringLiteral("set_dir.vpk")), image);
-        const VpkPackage package(path(QStringLiteral("set_dir.vpk")), true);
+        const VpkPackage package(path(QStringLiteral("set_dir.vpk")));
         const qsizetype index = *package.indexOf(sampleFiles(true)[size_t(c.file)].path);
         const QString text = failureOf([&] { package.readFile(index, c.maxBytes); });
         EXPECT_TRUE(text.startsWith(
@@ -353,7 +355,7 @@ TEST_F(VpkPackageTest, PartThatIsAFolderFails)
     image.parts.erase(0);
     writeVpk(path(QStringLiteral("set_dir.vpk")), image);
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("set_000.vpk")));
-    const VpkPackage package(path(QStringLiteral("set_dir.vpk")), true);
+    const VpkPackage package(path(QStringLiteral("set_dir.vpk")));
     EXPECT_EQ(
         failureOf([&] { package.readFile(*package.indexOf(u"maps/ln_m1_docks.bsp"), 1 << 20); }),
         packageError(
@@ -365,7 +367,8 @@ TEST_F(VpkPackageTest, ErrorsInRussianNameThePackage)
     VpkImage image = buildVpk(sampleFiles(false));
     putU32(image.dir, 4, 7);
     writeVpk(path(QStringLiteral("bad.vpk")), image);
-    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("bad.vpk")), false); }),
+    const test::Speaking russian(russianLanguage());
+    EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("bad.vpk"))); }),
         QStringLiteral("Пакет \"%1\": неизвестная версия VPK 7")
             .arg(QDir::toNativeSeparators(path(QStringLiteral("bad.vpk")))));
 }

@@ -2,6 +2,7 @@
 
 #include "common/text_encoding.h"
 #include "common/failure.h"
+#include "support/speaking.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ void dump(const KeyValuesNode &block, const QString &prefix, QStringList &out)
 std::vector<std::string> dumped(QByteArrayView text)
 {
     QStringList lines;
-    dump(readKeyValues(text, kSource, true), {}, lines);
+    dump(readKeyValues(text, kSource), {}, lines);
     std::vector<std::string> out;
     for (const QString &line : lines)
         out.push_back(line.toStdString());
@@ -43,8 +44,9 @@ std::vector<std::string> dumped(QByteArrayView text)
 
 QString failureOf(QByteArrayView text, bool english = true, const KeyValuesLimits &limits = {})
 {
+    const test::Speaking speaking(english);
     try {
-        readKeyValues(text, kSource, english, limits);
+        readKeyValues(text, kSource, limits);
     } catch (const Failure &failure) {
         return failure.text();
     }
@@ -159,7 +161,7 @@ TEST(KeyValues, KeysAreFoundWithoutRegardToCaseFirstOneWins)
 {
     const KeyValuesNode root = readKeyValues(
         "\"Chapter\" { \"MAP\" \"first\" \"map\" \"second\" \"Sub\" \"text\" \"sub\" { } }",
-        kSource, true);
+        kSource);
     const KeyValuesNode *chapter = root.find(u"chapter");
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->line, 1);
@@ -191,11 +193,11 @@ TEST(KeyValues, EncodingsByMarkThenUtf8ThenTheCodePage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(readKeyValues(c.bytes, kSource, true).valueOf(u"t"), title);
+        EXPECT_EQ(readKeyValues(c.bytes, kSource).valueOf(u"t"), title);
     }
     // Valid UTF-8 up to a last byte that only starts a sequence.
     const QByteArray lastLetter = "\"t\" \xD5"; // Х
-    EXPECT_EQ(readKeyValues(lastLetter, kSource, true).valueOf(u"t"), QStringLiteral("Х"));
+    EXPECT_EQ(readKeyValues(lastLetter, kSource).valueOf(u"t"), QStringLiteral("Х"));
     setSystemCodePageOverride({});
 }
 
@@ -261,9 +263,9 @@ TEST(KeyValues, HostileTextFailsWithTheLine)
 
 TEST(KeyValues, LimitsAreInclusive)
 {
-    EXPECT_NO_THROW(readKeyValues(nested(64), kSource, true));
-    EXPECT_NO_THROW(readKeyValues("a 1 b 2", kSource, true, withEntries(2)));
-    EXPECT_NO_THROW(readKeyValues(QByteArray(100, ' '), kSource, true, withBytes(100)));
+    EXPECT_NO_THROW(readKeyValues(nested(64), kSource));
+    EXPECT_NO_THROW(readKeyValues("a 1 b 2", kSource, withEntries(2)));
+    EXPECT_NO_THROW(readKeyValues(QByteArray(100, ' '), kSource, withBytes(100)));
 }
 
 TEST(KeyValues, ErrorsInRussian)
@@ -277,8 +279,9 @@ TEST(KeyValues, ErrorsInRussian)
 
 TEST(KeyValues, SourceNameWithPercentSignsIsKeptAsItIs)
 {
+    const test::Speaking english(englishLanguage());
     try {
-        readKeyValues("\"a\"", QStringLiteral("100%1 %2.txt"), true);
+        readKeyValues("\"a\"", QStringLiteral("100%1 %2.txt"));
         FAIL() << "no failure";
     } catch (const Failure &failure) {
         EXPECT_EQ(failure.text(), QStringLiteral("100%1 %2.txt, line 1: key \"a\" has no value"));

@@ -54,7 +54,7 @@ TEST(DifficultyLevels, ListedFromEasiestToHardest)
     const char *expected[] = {"Easy", "Normal", "Hard", "Impossible"};
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i].level.toString().toStdString(), expected[i]) << "position " << i;
-        EXPECT_EQ(difficultyPiece(levels[i].russian).toStdString(),
+        EXPECT_EQ(difficultyPiece(QString::fromUtf8(levels[i].russian)).toStdString(),
                   difficultyPiece(levels[i].english).toStdString())
             << "position " << i;
     }

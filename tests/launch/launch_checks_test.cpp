@@ -1,6 +1,7 @@
 #include "launch/launch_checks.h"
 
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,16 @@ struct Expected {
     QString russian;
 };
 
-void expectRefusal(const std::optional<LaunchRefusal> &english,
-    const std::optional<LaunchRefusal> &russian, const std::optional<Expected> &expected)
+// Runs the check in English, then in Russian, and compares both refusals.
+template <typename Check>
+void expectRefusal(const Check &check, const std::optional<Expected> &expected)
 {
+    std::optional<LaunchRefusal> english;
+    {
+        const test::Speaking speaking(englishLanguage());
+        english = check();
+    }
+    const std::optional<LaunchRefusal> russian = check();
     ASSERT_EQ(english.has_value(), expected.has_value());
     ASSERT_EQ(russian.has_value(), expected.has_value());
     if (!expected)
@@ -185,7 +193,7 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
         SCOPED_TRACE(c.what);
         CreateServerInputs inputs = coopServer();
         c.change(inputs);
-        expectRefusal(checkCreateServer(inputs, true), checkCreateServer(inputs, false), c.refusal);
+        expectRefusal([&] { return checkCreateServer(inputs); }, c.refusal);
     }
 }
 
@@ -193,7 +201,7 @@ TEST(CheckCreateServer, AValueFromAFileIsNamedOnlyAsFarAsABoxCanShow)
 {
     CreateServerInputs inputs = coopServer();
     inputs.mapName = QString(5000, u'x') + QStringLiteral(" +exec evil");
-    const std::optional<LaunchRefusal> refusal = checkCreateServer(inputs, true);
+    const std::optional<LaunchRefusal> refusal = checkCreateServer(inputs);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->text.contains(QString(1000, u'x') + QChar(0x2026) + u'"'));
     EXPECT_LT(refusal->text.size(), 1200);
@@ -244,7 +252,7 @@ TEST(CheckConnect, RefusesQuotesAndListedAddressesThatAreNotOneWord)
         inputs.password = u16(c.password);
         inputs.address = u16(c.address);
         inputs.addressTyped = c.typed;
-        expectRefusal(checkConnect(inputs, true), checkConnect(inputs, false), c.refusal);
+        expectRefusal([&] { return checkConnect(inputs); }, c.refusal);
     }
 }
 

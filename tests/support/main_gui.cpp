@@ -1,3 +1,4 @@
+#include "language/interface_language.h"
 #include "network/linked_network_module.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     {
         QApplication app(argc, argv);
         corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
+        corvane::speakLanguage(corvane::russianLanguage());
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

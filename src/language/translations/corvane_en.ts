@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>AddonCampaignsWindow</name>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation>Addon campaigns</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Файл или карта</source>
+        <translation>File or map</translation>
+    </message>
+    <message>
+        <source>Кооператив</source>
+        <translation type="unfinished">Campaign</translation>
+    </message>
+    <message>
+        <source>Сражение</source>
+        <translation type="unfinished">Versus</translation>
+    </message>
+    <message>
+        <source>Выживание</source>
+        <translation type="unfinished">Survival</translation>
+    </message>
+    <message>
+        <source>Реализм</source>
+        <translation type="unfinished">Realism</translation>
+    </message>
+    <message>
+        <source>Сбор</source>
+        <translation type="unfinished">Scavenge</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation>Add campaign</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AddonPackage</name>
+    <message>
+        <source>больше %1 файлов миссий</source>
+        <translation>more than %1 mission files</translation>
+    </message>
+    <message>
+        <source>Пакет "%1": </source>
+        <translation>Package "%1": </translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>это не пакет VPK</source>
+        <translation>not a VPK package</translation>
+    </message>
+    <message>
+        <source>неизвестная версия VPK %1</source>
+        <translation>unknown VPK version %1</translation>
+    </message>
+    <message>
+        <source>заголовок обрывается</source>
+        <translation>the header is cut short</translation>
+    </message>
+    <message>
+        <source>каталог больше %1 байт</source>
+        <translation>the directory is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>каталог выходит за конец файла</source>
+        <translation>the directory runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>разделы выходят за конец файла</source>
+        <translation>its sections run past the end of the file</translation>
+    </message>
+    <message>
+        <source>каталог не читается: %1</source>
+        <translation>the directory cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>имя в каталоге не завершено</source>
+        <translation>a name in the directory is not terminated</translation>
+    </message>
+    <message>
+        <source>каталог обрывается на записи %1</source>
+        <translation>the directory ends inside the entry of %1</translation>
+    </message>
+    <message>
+        <source>запись %1 повреждена</source>
+        <translation>the entry of %1 is damaged</translation>
+    </message>
+    <message>
+        <source>предзагрузка %1 выходит за каталог</source>
+        <translation>the preload bytes of %1 run past the directory</translation>
+    </message>
+    <message>
+        <source>%1 лежит за пределами файла</source>
+        <translation>%1 lies outside the file</translation>
+    </message>
+    <message>
+        <source>%1 ссылается на часть %2, которой у пакета быть не может</source>
+        <translation>%1 refers to part %2, which the package cannot have</translation>
+    </message>
+    <message>
+        <source>больше %1 файлов</source>
+        <translation>more than %1 files</translation>
+    </message>
+    <message>
+        <source>часть %1 — не файл</source>
+        <translation>part %1 is not a file</translation>
+    </message>
+    <message>
+        <source>часть %1 не открывается: %2</source>
+        <translation>part %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 лежит за пределами части %2</source>
+        <translation>%1 lies outside part %2</translation>
+    </message>
+    <message>
+        <source>%1 не читается: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 больше %2 байт</source>
+        <translation>%1 is larger than %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserTexts</name>
+    <message>
+        <source>Это не адрес сервера</source>
+        <translation>Not a server address</translation>
+    </message>
+    <message>
+        <source>Имя сервера не найдено</source>
+        <translation>Server name not found</translation>
+    </message>
+    <message>
+        <source>Ошибка сети</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>Нет ответа</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <source>Ответ пришёл не полностью</source>
+        <translation>The answer arrived incomplete</translation>
+    </message>
+    <message>
+        <source>Ответ не удалось прочитать</source>
+        <translation>The answer cannot be read</translation>
+    </message>
+    <message>
+        <source>Сервер без конца просит подтверждение</source>
+        <translation>The server keeps asking for a new challenge</translation>
+    </message>
+    <message>
+        <source>, ботов: %1</source>
+        <translation>, bots: %1</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CampaignAdd</name>
+    <message>
+        <source>"%1" (строк: %2)</source>
+        <translation>"%1" (lines: %2)</translation>
+    </message>
+    <message>
+        <source>добавлено карт: %1</source>
+        <translation>maps added: %1</translation>
+    </message>
+    <message>
+        <source>уже были: %1</source>
+        <translation>already there: %1</translation>
+    </message>
+    <message>
+        <source>Не добавлены:</source>
+        <translation>Not added:</translation>
+    </message>
+</context>
+<context>
+    <name>CampaignEntries</name>
+    <message>
+        <source>в имени карты допустимы только латинские буквы, цифры, "_", "-" и ".", и оно не может начинаться с "-" или "+"</source>
+        <translation>the map name may hold only letters, digits, "_", "-" and ".", and may not begin with "-" or "+"</translation>
+    </message>
+    <message>
+        <source>имя карты длиннее %1 символов</source>
+        <translation>the map name is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>в названии есть перенос строки или другой управляющий символ</source>
+        <translation>the name holds a line break or another control character</translation>
+    </message>
+    <message>
+        <source>название длиннее %1 символов</source>
+        <translation>the name is longer than %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>Легко</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Нормально</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Эксперт</source>
+        <translation>Impossible</translation>
+    </message>
+</context>
+<context>
+    <name>GameModes</name>
+    <message>
+        <source>Кооператив</source>
+        <translation>Campaign</translation>
+    </message>
+    <message>
+        <source>Сражение</source>
+        <translation>Versus</translation>
+    </message>
+    <message>
+        <source>Выживание</source>
+        <translation>Survival</translation>
+    </message>
+    <message>
+        <source>Реализм</source>
+        <translation>Realism</translation>
+    </message>
+    <message>
+        <source>Сбор</source>
+        <translation>Scavenge</translation>
+    </message>
+    <message>
+        <source>Мутации</source>
+        <translation>Mutations</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValues</name>
+    <message>
+        <source>%1, строка %2: кавычка не закрыта</source>
+        <translation>%1, line %2: quotation mark not closed</translation>
+    </message>
+    <message>
+        <source>%1: больше %2 записей</source>
+        <translation>%1: more than %2 entries</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: блок "%3" не закрыт</source>
+        <translation>%1, line %2: block "%3" not closed</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: "}" без открытого блока</source>
+        <translation>%1, line %2: "}" without an open block</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: "{" без ключа</source>
+        <translation>%1, line %2: "{" without a key</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: условие %3 без записи</source>
+        <translation>%1, line %2: condition %3 without an entry</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: блоки вложены глубже %3 уровней</source>
+        <translation>%1, line %2: blocks nested deeper than %3 levels</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: у ключа "%3" нет значения</source>
+        <translation>%1, line %2: key "%3" has no value</translation>
+    </message>
+    <message>
+        <source>%1: больше %2 байт</source>
+        <translation>%1: larger than %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchChecks</name>
+    <message>
+        <source>Недопустимое значение %1 "%2". Допускаются только латинские буквы, цифры, "_", "-" и ".", и значение не может начинаться с "-" или "+".</source>
+        <translation>Invalid %1 value "%2". Only letters, digits, "_", "-" and "." are allowed, and the value may not begin with "-" or "+".</translation>
+    </message>
+    <message>
+        <source>Пароль: двойная кавычка (") не допускается!</source>
+        <translation>Password: the double quote (") is not allowed!</translation>
+    </message>
+    <message>
+        <source>Не выбрана карта!</source>
+        <translation>No map is selected!</translation>
+    </message>
+    <message>
+        <source>В файле "%1" нет имени для выбранной карты (строка %2)!</source>
+        <translation>The file "%1" has no name for the selected map (line %2)!</translation>
+    </message>
+    <message>
+        <source>карты</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Не выбрана мутация!</source>
+        <translation>No mutation is selected!</translation>
+    </message>
+    <message>
+        <source>В файле "%1" нет строки для выбранной мутации (строка %2)!</source>
+        <translation>The file "%1" has no line for the selected mutation (line %2)!</translation>
+    </message>
+    <message>
+        <source>мутации</source>
+        <translation>mutation</translation>
+    </message>
+    <message>
+        <source>Порт: допускаются только цифры, не больше 65535!</source>
+        <translation>Port: only digits are allowed, up to 65535!</translation>
+    </message>
+    <message>
+        <source>Слоты: допускаются только цифры!</source>
+        <translation>Slots: only digits are allowed!</translation>
+    </message>
+    <message>
+        <source>Быстрое соединение: двойная кавычка (") не допускается!</source>
+        <translation>Fast connection: the double quote (") is not allowed!</translation>
+    </message>
+    <message>
+        <source>Недопустимый адрес сервера "%1". Допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт.</source>
+        <translation>Invalid server address "%1". Only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by ":" and a port.</translation>
+    </message>
+</context>
+<context>
+    <name>LineCounts</name>
+    <message>
+        <source>Файлы "%1" (строк: %2) и "%3" (строк: %4) должны содержать одинаковое число строк: строка N одного соответствует строке N другого. У записей за концом более короткого файла нет пары, а остальные могут быть сопоставлены неверно.</source>
+        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) should have the same number of lines: line N of one belongs to line N of the other. Entries past the end of the shorter one have no partner, and the others may be paired wrongly.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerDialogs</name>
+    <message>
+        <source>Название сервера: знак "=" не допускается!</source>
+        <translation>Server name: the "=" sign is not allowed!</translation>
+    </message>
+</context>
+<context>
+    <name>ServerGrid</name>
+    <message>
+        <source>Сервер</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
+    <name>ServerImport</name>
+    <message>
+        <source>Добавлено серверов: %1. Уже были в списке: %2.</source>
+        <translation>Servers added: %1. Already in the list: %2.</translation>
+    </message>
+    <message>
+        <source>Отклонено (не простой адрес сервера): %1.</source>
+        <translation>Refused (not one plain server address): %1.</translation>
+    </message>
+    <message>
+        <source>Серверы других игр пропущены: %1.</source>
+        <translation>Servers of other games left out: %1.</translation>
+    </message>
+    <message>
+        <source>Отклонены: %1</source>
+        <translation>Refused: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Создать сервер</source>
+        <translation>Create server</translation>
+    </message>
+    <message>
+        <source>Режим игры</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>Мутации</source>
+        <translation>Mutations</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Dificulty</translation>
+    </message>
+    <message>
+        <source>Описание мутации:</source>
+        <translation>Mutations description:</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Слоты:</source>
+        <translation>Slots:</translation>
+    </message>
+    <message>
+        <source>Обновить мутации</source>
+        <translation>Update Mutations</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Если пароля нет, оставить пустым</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия протокола: </source>
+        <translation>Protocol version</translation>
+    </message>
+    <message>
+        <source>Версия игры:</source>
+        <translation>Game version</translation>
+    </message>
+    <message>
+        <source>Версия патча игры</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выделите мышкой нужный сервер и нажмите "Подключиться"</source>
+        <translation>Allocate with a mouse the necessary server and press to "Connect to server!"</translation>
+    </message>
+    <message>
+        <source>Добавить сервер</source>
+        <translation>Add server</translation>
+    </message>
+    <message>
+        <source>Добавить сервер в список</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Изменить сервер</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Изменить выбранный сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Очистить список серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Быстрое соединение</source>
+        <translation>Fast connection</translation>
+    </message>
+    <message>
+        <source>Вставьте сюда адрес сервера и нажмите "Подключиться"</source>
+        <translation>Insert here the address of the server and press to "Connect to server!"</translation>
+    </message>
+    <message>
+        <source>Подключиться</source>
+        <translation>Connect to server!</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Runing</translation>
+    </message>
+    <message>
+        <source>Включить консоль</source>
+        <translation>Show console</translation>
+    </message>
+    <message>
+        <source>Без вступительного ролика</source>
+        <translation>No Intro</translation>
+    </message>
+    <message>
+        <source>Дополнительные параметры запуска:</source>
+        <translation>Additional parameters of start</translation>
+    </message>
+    <message>
+        <source>Ваши дополнительные параметры запуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Автоматический выход из программы</source>
+        <translation>Automatic exit from the program</translation>
+    </message>
+    <message>
+        <source>Выключать программу после старта сервера/подключения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карты</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Добавить карту...</source>
+        <translation>Add maps...</translation>
+    </message>
+    <message>
+        <source>Добавить пользовательскую карту</source>
+        <translation>Add custom maps</translation>
+    </message>
+    <message>
+        <source>Кампании из аддонов...</source>
+        <translation>Addon campaigns...</translation>
+    </message>
+    <message>
+        <source>Добавить кампанию из установленного аддона</source>
+        <translation>Add a campaign from an installed addon</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Разработчик: </source>
+        <translation>Developer:</translation>
+    </message>
+    <message>
+        <source>Версия: </source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Официальная страница в интернете</source>
+        <translation>Official page</translation>
+    </message>
+    <message>
+        <source>Обновления и поддержка</source>
+        <translation>Updatings and support</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <comment>group</comment>
+        <translation>Connection parameters</translation>
+    </message>
+    <message>
+        <source>Создать сервер</source>
+        <comment>button</comment>
+        <translation>Create server!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Добавление карты</source>
+        <translation>Adding map</translation>
+    </message>
+    <message>
+        <source>Режим игры</source>
+        <translation>Game mod</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Имя карты. Пример: c1m1_hotel</source>
+        <translation>Map file name. Example: c1m1_hotel</translation>
+    </message>
+    <message>
+        <source>Название карты</source>
+        <translation>Map file name</translation>
+    </message>
+    <message>
+        <source>Название карты.  Пример: Вымерший центр - Отель </source>
+        <translation>Map name. Example: Dead Center - Hotel</translation>
+    </message>
+    <message>
+        <source>Добавить карту</source>
+        <translation>Add map</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Добавление сервера</source>
+        <translation>Adding server</translation>
+    </message>
+    <message>
+        <source>Название сервера</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add server</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Изменить сервер</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Название сервера</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Не все поля заполнены!</source>
+        <translation>Not all fields are filled!</translation>
+    </message>
+    <message>
+        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
+        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) have different numbers of lines, so the map would not be paired with its name. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Успешно добавлено!</source>
+        <translation>Successfully added!</translation>
+    </message>
+    <message>
+        <source>Успешно</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::AddonCampaignsWindow</name>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation>Addon campaigns</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Файл или карта</source>
+        <translation>File or map</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation>Add campaign</translation>
+    </message>
+    <message>
+        <source>Добавить карты кампании в списки карт каждого её режима</source>
+        <translation>Add the campaign's maps to the map lists of each of its modes</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Поиск аддонов…</source>
+        <translation>Looking for addons…</translation>
+    </message>
+    <message>
+        <source>В папках %1 и %2 нет аддонов.</source>
+        <translation>No addons in %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Аддонов: %1, кампаний: %2.</source>
+        <translation>Addons: %1, campaigns: %2.</translation>
+    </message>
+    <message>
+        <source>Файл: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>Название: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Нет ни кампании, ни карт.</source>
+        <translation>No campaign and no maps.</translation>
+    </message>
+    <message>
+        <source>Кампании нет; карты: %1.</source>
+        <translation>No campaign; maps: %1.</translation>
+    </message>
+    <message>
+        <source>Кампания: </source>
+        <translation>Campaign: </translation>
+    </message>
+    <message>
+        <source>Уже в списках карт: </source>
+        <translation>Already in the map lists: </translation>
+    </message>
+    <message>
+        <source>отклонена</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>есть</source>
+        <translation>listed</translation>
+    </message>
+    <message>
+        <source>добавится</source>
+        <translation>to add</translation>
+    </message>
+    <message>
+        <source>Карта: </source>
+        <translation>Map: </translation>
+    </message>
+    <message>
+        <source>Название в списках: </source>
+        <translation>Name in the lists: </translation>
+    </message>
+    <message>
+        <source>Режимы: </source>
+        <translation>Modes: </translation>
+    </message>
+    <message>
+        <source>Не будет добавлена: </source>
+        <translation>Will not be added: </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BrowserHost</name>
+    <message>
+        <source>Браузер серверов…</source>
+        <translation>Server browser…</translation>
+    </message>
+    <message>
+        <source>Игроки…</source>
+        <translation>Players…</translation>
+    </message>
+    <message>
+        <source>Копировать адрес</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>Место освободилось, но сервера %1 больше нет в списке.</source>
+        <translation>A slot is free, but %1 is no longer in the list.</translation>
+    </message>
+    <message>
+        <source>Браузер серверов</source>
+        <translation>Server browser</translation>
+    </message>
+    <message>
+        <source>Импорт избранного и истории Steam</source>
+        <translation>Import Steam favourites and history</translation>
+    </message>
+    <message>
+        <source>История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;Все файлы (*)</source>
+        <translation>Server browser history (serverbrowser_hist.vdf);;VDF files (*.vdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Импорт списка серверов</source>
+        <translation>Import a server list</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt);;Все файлы (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Импорт серверов</source>
+        <translation>Import servers</translation>
+    </message>
+    <message>
+        <source>Экспорт списка серверов</source>
+        <translation>Export the server list</translation>
+    </message>
+    <message>
+        <source>Серверов записано в %2: %1.</source>
+        <translation>Servers written to %2: %1.</translation>
+    </message>
+    <message>
+        <source>Экспорт серверов</source>
+        <translation>Export servers</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PlayerList</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Игроки: сервер не выбран</source>
+        <translation>Players: no server chosen</translation>
+    </message>
+    <message>
+        <source>Игроки на сервере %1</source>
+        <translation>Players on %1</translation>
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation>Asking…</translation>
+    </message>
+    <message>
+        <source>(без имени)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>На сервере никого нет</source>
+        <translation>Nobody is on the server</translation>
+    </message>
+    <message>
+        <source>Игроков: %1</source>
+        <translation>Players: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PlayersWindow</name>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ServerBrowser</name>
+    <message>
+        <source>Браузер серверов</source>
+        <translation>Server browser</translation>
+    </message>
+    <message>
+        <source>&amp;Фильтр:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Название, карта или адрес</source>
+        <translation>Name, map or address</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Опросить все серверы снова</source>
+        <translation>Ask every server again</translation>
+    </message>
+    <message>
+        <source>Подключиться</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Подключиться, когда будет место</source>
+        <translation>Join when a slot frees</translation>
+    </message>
+    <message>
+        <source>Опрашивать заполненный сервер и подключиться, как только освободится место</source>
+        <translation>Ask the full server every few seconds and join as soon as a slot is free</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Избранное и история Steam…</source>
+        <translation>Steam favourites and history…</translation>
+    </message>
+    <message>
+        <source>Файл со строками «имя=адрес»…</source>
+        <translation>A file of name=address lines…</translation>
+    </message>
+    <message>
+        <source>Весь список…</source>
+        <translation>The whole list…</translation>
+    </message>
+    <message>
+        <source>Выбранные серверы…</source>
+        <translation>The selected servers…</translation>
+    </message>
+    <message>
+        <source>Серверов: %1, ответили: %2</source>
+        <translation>Servers: %1, answered: %2</translation>
+    </message>
+    <message>
+        <source>, ждём: %1</source>
+        <translation>, waiting: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ServerRows</name>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation>Asking…</translation>
+    </message>
+    <message>
+        <source>Мест нет</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Нужен пароль</source>
+        <translation>Password required</translation>
+    </message>
+    <message>
+        <source>В списке: %1</source>
+        <translation>Saved as: %1</translation>
+    </message>
+    <message>
+        <source>Игроков: %1, ботов: %2, мест: %3</source>
+        <translation>Players: %1, bots: %2, slots: %3</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Пинг</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SlotWaitWindow</name>
+    <message>
+        <source>Мест нет: игроков %1</source>
+        <translation>Full: players %1</translation>
+    </message>
+    <message>
+        <source>, спросим снова</source>
+        <translation>, asking again</translation>
+    </message>
+    <message>
+        <source>За %1 место не освободилось, ожидание прекращено.</source>
+        <translation>No slot freed in %1; stopped waiting.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Подключиться, когда освободится место</source>
+        <translation>Join when a slot frees</translation>
+    </message>
+    <message>
+        <source>Ждём свободное место на сервере:</source>
+        <translation>Waiting for a free slot on:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation>Asking…</translation>
+    </message>
+    <message>
+        <source>Ожидание закончится через %1</source>
+        <translation>Stops waiting in %1</translation>
+    </message>
+</context>
+</TS>

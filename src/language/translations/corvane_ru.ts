@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="ru">
+<context>
+    <name>AddonCampaignsWindow</name>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Файл или карта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Кооператив</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сражение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выживание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реализм</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сбор</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AddonPackage</name>
+    <message>
+        <source>больше %1 файлов миссий</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пакет "%1": </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>это не пакет VPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>неизвестная версия VPK %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>заголовок обрывается</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>каталог больше %1 байт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>каталог выходит за конец файла</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>разделы выходят за конец файла</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>каталог не читается: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>имя в каталоге не завершено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>каталог обрывается на записи %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>запись %1 повреждена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>предзагрузка %1 выходит за каталог</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 лежит за пределами файла</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 ссылается на часть %2, которой у пакета быть не может</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>больше %1 файлов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>часть %1 — не файл</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>часть %1 не открывается: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 лежит за пределами части %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 не читается: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 больше %2 байт</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BrowserTexts</name>
+    <message>
+        <source>Это не адрес сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Имя сервера не найдено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ошибка сети</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нет ответа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ответ пришёл не полностью</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ответ не удалось прочитать</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сервер без конца просит подтверждение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, ботов: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CampaignAdd</name>
+    <message>
+        <source>"%1" (строк: %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>добавлено карт: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>уже были: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не добавлены:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CampaignEntries</name>
+    <message>
+        <source>в имени карты допустимы только латинские буквы, цифры, "_", "-" и ".", и оно не может начинаться с "-" или "+"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>имя карты длиннее %1 символов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>в названии есть перенос строки или другой управляющий символ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>название длиннее %1 символов</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>Легко</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нормально</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Эксперт</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GameModes</name>
+    <message>
+        <source>Кооператив</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сражение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выживание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Реализм</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сбор</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мутации</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyValues</name>
+    <message>
+        <source>%1, строка %2: кавычка не закрыта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: больше %2 записей</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: блок "%3" не закрыт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: "}" без открытого блока</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: "{" без ключа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: условие %3 без записи</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: блоки вложены глубже %3 уровней</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2: у ключа "%3" нет значения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: больше %2 байт</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LaunchChecks</name>
+    <message>
+        <source>Недопустимое значение %1 "%2". Допускаются только латинские буквы, цифры, "_", "-" и ".", и значение не может начинаться с "-" или "+".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пароль: двойная кавычка (") не допускается!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не выбрана карта!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В файле "%1" нет имени для выбранной карты (строка %2)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>карты</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не выбрана мутация!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В файле "%1" нет строки для выбранной мутации (строка %2)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>мутации</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Порт: допускаются только цифры, не больше 65535!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Слоты: допускаются только цифры!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Быстрое соединение: двойная кавычка (") не допускается!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Недопустимый адрес сервера "%1". Допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LineCounts</name>
+    <message>
+        <source>Файлы "%1" (строк: %2) и "%3" (строк: %4) должны содержать одинаковое число строк: строка N одного соответствует строке N другого. У записей за концом более короткого файла нет пары, а остальные могут быть сопоставлены неверно.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ServerDialogs</name>
+    <message>
+        <source>Название сервера: знак "=" не допускается!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ServerGrid</name>
+    <message>
+        <source>Сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ServerImport</name>
+    <message>
+        <source>Добавлено серверов: %1. Уже были в списке: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отклонено (не простой адрес сервера): %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Серверы других игр пропущены: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отклонены: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Создать сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Режим игры</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мутации</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Описание мутации:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Слоты:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить мутации</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Если пароля нет, оставить пустым</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия протокола: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия игры:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия патча игры</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выделите мышкой нужный сервер и нажмите "Подключиться"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить сервер в список</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Изменить сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Изменить выбранный сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Очистить список серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Быстрое соединение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вставьте сюда адрес сервера и нажмите "Подключиться"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключиться</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Включить консоль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Без вступительного ролика</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дополнительные параметры запуска:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ваши дополнительные параметры запуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Автоматический выход из программы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выключать программу после старта сервера/подключения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карты</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить карту...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить пользовательскую карту</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Кампании из аддонов...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить кампанию из установленного аддона</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Разработчик: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Официальная страница в интернете</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновления и поддержка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <comment>group</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Создать сервер</source>
+        <comment>button</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Добавление карты</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Режим игры</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Имя карты. Пример: c1m1_hotel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название карты</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название карты.  Пример: Вымерший центр - Отель </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить карту</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Добавление сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Изменить сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Не все поля заполнены!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Успешно добавлено!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Успешно</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Ошибка</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::AddonCampaignsWindow</name>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Файл или карта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить карты кампании в списки карт каждого её режима</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Поиск аддонов…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В папках %1 и %2 нет аддонов.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Аддонов: %1, кампаний: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Файл: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нет ни кампании, ни карт.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Кампании нет; карты: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Кампания: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уже в списках карт: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>отклонена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>есть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>добавится</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карта: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название в списках: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Режимы: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не будет добавлена: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::BrowserHost</name>
+    <message>
+        <source>Браузер серверов…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроки…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Копировать адрес</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Место освободилось, но сервера %1 больше нет в списке.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Браузер серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Импорт избранного и истории Steam</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;Все файлы (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Импорт списка серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt);;Все файлы (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Импорт серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Экспорт списка серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Серверов записано в %2: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Экспорт серверов</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::PlayerList</name>
+    <message>
+        <source>Игрок</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Время</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроки: сервер не выбран</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроки на сервере %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(без имени)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>На сервере никого нет</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроков: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::PlayersWindow</name>
+    <message>
+        <source>Игроки</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::ServerBrowser</name>
+    <message>
+        <source>Браузер серверов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Фильтр:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Название, карта или адрес</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опросить все серверы снова</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключиться</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключиться, когда будет место</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опрашивать заполненный сервер и подключиться, как только освободится место</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Избранное и история Steam…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Файл со строками «имя=адрес»…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Весь список…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выбранные серверы…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Серверов: %1, ответили: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, ждём: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::ServerRows</name>
+    <message>
+        <source>%1 мс</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мест нет</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нужен пароль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В списке: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроков: %1, ботов: %2, мест: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пинг</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::SlotWaitWindow</name>
+    <message>
+        <source>Мест нет: игроков %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, спросим снова</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>За %1 место не освободилось, ожидание прекращено.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключиться, когда освободится место</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ждём свободное место на сервере:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ожидание закончится через %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
