@@ -42,7 +42,6 @@ void BM_BrowserShowsEveryStatus(benchmark::State &state)
 
     const double beforeWindowMiB = currentMemoryMiB();
     ServerBrowser browser(list, corvane::linkedNetworkModule());
-    browser.setEnglish(true);
     if (state.range(1))
         browser.table()->sortByColumn(ServerRows::Players, Qt::DescendingOrder);
     LatenessProbe probe;

@@ -40,20 +40,18 @@ namespace {
 
 const QString kSupportUrl = QStringLiteral(CORVANE_SUPPORT_URL);
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
 // Asked after the error box of a save at close that failed, so that a full
 // disk or a file that cannot be written never keeps the player from leaving.
-Question saveFailedQuestion(bool english, const QString &title)
+Question saveFailedQuestion(const QString &title)
 {
-    if (english)
-        return {QStringLiteral("Your settings and server list could not be saved. Try again, or close "
-                               "without saving? What is already on disk stays as it is."),
-                title, QStringLiteral("Try again"), QStringLiteral("Close without saving"),
-                QStringLiteral("Cancel")};
-    return {QStringLiteral("Не удалось сохранить настройки и список серверов. Повторить попытку "
-                           "или закрыть без сохранения? То, что уже записано на диск, останется "
-                           "как есть."),
-            title, QStringLiteral("Повторить"), QStringLiteral("Закрыть без сохранения"),
-            QStringLiteral("Отмена")};
+    return {Texts::tr("Не удалось сохранить настройки и список серверов. Повторить попытку или "
+                      "закрыть без сохранения? То, что уже записано на диск, останется как есть."),
+            title, Texts::tr("Повторить"), Texts::tr("Закрыть без сохранения"),
+            Texts::tr("Отмена")};
 }
 
 } // namespace
@@ -200,7 +198,7 @@ void TForm1::testLanguage()
     if (language.isSource())
         return;
     applyRelabelling(this, mainWindowRelabelling());
-    statusPanel_->setEnglish(true);
+    statusPanel_->setTexts();
 }
 
 bool TForm1::settingsTabVisible() const
@@ -312,8 +310,7 @@ void TForm1::loadServerList()
 // reads as unknown.
 void TForm1::fillVersionLabels()
 {
-    const QString unknown = state_.englishInterface ? QStringLiteral("Unknown")
-                                                    : QStringLiteral("Неопределено");
+    const QString unknown = Texts::tr("Неопределено");
     if (!isFile(gameVersionFile())) {
         Label11->setText(unknown);
         return;
@@ -397,7 +394,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     while (!guarded(desktop_, this, [this] { FormClose(); })) {
         const Answer answer = desktop_.ask(
-            this, saveFailedQuestion(state_.englishInterface, desktop_.applicationTitle()));
+            this, saveFailedQuestion(desktop_.applicationTitle()));
         if (answer == Answer::Second)
             break;
         if (answer == Answer::Cancel) {
@@ -514,7 +511,7 @@ void TForm1::Label16Click()
     if (update_)
         return;
     if (!IdHTTP1)
-        IdHTTP1 = networkModule(state_.englishInterface).updateClient();
+        IdHTTP1 = networkModule().updateClient();
     update_ = new UpdateProgress(*IdHTTP1, state_.updateUrl, state_.englishInterface, this);
     QObject::connect(update_, &UpdateProgress::ended, this, [this] { update_ = nullptr; });
     QObject::connect(update_, &UpdateProgress::failed, this,
@@ -541,7 +538,7 @@ void TForm1::finishUpdate()
 {
     const bool english = state_.englishInterface;
     Memo4.load(versionNoteFile());
-    if (const std::optional<UpdateMessage> message = newVersionMessage(Memo4.text(), english))
+    if (const std::optional<UpdateMessage> message = newVersionMessage(Memo4.text()))
         desktop_.showMessage(this, message->text, message->title, MessageIcon::Information);
 
     const MutationFiles files = mutationFiles(state_.mutationsMod, english);
@@ -556,7 +553,7 @@ void TForm1::finishUpdate()
     const qsizetype newCount = ValueListEditor3.count();
     if (ValueListEditor3.entries() != shownMutations_)
         refillMutationList();
-    const UpdateMessage message = mutationCountMessage(oldCount, newCount, english);
+    const UpdateMessage message = mutationCountMessage(oldCount, newCount);
     desktop_.showMessage(this, message.text, message.title, MessageIcon::Information);
     warnIfLineCountsDiffer({files.list, ValueListEditor3.count()}, {files.index, Memo3.lineCount()});
 }
@@ -598,15 +595,9 @@ void TForm1::ValueListEditor1SelectCell(int, int row)
 void TForm1::Button3Click()
 {
     if (!servers_.inSyncWithFile()) {
-        const bool english = state_.englishInterface;
         showWarning(desktop_, this,
-                    english ? QStringLiteral("The server list could not be read at start, so it "
-                                             "is not cleared: servers you have not seen would be "
-                                             "lost!")
-                            : QStringLiteral("Список серверов не удалось прочитать при запуске, "
-                                             "поэтому он не очищается: пропали бы серверы, "
-                                             "которых вы не видели!"),
-                    english);
+                    Texts::tr("Список серверов не удалось прочитать при запуске, поэтому он не "
+                              "очищается: пропали бы серверы, которых вы не видели!"));
         return;
     }
     servers_.clear();

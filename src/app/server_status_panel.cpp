@@ -6,6 +6,7 @@
 #include "forms/error_box.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
+#include "language/interface_language.h"
 #include "network_access/network_module.h"
 #include "query/a2s_info.h"
 
@@ -53,7 +54,7 @@ ServerStatusPanel::ServerStatusPanel(Desktop &desktop, std::function<QString()> 
     pause_.setSingleShot(true);
     pause_.setInterval(600);
     connect(&pause_, &QTimer::timeout, this, &ServerStatusPanel::askNow);
-    setEnglish(false);
+    setTexts();
 }
 
 // The style looks its icons up in the desktop's icon theme, which takes long
@@ -109,7 +110,7 @@ bool ServerStatusPanel::makeQuery()
         return false;
     }
     try {
-        query_ = networkModule(english_).infoQuery();
+        query_ = networkModule().infoQuery();
     } catch (const Failure &failure) {
         networkFailure_ = failure.text();
         showNetworkMissing();
@@ -124,23 +125,17 @@ void ServerStatusPanel::showNetworkMissing()
 {
     setName(QString());
     setDetails(QString());
-    setPlainText(status_, text("Сеть недоступна", "No network"));
+    setPlainText(status_, tr("Сеть недоступна"));
     setPlainToolTip(status_, networkFailure_);
     lock_->hide();
 }
 
-QString ServerStatusPanel::text(const char *russian, const char *english) const
+void ServerStatusPanel::setTexts()
 {
-    return pickText(english_, russian, english);
-}
-
-void ServerStatusPanel::setEnglish(bool english)
-{
-    english_ = english;
-    setTitle(text("Состояние сервера", "Server status"));
-    refresh_->setToolTip(text("Опросить сервер снова", "Ask the server again"));
-    browser_->setToolTip(text("Браузер серверов: все серверы списка", "Server browser: every saved server"));
-    lock_->setToolTip(text("Нужен пароль", "Password required"));
+    setTitle(tr("Состояние сервера"));
+    refresh_->setToolTip(tr("Опросить сервер снова"));
+    browser_->setToolTip(tr("Браузер серверов: все серверы списка"));
+    lock_->setToolTip(tr("Нужен пароль"));
     showNoServer();
 }
 
@@ -158,7 +153,7 @@ void ServerStatusPanel::showNoServer()
 {
     setName(QString());
     setDetails(QString());
-    setPlainText(status_, text("Сервер не выбран", "No server chosen"));
+    setPlainText(status_, tr("Сервер не выбран"));
     setPlainToolTip(status_, QString());
     lock_->hide();
 }
@@ -167,7 +162,7 @@ void ServerStatusPanel::showQuerying(const QString &address)
 {
     setName(address);
     setDetails(QString());
-    setPlainText(status_, text("Опрос…", "Asking…"));
+    setPlainText(status_, tr("Опрос…"));
     setPlainToolTip(status_, QString());
     lock_->hide();
 }
@@ -175,23 +170,23 @@ void ServerStatusPanel::showQuerying(const QString &address)
 void ServerStatusPanel::showAnswer(const ServerInfo &info, int pingMs)
 {
     setName(info.name);
-    setDetails(QStringLiteral("%1 · %2").arg(info.map, playersText(info, english_)));
-    QString status = text("Пинг %1 мс", "Ping %1 ms").arg(pingMs);
+    setDetails(QStringLiteral("%1 · %2").arg(info.map, playersText(info)));
+    QString status = tr("Пинг %1 мс").arg(pingMs);
     if (info.vac)
         status += QStringLiteral(" · VAC");
     setPlainText(status_, status);
-    const QString version = text("Версия %1", "Version %1").arg(info.version);
+    const QString version = tr("Версия %1").arg(info.version);
     setPlainToolTip(status_, info.version.isEmpty() ? QString() : version);
     lock_->setVisible(info.password);
 }
 
-// The query's own reason is English and names the system's error; the
-// Russian interface says why in its own words.
+// The query's own reason is English and names the system's error; an
+// interface in another language says why in its own words.
 void ServerStatusPanel::showNoAnswer(const QString &reason, QueryFailure failure)
 {
     setDetails(QString());
-    setPlainText(status_, text("Нет ответа", "No answer"));
-    setPlainToolTip(status_, english_ ? reason : failureText(failure, false));
+    setPlainText(status_, tr("Нет ответа"));
+    setPlainToolTip(status_, spokenLanguage().readsEnglish() ? reason : failureText(failure));
     lock_->hide();
 }
 

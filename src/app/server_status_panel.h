@@ -26,8 +26,9 @@ public:
     // it throws is shown in the error box.
     ServerStatusPanel(Desktop &desktop, std::function<QString()> address, QWidget *parent);
 
-    // Chooses the language, before the first query.
-    void setEnglish(bool english);
+    // Its texts in the language spoken now: the panel is made before the
+    // interface language is known, and takes it before the first query.
+    void setTexts();
 
     // Asks again a moment after the list's entries changed.
     void follow(const QAbstractItemModel *model);
@@ -61,7 +62,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString text(const char *russian, const char *english) const;
     bool makeQuery();
     void showNetworkMissing();
     void setName(const QString &name);
@@ -71,7 +71,6 @@ private:
     std::function<QString()> address_;
     std::unique_ptr<InfoQuery> query_; // made at the first ask: it loads the network module
     QTimer pause_;
-    bool english_ = false;
     QLabel *name_;
     QLabel *details_;
     QLabel *status_;

@@ -15,19 +15,16 @@ UpdateProgress::UpdateProgress(UpdateClient &client, const QString &baseUrl, boo
 {
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setWindowTitle(QStringLiteral("Corvane update"));
-    dialog_->setCancelButtonText(english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
+    dialog_->setCancelButtonText(tr("Отмена"));
     dialog_->setRange(0, UpdateRun::kStepCount);
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
 
     connect(update_.get(), &UpdateRun::stepStarted, dialog_,
-            [this, english](int step, int count, const QString &fileName) {
-                dialog_->setLabelText((english ? QStringLiteral("Downloading %1 (step %2 of %3)...")
-                                               : QStringLiteral("Загрузка %1 (шаг %2 из %3)..."))
-                                          .arg(fileName)
-                                          .arg(step)
-                                          .arg(count));
+            [this](int step, int count, const QString &fileName) {
+                dialog_->setLabelText(
+                    tr("Загрузка %1 (шаг %2 из %3)...").arg(fileName).arg(step).arg(count));
                 dialog_->setValue(step - 1);
             });
     connect(dialog_, &QProgressDialog::canceled, update_.get(), &UpdateRun::cancel);

@@ -54,23 +54,13 @@ void BrowserHost::setTimings(const BrowserTimings &timings)
         slotWait_->watch().setTiming(timings.slot);
 }
 
-bool BrowserHost::english() const
-{
-    return state_.englishInterface;
-}
-
 // The windows that ask servers load the network module when first opened;
 // without it they stay closed and the error box says why.
 NetworkModule *BrowserHost::network()
 {
     NetworkModule *module = nullptr;
-    guarded(desktop_, owner_, [&] { module = &networkModule(english()); });
+    guarded(desktop_, owner_, [&] { module = &networkModule(); });
     return module;
-}
-
-QString BrowserHost::text(const char *russian, const char *english) const
-{
-    return pickText(this->english(), russian, english);
 }
 
 QString BrowserHost::address(int listRow) const
@@ -100,7 +90,6 @@ void BrowserHost::openBrowser()
         if (!network)
             return;
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
-        browser_->setEnglish(english());
         browser_->setQueryTimeout(timings_.queryTimeout);
         connect(browser_.get(), &ServerBrowser::joinRequested, this, &BrowserHost::join);
         connect(browser_.get(), &ServerBrowser::waitRequested, this, &BrowserHost::waitForSlot);
@@ -123,7 +112,6 @@ void BrowserHost::openPlayers(int listRow)
         if (!network)
             return;
         players_ = std::make_unique<PlayersWindow>(*network);
-        players_->setEnglish(english());
         players_->list()->setTimeout(timings_.queryTimeout);
     }
     players_->ask(where, list_.cell(0, listRow));
@@ -147,7 +135,6 @@ void BrowserHost::waitForSlot(int listRow)
         if (!network)
             return;
         slotWait_ = std::make_unique<SlotWaitWindow>(*network);
-        slotWait_->setEnglish(english());
         slotWait_->watch().setTiming(timings_.slot);
         connect(slotWait_.get(), &SlotWaitWindow::slotFree, this, &BrowserHost::joinWaited);
     }
@@ -222,13 +209,13 @@ void BrowserHost::importServers(
         const QByteArray bytes = readFileBytes(file);
         PlatformServers offered;
         if (platform)
-            offered = readPlatformHistory(bytes, QFileInfo(file).fileName(), english());
+            offered = readPlatformHistory(bytes, QFileInfo(file).fileName());
         else
             offered.servers = readSharedList(bytes);
         const ImportCount count = addServers(list_, offered.servers);
         if (count.added > 0 && list_.inSyncWithFile())
             list_.save();
-        desktop_.showMessage(owner, importReport(count, offered.otherGames, english()),
+        desktop_.showMessage(owner, importReport(count, offered.otherGames),
             tr("Импорт серверов"), MessageIcon::Information);
     });
 }

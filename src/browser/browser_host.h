@@ -76,9 +76,7 @@ private:
     void importServers(
         const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
-    bool english() const;
     NetworkModule *network();
-    QString text(const char *russian, const char *english) const;
     QString address(int listRow) const;
 
     Desktop &desktop_;

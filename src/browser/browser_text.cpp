@@ -1,8 +1,8 @@
 #include "browser/browser_text.h"
 
-#include <QCoreApplication>
-
 #include "query/a2s_info.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ struct Texts {
 
 } // namespace
 
-QString failureText(QueryFailure failure, bool english)
+QString failureText(QueryFailure failure)
 {
     switch (failure) {
     case QueryFailure::NotAnAddress:
@@ -38,15 +38,15 @@ QString failureText(QueryFailure failure, bool english)
     return Texts::tr("Нет ответа");
 }
 
-QString playersText(const ServerInfo &info, bool english)
+QString playersText(const ServerInfo &info)
 {
     QString text = QStringLiteral("%1/%2").arg(info.humans()).arg(info.maxPlayers);
     if (info.bots > 0)
-        text += Texts::tr(", ботов: %1").arg(info.bots);
+        text += Texts::tr(", ботов: %n", nullptr, info.bots);
     return text;
 }
 
-QString durationText(double seconds, bool english)
+QString durationText(double seconds)
 {
     // A server may send any float; a year on one server is plenty.
     constexpr double kLongest = 366.0 * 24 * 3600;

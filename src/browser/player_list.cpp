@@ -62,14 +62,7 @@ PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
         [this](const QList<PlayerInfo> &players) { showPlayers(players); });
     connect(query_.get(), &PlayersQuery::noAnswer, this,
         [this](const QString &, QueryFailure failure) { showFailure(failure); });
-    setEnglish(false);
-}
-
-void PlayerList::setEnglish(bool english)
-{
-    english_ = english;
-    players_->setHorizontalHeaderLabels({ tr("Игрок"),
-        tr("Счёт"), tr("Время") });
+    players_->setHorizontalHeaderLabels({ tr("Игрок"), tr("Счёт"), tr("Время") });
     setHeadings();
 }
 
@@ -122,7 +115,7 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
         QStandardItem *score = item(QString::number(player.score), player.score);
         score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QStandardItem *time
-            = item(durationText(player.durationSeconds, english_), double(player.durationSeconds));
+            = item(durationText(player.durationSeconds), double(player.durationSeconds));
         time->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         players_->appendRow({ nameCell, score, time });
     }
@@ -130,14 +123,14 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     players_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     status_->setText(players.isEmpty()
             ? tr("На сервере никого нет")
-            : tr("Игроков: %1").arg(players.size()));
+            : tr("Игроков: %n", nullptr, int(players.size())));
     Q_EMIT settled();
 }
 
 void PlayerList::showFailure(QueryFailure failure)
 {
     players_->removeRows(0, players_->rowCount());
-    status_->setText(failureText(failure, english_));
+    status_->setText(failureText(failure));
     Q_EMIT settled();
 }
 
@@ -166,16 +159,9 @@ PlayersWindow::PlayersWindow(NetworkModule &network, QWidget *parent)
     connect(refresh_, &QPushButton::clicked, list_, &PlayerList::askAgain);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     resize(380, 320);
-    setEnglish(false);
-}
-
-void PlayersWindow::setEnglish(bool english)
-{
-    english_ = english;
     setWindowTitle(tr("Игроки"));
     refresh_->setText(tr("Обновить"));
     close_->setText(tr("Закрыть"));
-    list_->setEnglish(english);
 }
 
 void PlayersWindow::ask(const QString &address, const QString &name)

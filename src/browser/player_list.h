@@ -22,8 +22,6 @@ class PlayerList : public QWidget {
     Q_OBJECT
 public:
     explicit PlayerList(NetworkModule &network, QWidget *parent = nullptr);
-
-    void setEnglish(bool english);
     void setTimeout(std::chrono::milliseconds timeout) { query_->setTimeout(timeout); }
 
     // Asks the server at `address`; `name` heads the list.
@@ -54,7 +52,6 @@ private:
     QLabel *status_;
     QString address_;
     QString name_;
-    bool english_ = false;
 };
 
 // The player list of one saved server in a window of its own, opened from
@@ -63,8 +60,6 @@ class PlayersWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PlayersWindow(NetworkModule &network, QWidget *parent = nullptr);
-
-    void setEnglish(bool english);
     void ask(const QString &address, const QString &name);
 
     PlayerList *list() const { return list_; }
@@ -74,7 +69,6 @@ private:
     PlayerList *list_;
     QPushButton *refresh_;
     QPushButton *close_;
-    bool english_ = false;
 };
 
 } // namespace corvane

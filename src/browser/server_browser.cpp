@@ -149,19 +149,11 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkModule &network, QWi
     connect(&list_, &QAbstractItemModel::dataChanged, follow, qOverload<>(&QTimer::start));
     connect(&list_, &QAbstractItemModel::modelReset, follow, qOverload<>(&QTimer::start));
 
-    setEnglish(false);
+    setTexts();
 }
 
-QString ServerBrowser::text(const char *russian, const char *english) const
+void ServerBrowser::setTexts()
 {
-    return pickText(english_, russian, english);
-}
-
-void ServerBrowser::setEnglish(bool english)
-{
-    english_ = english;
-    rows_->setEnglish(english);
-    players_->setEnglish(english);
     setWindowTitle(tr("Браузер серверов"));
     filterLabel_->setText(tr("&Фильтр:"));
     filterEdit_->setPlaceholderText(tr("Название, карта или адрес"));
@@ -196,11 +188,10 @@ void ServerBrowser::updateCount()
 {
     const int total = rows_->rowCount();
     const int waiting = rows_->waitingCount();
-    QString text = this->tr("Серверов: %1, ответили: %2")
-                       .arg(total)
-                       .arg(rows_->answeredCount());
+    QString text = tr("Серверов: %n", nullptr, total)
+        + tr(", ответили: %n", nullptr, rows_->answeredCount());
     if (waiting > 0 && isVisible())
-        text += this->tr(", ждём: %1").arg(waiting);
+        text += tr(", ждём: %n", nullptr, waiting);
     count_->setText(text);
 }
 

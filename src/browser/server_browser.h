@@ -26,8 +26,6 @@ class ServerBrowser : public QWidget {
     Q_OBJECT
 public:
     ServerBrowser(const ServerList &list, NetworkModule &network, QWidget *parent = nullptr);
-
-    void setEnglish(bool english);
     void setQueryTimeout(std::chrono::milliseconds timeout);
 
     ServerRows &rows() { return *rows_; }
@@ -73,7 +71,7 @@ private:
     void currentChanged();
     void updateButtons();
     void updateCount();
-    QString text(const char *russian, const char *english) const;
+    void setTexts();
 
     const ServerList &list_;
     ServerRows *rows_;
@@ -97,7 +95,6 @@ private:
     QAction *exportSelected_;
     QTimer *playersPause_;
     QString keptAddress_; // the current row's, across a re-read of the list
-    bool english_ = false;
 };
 
 } // namespace corvane

@@ -59,7 +59,7 @@ void collect(const KeyValuesNode *block, PlatformServers &out)
 
 } // namespace
 
-PlatformServers readPlatformHistory(QByteArrayView bytes, const QString &sourceName, bool english)
+PlatformServers readPlatformHistory(QByteArrayView bytes, const QString &sourceName)
 {
     KeyValuesLimits limits;
     limits.maxBytes = kMaxImportBytes;
@@ -114,19 +114,16 @@ ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offer
     return count;
 }
 
-QString importReport(const ImportCount &count, int otherGames, bool english)
+QString importReport(const ImportCount &count, int otherGames)
 {
-    QString text = Texts::tr("Добавлено серверов: %1. Уже были в списке: %2.")
-                       .arg(count.added)
-                       .arg(count.known);
+    QString text = Texts::tr("Добавлено серверов: %n.", nullptr, count.added) + u' '
+        + Texts::tr("Уже были в списке: %n.", nullptr, count.known);
     if (!count.refused.isEmpty())
         text += u' '
-            + Texts::tr("Отклонено (не простой адрес сервера): %1.")
-                  .arg(count.refused.size());
+            + Texts::tr("Отклонено (не простой адрес сервера): %n.", nullptr,
+                        int(count.refused.size()));
     if (otherGames > 0)
-        text += u' '
-            + Texts::tr("Серверы других игр пропущены: %1.")
-                  .arg(otherGames);
+        text += u' ' + Texts::tr("Серверы других игр пропущены: %n.", nullptr, otherGames);
     if (!count.refused.isEmpty()) {
         QStringList shown;
         for (const QString &address :
@@ -134,9 +131,7 @@ QString importReport(const ImportCount &count, int otherGames, bool english)
             shown.append(u'"' + messageExcerpt(address) + u'"');
         if (count.refused.size() > kRefusedShown)
             shown.append(QStringLiteral("…"));
-        text += QStringLiteral("\n\n")
-            + Texts::tr("Отклонены: %1")
-                  .arg(shown.join(QStringLiteral(", ")));
+        text += QStringLiteral("\n\n") + Texts::tr("Отклонены: %1").arg(shown.join(QStringLiteral(", ")));
     }
     return text;
 }

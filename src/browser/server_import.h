@@ -27,7 +27,7 @@ struct PlatformServers {
     std::vector<OfferedServer> servers;
     int otherGames = 0;
 };
-PlatformServers readPlatformHistory(QByteArrayView bytes, const QString &sourceName, bool english);
+PlatformServers readPlatformHistory(QByteArrayView bytes, const QString &sourceName);
 
 // A list shared by a friend: name=address lines (a line without "=" is an
 // address alone), as the launcher's own server list is written.
@@ -47,7 +47,7 @@ struct ImportCount {
 ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offered);
 
 // The message after an import, in the interface language.
-QString importReport(const ImportCount &count, int otherGames, bool english);
+QString importReport(const ImportCount &count, int otherGames);
 
 // The saved entries of these grid rows (all when empty), as name=address
 // lines for a file to share.

@@ -55,14 +55,6 @@ ServerRows::ServerRows(const ServerList &list, NetworkModule &network, QObject *
         });
 }
 
-void ServerRows::setEnglish(bool english)
-{
-    english_ = english;
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!rows_.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-}
-
 void ServerRows::refresh()
 {
     rebuild(false);
@@ -176,7 +168,7 @@ QVariant ServerRows::display(const Row &row, int column) const
     case Map:
         return answered ? oneLine(row.info.map) : QString();
     case Players:
-        return answered ? playersText(row.info, english_) : QString();
+        return answered ? playersText(row.info) : QString();
     case Ping:
         return answered ? tr("%1 мс").arg(row.pingMs) : QString();
     case Address:
@@ -186,7 +178,7 @@ QVariant ServerRows::display(const Row &row, int column) const
         case State::Asking:
             return tr("Опрос…");
         case State::NoAnswer:
-            return failureText(row.failure, english_);
+            return failureText(row.failure);
         case State::Answered:
             return row.isFull() ? tr("Мест нет") : QString();
         }

@@ -48,9 +48,6 @@ public:
 
     ServerRows(const ServerList &list, NetworkModule &network, QObject *parent = nullptr);
 
-    void setEnglish(bool english);
-    bool english() const { return english_; }
-
     // Reads the list afresh and asks every server again.
     void refresh();
     // Reads the list afresh, keeping what is known of addresses still in it,
@@ -90,7 +87,6 @@ private:
     int firstChanged_ = -1;
     int lastChanged_ = -1;
     mutable QPixmap lock_; // drawn at its first use
-    bool english_ = false;
 };
 
 // Sorts the rows by any column and keeps those whose saved name, live name,

@@ -49,12 +49,12 @@ SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
     connect(&watch_, &SlotWatch::tick, this, &SlotWaitWindow::showCountdown);
     connect(&watch_, &SlotWatch::stillFull, this, [this](const ServerInfo &info) {
         status_->setText(
-            tr("Мест нет: игроков %1").arg(playersText(info, english_)));
+            tr("Мест нет: игроков %1").arg(playersText(info)));
         showCountdown();
     });
     connect(&watch_, &SlotWatch::noAnswer, this, [this](QueryFailure failure) {
         status_->setText(
-            failureText(failure, english_) + tr(", спросим снова"));
+            failureText(failure) + tr(", спросим снова"));
     });
     connect(&watch_, &SlotWatch::slotFree, this, [this] {
         const QString address = address_;
@@ -67,21 +67,9 @@ SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
         countdown_->clear();
         cancel_->setText(tr("Закрыть"));
     });
-    setEnglish(false);
-}
-
-QString SlotWaitWindow::text(const char *russian, const char *english) const
-{
-    return pickText(english_, russian, english);
-}
-
-void SlotWaitWindow::setEnglish(bool english)
-{
-    english_ = english;
     setWindowTitle(tr("Подключиться, когда освободится место"));
     heading_->setText(tr("Ждём свободное место на сервере:"));
-    cancel_->setText(watch_.isWaiting() || address_.isEmpty() ? tr("Отмена")
-                                                              : tr("Закрыть"));
+    cancel_->setText(tr("Отмена"));
 }
 
 void SlotWaitWindow::wait(const QString &address, const QString &name)

@@ -15,8 +15,6 @@ class SlotWaitWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SlotWaitWindow(NetworkModule &network, QWidget *parent = nullptr);
-
-    void setEnglish(bool english);
     SlotWatch &watch() { return watch_; }
 
     // Starts waiting for the server, in place of any earlier wait.
@@ -39,7 +37,6 @@ protected:
 
 private:
     void showCountdown();
-    QString text(const char *russian, const char *english) const;
 
     SlotWatch watch_;
     QLabel *heading_;
@@ -50,7 +47,6 @@ private:
     QPushButton *cancel_;
     QString address_;
     QString name_;
-    bool english_ = false;
 };
 
 } // namespace corvane

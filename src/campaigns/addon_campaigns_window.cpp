@@ -2,11 +2,11 @@
 
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
-#include "common/interface_text.h"
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -65,15 +65,10 @@ AddonCampaignsWindow::AddonCampaignsWindow(
 // nothing waits for it here.
 AddonCampaignsWindow::~AddonCampaignsWindow() = default;
 
-QString AddonCampaignsWindow::text(const char *russian, const char *english) const
-{
-    return pickText(state_.englishInterface, russian, english);
-}
-
 QString AddonCampaignsWindow::modeLabel(CampaignMode mode) const
 {
-    const GameMode &row = catalogueMode(mode);
-    return state_.englishInterface ? row.english : row.russian;
+    return QCoreApplication::translate(
+        kGameModeContext, catalogueMode(mode).russian.toUtf8().constData());
 }
 
 QString AddonCampaignsWindow::modeList(const QList<CampaignMode> &modes) const
@@ -119,7 +114,7 @@ void AddonCampaignsWindow::rescan()
     detailsLabel->clear();
     statusLabel->setText(tr("Поиск аддонов…"));
     scanning_ = true;
-    watcher_.setFuture(startAddonScan(QString(), state_.englishInterface));
+    watcher_.setFuture(startAddonScan(QString()));
     updateButtons();
 }
 
@@ -149,12 +144,11 @@ void AddonCampaignsWindow::fillTree()
 
     QString status;
     if (scan_->empty()) {
-        status = (tr("В папках %1 и %2 нет аддонов."))
+        status = tr("В папках %1 и %2 нет аддонов.")
                      .arg(shownFileName(addonFolder()), shownFileName(workshopAddonFolder()));
     } else {
-        status = (tr("Аддонов: %1, кампаний: %2."))
-                     .arg(scan_->size())
-                     .arg(campaigns_.size());
+        status = tr("Аддонов: %n", nullptr, int(scan_->size())) + QStringLiteral(", ")
+            + tr("кампаний: %n", nullptr, int(campaigns_.size())) + u'.';
     }
     if (!held_.error().isEmpty())
         status += u' ' + held_.error();
@@ -163,7 +157,6 @@ void AddonCampaignsWindow::fillTree()
 
 void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
 {
-    const bool english = state_.englishInterface;
     const AddonDescription *addon = package.description ? &*package.description : nullptr;
     const QString fileName = QFileInfo(package.relativeName).fileName();
     const QString title = addon ? addon->title.trimmed() : QString();
@@ -186,7 +179,7 @@ void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
         note(tr("Ошибка: ") + package.error);
     } else if (addon->missions.isEmpty()) {
         note(addon->maps.isEmpty() ? tr("Нет ни кампании, ни карт.")
-                                   : (tr("Кампании нет; карты: %1."))
+                                   : tr("Кампании нет; карты: %1.")
                                          .arg(visibleText(addon->maps.join(QStringLiteral(", ")))));
     }
     item->setData(0, DetailsRole, details);
@@ -194,7 +187,7 @@ void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
         return;
     for (const MissionDescription &mission : addon->missions) {
         campaigns_.push_back({ campaignEntries(mission, addon->title,
-                                   QFileInfo(fileName).completeBaseName(), english),
+                                   QFileInfo(fileName).completeBaseName()),
             package.relativeName, mission.file });
         addCampaignRows(item, int(campaigns_.size()) - 1);
     }
@@ -313,14 +306,13 @@ void AddonCampaignsWindow::updateButtons()
 
 void AddonCampaignsWindow::addSelectedCampaign()
 {
-    const bool english = state_.englishInterface;
     const int index = selectedIndex();
     const CampaignEntries *campaign = selectedCampaign();
     if (!campaign)
         return;
-    const CampaignAddResult result = addCampaign(*campaign, english);
+    const CampaignAddResult result = addCampaign(*campaign);
     if (!result.outOfStep.isEmpty()) {
-        showWarning(desktop_, this, result.outOfStep, english);
+        showWarning(desktop_, this, result.outOfStep);
         return;
     }
     QStringList stems;
@@ -335,7 +327,7 @@ void AddonCampaignsWindow::addSelectedCampaign()
     if (!stems.isEmpty())
         Q_EMIT mapListsChanged(stems);
     desktop_.showMessage(
-        this, additionSummary(result, english), windowTitle(), MessageIcon::Information);
+        this, additionSummary(result), windowTitle(), MessageIcon::Information);
 }
 
 } // namespace corvane

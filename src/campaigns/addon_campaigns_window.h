@@ -68,7 +68,6 @@ private:
     void selectCampaign(int index);
     void showDetails();
     void updateButtons();
-    QString text(const char *russian, const char *english) const;
     QString modeLabel(CampaignMode mode) const;
     QString modeList(const QList<CampaignMode> &modes) const;
 

@@ -1,13 +1,13 @@
 #include "campaigns/campaign_add.h"
 
-#include <QCoreApplication>
-
 #include "catalogue/data_files.h"
 #include "catalogue/game_modes.h"
 #include "common/failure.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 #include "common/text_lines.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -24,10 +24,11 @@ QString mapKey(QStringView map)
     return map.trimmed().toString().toLower();
 }
 
-QString modeLabel(CampaignMode mode, bool english)
+// As the mode list shows it in the interface language.
+QString modeLabel(CampaignMode mode)
 {
-    const GameMode &row = catalogueMode(mode);
-    return english ? row.english : row.russian;
+    return QCoreApplication::translate(
+        kGameModeContext, catalogueMode(mode).russian.toUtf8().constData());
 }
 
 // The three files of one mode, read afresh.
@@ -56,7 +57,7 @@ struct ModeFiles {
             && internal.lineCount() == english.lineCount();
     }
 
-    QString describe(const QString &label, bool englishText) const
+    QString describe(const QString &label) const
     {
         const QString file = Texts::tr("\"%1\" (строк: %2)");
         return label + QStringLiteral(": ")
@@ -102,7 +103,7 @@ bool CampaignAddResult::addedAny() const
     return false;
 }
 
-CampaignAddResult addCampaign(const CampaignEntries &campaign, bool english)
+CampaignAddResult addCampaign(const CampaignEntries &campaign)
 {
     CampaignAddResult result;
     result.title = campaign.title;
@@ -114,7 +115,7 @@ CampaignAddResult addCampaign(const CampaignEntries &campaign, bool english)
         // Lines already out of step would pair the new maps with other maps'
         // names, so such a mode is named before anything is appended.
         const QString stepError
-            = lists.inStep() ? QString() : lists.describe(modeLabel(mode, english), english);
+            = lists.inStep() ? QString() : lists.describe(modeLabel(mode));
         ModeAddition addition { mode, {}, {} };
         QSet<QString> held;
         for (const QString &line : lists.internal.lines())
@@ -149,14 +150,10 @@ CampaignAddResult addCampaign(const CampaignEntries &campaign, bool english)
         result.modes.append(addition);
     }
     if (!outOfStep.isEmpty()) {
-        result.outOfStep = english
-            ? QStringLiteral("The map lists of these modes have different numbers of lines, so the "
-                             "new maps would not be paired with their names:\n%1\nNothing was "
-                             "added.")
-                  .arg(outOfStep.join(u'\n'))
-            : QStringLiteral("В списках карт этих режимов разное число строк, и новые карты не "
-                             "совпали бы со своими названиями:\n%1\nНичего не добавлено.")
-                  .arg(outOfStep.join(u'\n'));
+        result.outOfStep = Texts::tr("В списках карт этих режимов разное число строк, и новые "
+                                     "карты не совпали бы со своими названиями:\n%1\nНичего не "
+                                     "добавлено.")
+                               .arg(outOfStep.join(u'\n'));
         for (ModeAddition &mode : result.modes)
             mode.added.clear();
         return result;
@@ -166,41 +163,30 @@ CampaignAddResult addCampaign(const CampaignEntries &campaign, bool english)
     return result;
 }
 
-QString additionSummary(const CampaignAddResult &result, bool english)
+QString additionSummary(const CampaignAddResult &result)
 {
     QStringList lines;
     const QString title = visibleText(result.title);
     if (result.addedAny()) {
-        lines.append(english
-                ? QStringLiteral("\"%1\" was added to the map lists.").arg(title)
-                : QStringLiteral("Кампания \"%1\" добавлена в списки карт.").arg(title));
+        lines.append(Texts::tr("Кампания \"%1\" добавлена в списки карт.").arg(title));
     } else if (result.refused.isEmpty()) {
-        lines.append(english
-                ? QStringLiteral("Every map of \"%1\" is in the lists already; nothing was added.")
-                      .arg(title)
-                : QStringLiteral("Все карты кампании \"%1\" уже есть в списках; ничего не "
-                                 "добавлено.")
-                      .arg(title));
+        lines.append(
+            Texts::tr("Все карты кампании \"%1\" уже есть в списках; ничего не добавлено.")
+                .arg(title));
     } else {
-        lines.append(english
-                ? QStringLiteral("Nothing of \"%1\" was added.").arg(title)
-                : QStringLiteral("Из кампании \"%1\" ничего не добавлено.").arg(title));
+        lines.append(Texts::tr("Из кампании \"%1\" ничего не добавлено.").arg(title));
     }
     for (const ModeAddition &mode : result.modes) {
         QStringList parts;
         if (!mode.added.isEmpty()) {
-            parts.append(
-                (Texts::tr("добавлено карт: %1"))
-                    .arg(mode.added.size()));
+            parts.append(Texts::tr("добавлено карт: %n", nullptr, int(mode.added.size())));
         }
         if (!mode.present.isEmpty()) {
-            parts.append(
-                (Texts::tr("уже были: %1"))
-                    .arg(mode.present.size()));
+            parts.append(Texts::tr("уже были: %n", nullptr, int(mode.present.size())));
         }
         if (parts.isEmpty())
             continue;
-        lines.append(modeLabel(mode.mode, english) + QStringLiteral(": ")
+        lines.append(modeLabel(mode.mode) + QStringLiteral(": ")
             + parts.join(QStringLiteral(", ")) + u'.');
     }
     if (!result.refused.isEmpty()) {

@@ -51,9 +51,9 @@ struct CampaignAddResult {
 // its shown name to both display files. Every file is read afresh first and
 // all of them are replaced together or none is. Refused chapters are left
 // out. throws Failure when a file cannot be read or written.
-CampaignAddResult addCampaign(const CampaignEntries &campaign, bool english);
+CampaignAddResult addCampaign(const CampaignEntries &campaign);
 
 // The summary shown after Add: what each mode gained and what was left out.
-QString additionSummary(const CampaignAddResult &result, bool english);
+QString additionSummary(const CampaignAddResult &result);
 
 } // namespace corvane

@@ -54,7 +54,7 @@ QString usableName(const QString &text)
     return name.startsWith(u'#') ? QString() : name;
 }
 
-QString refusal(const QString &map, const QString &displayName, bool english)
+QString refusal(const QString &map, const QString &displayName)
 {
     if (!isPlainToken(map)) {
         return Texts::tr("в имени карты допустимы только латинские буквы, цифры, "
@@ -119,7 +119,7 @@ QList<CatalogueEntry> CampaignEntries::distinctMaps() const
 }
 
 CampaignEntries campaignEntries(const MissionDescription &mission, const QString &addonTitle,
-    const QString &packageName, bool english)
+    const QString &packageName)
 {
     CampaignEntries campaign;
     campaign.title = usableName(mission.displayTitle);
@@ -136,7 +136,7 @@ CampaignEntries campaignEntries(const MissionDescription &mission, const QString
             CatalogueEntry entry;
             entry.map = chapter.map;
             entry.displayName = campaign.title + QStringLiteral(" - ") + name;
-            entry.refusal = refusal(entry.map, entry.displayName, english);
+            entry.refusal = refusal(entry.map, entry.displayName);
             list.append(entry);
         }
     }

@@ -51,7 +51,7 @@ struct CampaignEntries {
 inline constexpr qsizetype kMaxMapNameLength = 128;
 inline constexpr qsizetype kMaxShownNameLength = 256;
 CampaignEntries campaignEntries(const MissionDescription &mission, const QString &addonTitle,
-    const QString &packageName, bool english);
+    const QString &packageName);
 
 // A text with its control characters made visible ("\n", "\t", "\x01"), for
 // naming a refused value in a message.

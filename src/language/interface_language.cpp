@@ -49,6 +49,11 @@ bool InterfaceLanguage::isSource() const
     return std::strcmp(code, kLanguages[0].code) == 0;
 }
 
+bool InterfaceLanguage::readsEnglish() const
+{
+    return std::strcmp(code, "en") == 0;
+}
+
 std::span<const InterfaceLanguage> interfaceLanguages()
 {
     return kLanguages;

@@ -14,6 +14,9 @@ struct InterfaceLanguage {
     bool englishData;       // the map and mutation names come from the English data files (*_eng.txt)
 
     bool isSource() const; // the language the texts are written in: nothing to relabel
+    // Texts that exist in English only (a query's reason, a system error) are
+    // shown as they are.
+    bool readsEnglish() const;
 };
 
 // The languages, the one spoken when the game has none of their folders last.

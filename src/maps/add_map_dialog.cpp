@@ -18,6 +18,10 @@ using namespace corvane;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AddMapDialog)
+};
+
 // The dialog offers the five modes that have map files of their own.
 const GameMode *mapMode(QStringView label)
 {
@@ -70,7 +74,7 @@ void TForm2::FormCreate()
 void TForm2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    addonMaps_->start(state_.englishInterface);
+    addonMaps_->start();
 }
 
 void TForm2::ComboBox1Change()
@@ -94,29 +98,25 @@ void TForm2::ComboBox1Change()
 // an entry twice nor lets the files drift apart by a line.
 void TForm2::Button1Click()
 {
-    const bool english = state_.englishInterface;
     const GameMode *mode = mapMode(ComboBox1->currentText());
     if (Edit2->text().isEmpty() || ComboBox2->currentText().isEmpty() || !mode) {
-        showWarning(desktop_, this,
-                    Texts::tr("Не все поля заполнены!"),
-                    english);
+        showWarning(desktop_, this, Texts::tr("Не все поля заполнены!"));
         return;
     }
     // Read afresh: a mode switch whose reading failed leaves the lists
     // holding another mode's lines, which must not go into this mode's files.
     const QString internalFile = internalMapFile(mode->stem);
-    const QString displayFile = displayMapFile(mode->stem, english);
+    const QString displayFile = displayMapFile(mode->stem, state_.englishInterface);
     Memo1.load(internalFile);
     Memo2.load(displayFile);
     // Files already out of step would pair the new map with another's name.
     if (Memo1.lineCount() != Memo2.lineCount()) {
-        const QString text = Texts::tr("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число "
-                             "строк, и карта не совпала бы со своим названием. Ничего не "
-                             "добавлено.");
+        const QString text
+            = Texts::tr("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число строк, и "
+                        "карта не совпала бы со своим названием. Ничего не добавлено.");
         showWarning(desktop_, this,
                     text.arg(shownFileName(internalFile), QString::number(Memo1.lineCount()),
-                             shownFileName(displayFile), QString::number(Memo2.lineCount())),
-                    english);
+                             shownFileName(displayFile), QString::number(Memo2.lineCount())));
         return;
     }
     const QString internalBefore = Memo1.text();
@@ -131,9 +131,7 @@ void TForm2::Button1Click()
         Memo2.setText(displayBefore);
         throw;
     }
-    desktop_.showMessage(this,
-                         Texts::tr("Успешно добавлено!"),
-                         Texts::tr("Успешно"),
+    desktop_.showMessage(this, Texts::tr("Успешно добавлено!"), Texts::tr("Успешно"),
                          MessageIcon::Information);
 }
 

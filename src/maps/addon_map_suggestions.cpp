@@ -30,13 +30,13 @@ AddonMapSuggestions::AddonMapSuggestions(QComboBox *list) : QObject(list), list_
     QObject::connect(&watcher_, &QFutureWatcher<AddonScan>::finished, this, [this] { addNames(); });
 }
 
-void AddonMapSuggestions::start(bool english)
+void AddonMapSuggestions::start()
 {
     if (started_)
         return;
     started_ = true;
     pending_ = true;
-    watcher_.setFuture(startAddonScan(QString(), english));
+    watcher_.setFuture(startAddonScan(QString()));
 }
 
 // Suggestions only: a scan that failed as a whole offers nothing more.

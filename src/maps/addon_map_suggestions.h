@@ -26,7 +26,7 @@ public:
     explicit AddonMapSuggestions(QComboBox *list);
 
     // Starts the scan the first time; later calls do nothing.
-    void start(bool english);
+    void start();
     // Started and not yet in.
     bool pending() const { return pending_; }
 

@@ -88,7 +88,7 @@ void MutationUpdate::take(const QByteArray &body)
     request_ = nullptr;
     const QString &file = files_.at(step_ - 1);
     const DownloadKind kind = file == versionNoteFile() ? DownloadKind::VersionNote : DownloadKind::List;
-    if (const std::optional<QString> refusal = downloadRefusal(body, kind, stepFileName(step_), english_)) {
+    if (const std::optional<QString> refusal = downloadRefusal(body, kind, stepFileName(step_))) {
         end();
         Q_EMIT failed(*refusal);
         return;

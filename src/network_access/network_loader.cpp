@@ -1,7 +1,6 @@
 #include "network_access/network_module.h"
 
 #include "common/failure.h"
-#include "common/interface_text.h"
 #include "common/safe_write.h"
 
 #include <QCoreApplication>
@@ -17,36 +16,36 @@ NetworkModule *loadedModule = nullptr;
 
 using Entry = NetworkModule *(int interfaceVersion);
 
-Failure loadFailure(const QString &fileName, const QString &reason, bool english)
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NetworkModule)
+};
+
+Failure loadFailure(const QString &fileName, const QString &reason)
 {
-    return Failure(pickText(english, "Не удалось загрузить сетевой модуль \"%1\". %2",
-                                     "Cannot load the network module \"%1\". %2")
+    return Failure(Texts::tr("Не удалось загрузить сетевой модуль \"%1\". %2")
                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace
 
-NetworkModule &loadNetworkModule(const QString &path, bool english)
+NetworkModule &loadNetworkModule(const QString &path)
 {
     // The library stays loaded after `library` goes: objects it made may live
     // until the program ends.
     QLibrary library(path);
     if (!library.load())
-        throw loadFailure(path, library.errorString(), english);
+        throw loadFailure(path, library.errorString());
     auto *entry = reinterpret_cast<Entry *>(library.resolve(kNetworkModuleEntry));
     if (!entry)
-        throw loadFailure(library.fileName(), library.errorString(), english);
+        throw loadFailure(library.fileName(), library.errorString());
     NetworkModule *module = entry(NetworkModule::kInterfaceVersion);
     if (!module)
-        throw loadFailure(library.fileName(),
-            pickText(english, "Он от другой версии Corvane.",
-                              "It belongs to another version of Corvane."),
-            english);
+        throw loadFailure(library.fileName(), Texts::tr("Он от другой версии Corvane."));
     module->useBaseFolder(baseFolder());
     return *module;
 }
 
-NetworkModule &networkModule(bool english)
+NetworkModule &networkModule()
 {
     if (linkedModule)
         return *linkedModule;
@@ -55,7 +54,7 @@ NetworkModule &networkModule(bool english)
         // path or the working folder could be anyone's.
         const QString path = QCoreApplication::applicationDirPath() + u'/'
             + QLatin1String(kNetworkModuleName);
-        loadedModule = &loadNetworkModule(path, english);
+        loadedModule = &loadNetworkModule(path);
     }
     loadedModule->useBaseFolder(baseFolder());
     return *loadedModule;

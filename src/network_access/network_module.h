@@ -36,7 +36,7 @@ public:
 // The module, loaded from the launcher's own folder on first use; throws a
 // Failure with the error box's text, in the interface's language, when it is
 // missing or does not fit.
-NetworkModule &networkModule(bool english);
+NetworkModule &networkModule();
 
 // Uses a module linked into the program instead of loading the file (test
 // programs, benchmarks); nullptr goes back to loading.
@@ -44,7 +44,7 @@ void useLinkedNetworkModule(NetworkModule *module);
 
 // Loads the module at path (without the platform's prefix and suffix), as
 // networkModule() does with the one in the launcher's folder.
-NetworkModule &loadNetworkModule(const QString &path, bool english);
+NetworkModule &loadNetworkModule(const QString &path);
 
 // The module's file name without prefix and suffix, and its one exported
 // function: NetworkModule *corvane_network_module(int interfaceVersion), which

@@ -49,10 +49,7 @@ bool ServerDialog::nameRefused(const QString &name)
 {
     if (!name.contains(u'='))
         return false;
-    const bool english = state_.englishInterface;
-    showWarning(desktop_, this,
-                Texts::tr("Название сервера: знак \"=\" не допускается!"),
-                english);
+    showWarning(desktop_, this, Texts::tr("Название сервера: знак \"=\" не допускается!"));
     return true;
 }
 

@@ -3,41 +3,39 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace corvane {
 
 namespace {
 
-QString refusal(const QString &fileName, bool english, const QString &englishReason,
-                const QString &russianReason)
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DownloadCheck)
+};
+
+QString refusal(const QString &fileName, const QString &reason)
 {
-    return english ? QStringLiteral("The update server's file %1 was refused: %2. No file was changed")
-                         .arg(fileName, englishReason)
-                   : QStringLiteral("Файл %1 с сервера обновлений отклонён: %2. Ни один файл не изменён")
-                         .arg(fileName, russianReason);
+    return Texts::tr("Файл %1 с сервера обновлений отклонён: %2. Ни один файл не изменён")
+        .arg(fileName, reason);
 }
 
 } // namespace
 
 std::optional<QString> downloadRefusal(const QByteArray &body, DownloadKind kind,
-                                       const QString &fileName, bool english)
+                                       const QString &fileName)
 {
     if (!readsBackWhole(body))
-        return refusal(fileName, english,
-                       QStringLiteral("it is not text (it holds a NUL byte or bytes that are not "
-                                      "valid in its encoding)"),
-                       QStringLiteral("это не текст (в нём нулевой байт или байты, недопустимые в "
-                                      "его кодировке)"));
+        return refusal(fileName, Texts::tr("это не текст (в нём нулевой байт или байты, "
+                                           "недопустимые в его кодировке)"));
     const QStringList lines = decodeListFile(body);
     if (lines.size() > kMaxDownloadedLines)
-        return refusal(fileName, english,
-                       QStringLiteral("it has more than %1 lines").arg(kMaxDownloadedLines),
-                       QStringLiteral("в нём больше %1 строк").arg(kMaxDownloadedLines));
+        return refusal(fileName, Texts::tr("в нём больше %1 строк").arg(kMaxDownloadedLines));
     const bool blank = std::all_of(lines.begin(), lines.end(),
                                    [](const QString &line) { return line.trimmed().isEmpty(); });
     if (kind == DownloadKind::List && blank)
-        return refusal(fileName, english, QStringLiteral("it is empty"), QStringLiteral("он пуст"));
+        return refusal(fileName, Texts::tr("он пуст"));
     return std::nullopt;
 }
 

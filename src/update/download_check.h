@@ -21,6 +21,6 @@ constexpr qsizetype kMaxDownloadedLines = 10000;
 // encoding does not have) of at most kMaxDownloadedLines lines, and a list
 // must hold at least one line that is not blank.
 std::optional<QString> downloadRefusal(const QByteArray &body, DownloadKind kind,
-                                       const QString &fileName, bool english);
+                                       const QString &fileName);
 
 } // namespace corvane

@@ -3,7 +3,17 @@
 #include "common/list_file.h"
 #include "common/text_excerpt.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UpdateMessages)
+};
+
+} // namespace
 
 QString programVersion()
 {
@@ -15,38 +25,26 @@ QString announcedVersion(const QString &note)
     return splitEntries(note).value(0).trimmed();
 }
 
-std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english)
+std::optional<UpdateMessage> newVersionMessage(const QString &note)
 {
     const QString version = announcedVersion(note);
     if (version.isEmpty() || version == programVersion())
         return std::nullopt;
-    const QString text = english
-        ? QStringLiteral("The new version is found out: (%1). "
-                         "It is recommended to update the program!")
-        : QStringLiteral("Обнаружена новая версия (%1). Рекомендуется обновить программу!");
+    const QString text
+        = Texts::tr("Обнаружена новая версия (%1). Рекомендуется обновить программу!");
     // A downloaded note may be anything; the box shows only its beginning.
     return UpdateMessage { text.arg(excerpt(note)), QStringLiteral("Corvane update") };
 }
 
-UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english)
+UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount)
 {
-    if (oldCount == newCount) {
-        const QString text = english
-            ? QStringLiteral("New mutations aren`t present. Files have been updated")
-            : QStringLiteral("Новых мутаций нет. Файлы были обновлены");
-        return { text, QStringLiteral("Corvane") };
-    }
-    if (newCount < oldCount) {
-        const QString removed = QString::number(oldCount - newCount);
-        if (english)
-            return { QStringLiteral("Mutations removed: %1").arg(removed), QStringLiteral("Info") };
-        return { QStringLiteral("Удалено мутаций: %1").arg(removed), QStringLiteral("Corvane") };
-    }
-    const QString added = QString::number(newCount - oldCount);
-    if (english)
-        return { QStringLiteral("It has been added %1 Mutations").arg(added),
-            QStringLiteral("Info") };
-    return { QStringLiteral("Было добавлено %1 мутаций(я)").arg(added), QStringLiteral("Corvane") };
+    if (oldCount == newCount)
+        return { Texts::tr("Новых мутаций нет. Файлы были обновлены"), QStringLiteral("Corvane") };
+    // The title of a changed count is the translation's own ("Info" in English).
+    const QString title = Texts::tr("Corvane", "title of a changed mutation count");
+    if (newCount < oldCount)
+        return { Texts::tr("Удалено мутаций: %n", nullptr, int(oldCount - newCount)), title };
+    return { Texts::tr("Было добавлено %n мутаций(я)", nullptr, int(newCount - oldCount)), title };
 }
 
 } // namespace corvane

@@ -23,10 +23,10 @@ QString announcedVersion(const QString &note);
 // The note is version.txt's text as loaded. It tells of a new version when
 // it announces one other than programVersion() (a letter's case counts; a
 // line break after the number does not); an empty note announces nothing.
-std::optional<UpdateMessage> newVersionMessage(const QString &note, bool english);
+std::optional<UpdateMessage> newVersionMessage(const QString &note);
 
 // Compares the number of mutations listed before and after the update: how
 // many were added, or removed, or that there are none new.
-UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount, bool english);
+UpdateMessage mutationCountMessage(qsizetype oldCount, qsizetype newCount);
 
 } // namespace corvane

@@ -1,3 +1,4 @@
+#include "support/speaking.h"
 #include "support/launcher_fixture.h"
 
 #include "app/server_status_panel.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, MissingNetworkModuleTest, ::testing::Values(
 // The module file as the launcher loads it, not the code linked into the tests.
 TEST(NetworkModuleFile, LoadsAndAsksAServer)
 {
-    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE), true);
+    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE));
     EXPECT_NE(&module, &linkedNetworkModule());
     FakeA2sServer server;
     FakeServerInfo info;
@@ -133,7 +134,7 @@ TEST(NetworkModuleFile, UpdateStoresItsFilesInTheLaunchersFolder)
     for (const QString &name : files)
         server.setAnswer('/' + name.toUtf8(), HttpAnswer::ok("new " + name.toUtf8() + "\r\n"));
 
-    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE), true);
+    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE));
     const std::unique_ptr<UpdateClient> client = module.updateClient();
     const std::unique_ptr<UpdateRun> update
         = client->mutationUpdate(server.baseUrl().toString(), true);
@@ -157,8 +158,9 @@ TEST(NetworkModuleFile, MissingFileIsAFailureNamingIt)
 {
     QTemporaryDir empty;
     const QString path = empty.filePath(QStringLiteral("corvane_network"));
+    const test::Speaking english(englishLanguage());
     try {
-        loadNetworkModule(path, true);
+        loadNetworkModule(path);
         FAIL() << "a missing module loaded";
     } catch (const Failure &failure) {
         EXPECT_TRUE(failure.text().startsWith(QStringLiteral("Cannot load the network module \"")))

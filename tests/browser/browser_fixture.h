@@ -2,6 +2,7 @@
 
 #include "servers/server_list.h"
 #include "support/fake_a2s_server.h"
+#include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/wait.h"
 
@@ -20,9 +21,12 @@ namespace corvane::test {
 // Short time-outs, so that a silent server gives up within the test.
 inline constexpr std::chrono::milliseconds kQuickTimeout { 150 };
 
-// A saved list to browse, built entry by entry.
+// A saved list to browse, built entry by entry. The windows a test makes
+// speak the language it was made with, English unless it says otherwise.
 class BrowserTest : public ::testing::Test {
 protected:
+    explicit BrowserTest(bool english = true) : speaking_(english) { }
+
     void save(const QString &name, const QString &address) { list.append(name + u'=' + address); }
     void save(const QString &name, const FakeA2sServer &server)
     {
@@ -47,6 +51,9 @@ protected:
     }
 
     ServerList list;
+
+private:
+    Speaking speaking_;
 };
 
 } // namespace corvane::test

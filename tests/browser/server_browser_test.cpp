@@ -15,7 +15,7 @@ namespace {
 
 class ServerBrowserTest : public BrowserTest {
 protected:
-    ServerBrowserTest()
+    explicit ServerBrowserTest(bool english = true) : BrowserTest(english)
     {
         busy.setInfo(fakeServerInfo("Busy <b>co-op</b>", "c1m1_hotel", 12, 16));
         half.setInfo(fakeServerInfo("Half full", "c2m1_highway", 11, 16, 2));
@@ -29,7 +29,6 @@ protected:
         save(QStringLiteral("Saved typo"), QStringLiteral("not an address!"));
         save(QStringLiteral("Saved full"), full);
         browser.setQueryTimeout(kQuickTimeout);
-        browser.setEnglish(true);
     }
 
     bool settled()
@@ -75,9 +74,13 @@ TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)
     EXPECT_TRUE(tip.contains(QStringLiteral("Saved as: Saved busy"))) << tip.toStdString();
 }
 
-TEST_F(ServerBrowserTest, RussianTextsComeFromTheFailure)
+class RussianServerBrowserTest : public ServerBrowserTest {
+protected:
+    RussianServerBrowserTest() : ServerBrowserTest(false) { }
+};
+
+TEST_F(RussianServerBrowserTest, TextsComeFromTheFailure)
 {
-    browser.setEnglish(false);
     browser.show();
     ASSERT_TRUE(waitUntil([&] { return browser.rows().waitingCount() == 0; }));
     EXPECT_EQ(browser.windowTitle(), QStringLiteral("Браузер серверов"));

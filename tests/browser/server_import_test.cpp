@@ -2,6 +2,7 @@
 #include "browser/server_import.h"
 #include "common/failure.h"
 #include "servers/server_list.h"
+#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/system_texts.h"
 #include "support/test_text.h"
@@ -90,7 +91,7 @@ protected:
 TEST_F(ServerImportTest, PlatformHistoryAddsNewServersOfThisGameOnce)
 {
     const PlatformServers offered
-        = readPlatformHistory(kHistory, QStringLiteral("serverbrowser_hist.vdf"), true);
+        = readPlatformHistory(kHistory, QStringLiteral("serverbrowser_hist.vdf"));
     EXPECT_EQ(offered.otherGames, 1);
     ASSERT_EQ(offered.servers.size(), 7u);
 
@@ -104,11 +105,14 @@ TEST_F(ServerImportTest, PlatformHistoryAddsNewServersOfThisGameOnce)
     // Nothing is saved by the merge itself; the list was never loaded.
     EXPECT_FALSE(list.inSyncWithFile());
 
-    EXPECT_EQ(str(importReport(count, offered.otherGames, true)),
-        "Servers added: 3. Already in the list: 2. Refused (not one plain server address): 2. "
+    {
+        const Speaking english(englishLanguage());
+        EXPECT_EQ(str(importReport(count, offered.otherGames)),
+            "Servers added: 3. Already in the list: 2. Refused (not one plain server address): 2. "
         "Servers of other games left out: 1.\n\n"
-        "Refused: \"203.0.113.9:27015 +exec evil\", \"\"");
-    EXPECT_EQ(str(importReport(count, offered.otherGames, false)),
+            "Refused: \"203.0.113.9:27015 +exec evil\", \"\"");
+    }
+    EXPECT_EQ(str(importReport(count, offered.otherGames)),
         str(q(u"Добавлено серверов: 3. Уже были в списке: 2. Отклонено (не простой адрес "
               u"сервера): 2. Серверы других игр пропущены: 1.\n\n"
               u"Отклонены: \"203.0.113.9:27015 +exec evil\", \"\"")));
@@ -116,9 +120,9 @@ TEST_F(ServerImportTest, PlatformHistoryAddsNewServersOfThisGameOnce)
 
 TEST_F(ServerImportTest, BrokenPlatformFileNamesItsLine)
 {
+    const Speaking english(englishLanguage());
     try {
-        readPlatformHistory(
-            "\"Filters\"\n{\n\t\"Favorites\"\n\t{\n", QStringLiteral("hist.vdf"), true);
+        readPlatformHistory("\"Filters\"\n{\n\t\"Favorites\"\n\t{\n", QStringLiteral("hist.vdf"));
         FAIL() << "no failure";
     } catch (const Failure &failure) {
         EXPECT_TRUE(failure.text().startsWith(QStringLiteral("hist.vdf, line ")))
@@ -126,7 +130,7 @@ TEST_F(ServerImportTest, BrokenPlatformFileNamesItsLine)
     }
     // A file that is well formed but holds no servers adds nothing.
     EXPECT_TRUE(
-        readPlatformHistory("\"Filters\" { }", QStringLiteral("hist.vdf"), true).servers.empty());
+        readPlatformHistory("\"Filters\" { }", QStringLiteral("hist.vdf")).servers.empty());
 }
 
 TEST_F(ServerImportTest, SharedListsReadInTheirEncoding)

@@ -14,10 +14,9 @@ namespace {
 
 class SlotWaitTest : public BrowserTest {
 protected:
-    SlotWaitTest()
+    explicit SlotWaitTest(bool english = true) : BrowserTest(english)
     {
         server.setInfo(fakeServerInfo("Full house", "c5m1_waterfront", 8, 8, 1));
-        window.setEnglish(true);
         window.watch().setTiming({ .poll = 50ms, .limit = 30s, .queryTimeout = kQuickTimeout });
     }
     QString address() const { return QString::fromLatin1(server.address()); }
@@ -87,9 +86,13 @@ TEST_F(SlotWaitTest, GivesUpAfterTheTimeItShowedAndKeepsAskingASilentServer)
     EXPECT_TRUE(free.isEmpty());
 }
 
-TEST_F(SlotWaitTest, RussianTexts)
+class RussianSlotWaitTest : public SlotWaitTest {
+protected:
+    RussianSlotWaitTest() : SlotWaitTest(false) { }
+};
+
+TEST_F(RussianSlotWaitTest, Texts)
 {
-    window.setEnglish(false);
     window.wait(address(), QStringLiteral("Полный"));
     ASSERT_TRUE(
         waitUntil([&] { return window.statusText().startsWith(QStringLiteral("Мест нет")); }));

@@ -6,6 +6,7 @@
 #include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/recording_desktop.h"
+#include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
 #include "support/wait.h"
@@ -18,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <map>
+#include <optional>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -88,6 +90,7 @@ protected:
     void open(bool english)
     {
         state.englishInterface = english;
+        speaking_.emplace(english);
         window = std::make_unique<AddonCampaignsWindow>(desktop, state);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return !window->scanning(); }));
@@ -136,6 +139,7 @@ protected:
     GameFolder folder;
     RecordingDesktop desktop { folder.folder() };
     LauncherState state;
+    std::optional<test::Speaking> speaking_;
     std::unique_ptr<AddonCampaignsWindow> window;
 };
 

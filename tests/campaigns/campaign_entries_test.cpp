@@ -44,7 +44,7 @@ TEST(CampaignEntries, ShownNameIsTitleDashChapterWithFallbacks)
     for (const NameCase &c : kNames) {
         SCOPED_TRACE(c.name);
         const CampaignEntries entries = campaignEntries(mission(c.missionTitle, "lh_1", c.chapter),
-            u8(c.addonTitle), u8("lighthouse_pkg"), true);
+            u8(c.addonTitle), u8("lighthouse_pkg"));
         ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
         EXPECT_EQ(entries.entries(CampaignMode::Coop)[0].displayName, u8(c.written));
         EXPECT_TRUE(entries.entries(CampaignMode::Coop)[0].refusal.isEmpty());
@@ -86,7 +86,7 @@ TEST(CampaignEntries, MapsMustBePlainAndNamesOneLine)
     for (const RefusalCase &c : kRefusals) {
         SCOPED_TRACE(c.name);
         const CampaignEntries entries
-            = campaignEntries(mission(c.title, c.map, c.chapter), QString(), u8("pkg"), true);
+            = campaignEntries(mission(c.title, c.map, c.chapter), QString(), u8("pkg"));
         ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
         EXPECT_EQ(!entries.entries(CampaignMode::Coop)[0].refusal.isEmpty(), c.refused)
             << entries.entries(CampaignMode::Coop)[0].refusal.toStdString();
@@ -101,7 +101,7 @@ TEST(CampaignEntries, RealismPlaysTheCoopChaptersAndMapsAreListedOnce)
         { Chapter { u8("lh_1"), u8("Pier") }, Chapter { u8("lh_2"), u8("Cliffs") } });
     description.setChapters(CampaignMode::Survival, { Chapter { u8("lh_3"), u8("Light") } });
     description.setChapters(CampaignMode::Scavenge, { Chapter { u8("lh_2"), u8("Cliffs") } });
-    const CampaignEntries entries = campaignEntries(description, QString(), u8("pkg"), false);
+    const CampaignEntries entries = campaignEntries(description, QString(), u8("pkg"));
     EXPECT_EQ(entries.supportedModes(),
         (QList<CampaignMode> { CampaignMode::Coop, CampaignMode::Survival, CampaignMode::Realism,
             CampaignMode::Scavenge }));

@@ -2,6 +2,7 @@
 
 #include "common/launcher_state.h"
 #include "maps/addon_map_suggestions.h"
+#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/protected_file.h"
@@ -42,6 +43,7 @@ protected:
     void open(bool english)
     {
         state.englishInterface = english;
+        test::speak(english);
         dialog = std::make_unique<TForm2>(desktop, state);
         dialog->show();
     }

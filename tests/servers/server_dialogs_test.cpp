@@ -3,6 +3,7 @@
 #include "servers/edit_server_dialog.h"
 
 #include "server_file_fixture.h"
+#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
 #include "support/test_text.h"
@@ -225,6 +226,7 @@ TEST_F(ServerDialogTest, ANameHoldingAnEqualsSignIsRefusedInBothDialogs)
             SCOPED_TRACE(std::string(which == Dialog::Add ? "add, " : "change, ") + c.what);
             desktop_.messages.clear();
             state_.englishInterface = c.english;
+            test::speak(c.english);
             load("a=1\r\n");
             servers_.setSelectedRow(1);
 

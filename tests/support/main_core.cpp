@@ -1,5 +1,5 @@
-#include "language/interface_language.h"
 #include "network/linked_network_module.h"
+#include "support/russian_at_start.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
-    corvane::speakLanguage(corvane::russianLanguage());
     ::testing::InitGoogleTest(&argc, argv);
+    corvane::test::startEveryTestInRussian();
     return RUN_ALL_TESTS();
 }

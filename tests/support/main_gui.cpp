@@ -1,5 +1,5 @@
-#include "language/interface_language.h"
 #include "network/linked_network_module.h"
+#include "support/russian_at_start.h"
 
 #include <QApplication>
 
@@ -25,8 +25,8 @@ int main(int argc, char **argv)
     {
         QApplication app(argc, argv);
         corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
-        corvane::speakLanguage(corvane::russianLanguage());
         ::testing::InitGoogleTest(&argc, argv);
+        corvane::test::startEveryTestInRussian();
         result = RUN_ALL_TESTS();
     }
 #ifdef Q_OS_WIN

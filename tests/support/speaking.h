@@ -4,8 +4,14 @@
 
 namespace corvane::test {
 
-// Speaks a language for as long as it lives, then Russian again, the
-// language every test program starts in.
+// Every test starts in Russian, the language the texts are written in (the
+// test programs' main sees to it). These switch it for the rest of a test:
+inline void speak(bool english)
+{
+    speakLanguage(english ? englishLanguage() : russianLanguage());
+}
+
+// ... or for as long as the object lives, Russian again afterwards.
 class Speaking {
 public:
     explicit Speaking(const InterfaceLanguage &language) { speakLanguage(language); }

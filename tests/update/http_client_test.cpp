@@ -1,5 +1,6 @@
 #include "network/http_client.h"
 
+#include "support/speaking.h"
 #include "support/http_test_server.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
@@ -142,6 +143,8 @@ TEST(HttpClient, RefusesAChallengeWithoutSendingCredentials)
 
 TEST(HttpClient, ReportsAConnectionThatIsRefused)
 {
+    // The reason is Qt's, in the interface language.
+    const test::Speaking english(englishLanguage());
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(closed.serverPort()));

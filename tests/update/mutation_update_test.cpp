@@ -3,6 +3,7 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
+#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/named_cases.h"
@@ -126,6 +127,7 @@ protected:
     }
 
     test::GameFolder folder;
+    test::Speaking english_ { englishLanguage() }; // the update's texts, as its data files
     HttpTestServer server;
     HttpClient client;
 };
@@ -391,7 +393,11 @@ TEST_P(DownloadCheckTest, RefusesWhatIsNoListOfLines)
 {
     const CheckCase &c = GetParam();
     const QString file = QStringLiteral("mut_index.txt");
-    const std::optional<QString> english = downloadRefusal(c.body, c.kind, file, true);
+    std::optional<QString> english;
+    {
+        const test::Speaking speaking(englishLanguage());
+        english = downloadRefusal(c.body, c.kind, file);
+    }
     if (!c.englishReason) {
         EXPECT_FALSE(english.has_value()) << english->toStdString();
         return;
@@ -400,7 +406,7 @@ TEST_P(DownloadCheckTest, RefusesWhatIsNoListOfLines)
         QStringLiteral("The update server's file mut_index.txt was refused: %1. No file was changed")
             .arg(QString::fromUtf8(c.englishReason)));
     if (c.russianReason) {
-        EXPECT_EQ(downloadRefusal(c.body, c.kind, file, false).value_or(QString()),
+        EXPECT_EQ(downloadRefusal(c.body, c.kind, file).value_or(QString()),
             QStringLiteral("Файл mut_index.txt с сервера обновлений отклонён: %1. Ни один файл не "
                            "изменён")
                 .arg(QString::fromUtf8(c.russianReason)));

@@ -1,5 +1,6 @@
 #include "update/update_messages.h"
 
+#include "support/speaking.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ TEST(UpdateMessages, NewVersionMessageComparesTheNotesFirstLine)
     for (const VersionCase &c : cases) {
         SCOPED_TRACE(
             testing::Message() << '"' << c.note.toStdString() << "\" english=" << c.english);
-        const std::optional<UpdateMessage> message = newVersionMessage(c.note, c.english);
+        const test::Speaking speaking(c.english);
+        const std::optional<UpdateMessage> message = newVersionMessage(c.note);
         ASSERT_EQ(message.has_value(), c.text.has_value());
         if (message) {
             EXPECT_EQ(message->text, *c.text);
@@ -68,7 +70,8 @@ TEST(UpdateMessages, ALongNoteIsCutToTwentyLinesAndAThousandCharacters)
         {QString(50000, u'9'), QString(1000, u'9') + ellipsis},
     };
     for (const auto &c : cases) {
-        const std::optional<UpdateMessage> message = newVersionMessage(c.note, true);
+        const test::Speaking speaking(englishLanguage());
+        const std::optional<UpdateMessage> message = newVersionMessage(c.note);
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(message->text, QStringLiteral("The new version is found out: (%1). "
                                                 "It is recommended to update the program!")
@@ -100,7 +103,8 @@ TEST(UpdateMessages, MutationCountMessageNamesTheDifference)
     for (const CountCase &c : cases) {
         SCOPED_TRACE(
             testing::Message() << c.oldCount << " -> " << c.newCount << " english=" << c.english);
-        const UpdateMessage message = mutationCountMessage(c.oldCount, c.newCount, c.english);
+        const test::Speaking speaking(c.english);
+        const UpdateMessage message = mutationCountMessage(c.oldCount, c.newCount);
         EXPECT_EQ(message.text, c.text);
         EXPECT_EQ(message.title, c.title);
     }

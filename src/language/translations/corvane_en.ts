@@ -2,50 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
-    <name>AddonCampaignsWindow</name>
+    <name>AddMapDialog</name>
     <message>
-        <source>Кампании из аддонов</source>
-        <translation>Addon campaigns</translation>
+        <source>Не все поля заполнены!</source>
+        <translation>Not all fields are filled!</translation>
     </message>
     <message>
-        <source>Название</source>
-        <translation>Name</translation>
+        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
+        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) have different numbers of lines, so the map would not be paired with its name. Nothing was added.</translation>
     </message>
     <message>
-        <source>Файл или карта</source>
-        <translation>File or map</translation>
+        <source>Успешно добавлено!</source>
+        <translation>Successfully added!</translation>
     </message>
     <message>
-        <source>Кооператив</source>
-        <translation type="unfinished">Campaign</translation>
-    </message>
-    <message>
-        <source>Сражение</source>
-        <translation type="unfinished">Versus</translation>
-    </message>
-    <message>
-        <source>Выживание</source>
-        <translation type="unfinished">Survival</translation>
-    </message>
-    <message>
-        <source>Реализм</source>
-        <translation type="unfinished">Realism</translation>
-    </message>
-    <message>
-        <source>Сбор</source>
-        <translation type="unfinished">Scavenge</translation>
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Добавить кампанию</source>
-        <translation>Add campaign</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
+        <source>Успешно</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -174,12 +146,15 @@
         <translation>The server keeps asking for a new challenge</translation>
     </message>
     <message>
-        <source>, ботов: %1</source>
-        <translation>, bots: %1</translation>
-    </message>
-    <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>, ботов: %n</source>
+        <translation>
+            <numerusform>, bots: %n</numerusform>
+            <numerusform>, bots: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -189,16 +164,42 @@
         <translation>"%1" (lines: %2)</translation>
     </message>
     <message>
-        <source>добавлено карт: %1</source>
-        <translation>maps added: %1</translation>
-    </message>
-    <message>
-        <source>уже были: %1</source>
-        <translation>already there: %1</translation>
-    </message>
-    <message>
         <source>Не добавлены:</source>
         <translation>Not added:</translation>
+    </message>
+    <message>
+        <source>В списках карт этих режимов разное число строк, и новые карты не совпали бы со своими названиями:
+%1
+Ничего не добавлено.</source>
+        <translation>The map lists of these modes have different numbers of lines, so the new maps would not be paired with their names:
+%1
+Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Кампания "%1" добавлена в списки карт.</source>
+        <translation>"%1" was added to the map lists.</translation>
+    </message>
+    <message>
+        <source>Все карты кампании "%1" уже есть в списках; ничего не добавлено.</source>
+        <translation>Every map of "%1" is in the lists already; nothing was added.</translation>
+    </message>
+    <message>
+        <source>Из кампании "%1" ничего не добавлено.</source>
+        <translation>Nothing of "%1" was added.</translation>
+    </message>
+    <message numerus="yes">
+        <source>добавлено карт: %n</source>
+        <translation>
+            <numerusform>maps added: %n</numerusform>
+            <numerusform>maps added: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>уже были: %n</source>
+        <translation>
+            <numerusform>already there: %n</numerusform>
+            <numerusform>already there: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -237,6 +238,25 @@
     <message>
         <source>Эксперт</source>
         <translation>Impossible</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadCheck</name>
+    <message>
+        <source>Файл %1 с сервера обновлений отклонён: %2. Ни один файл не изменён</source>
+        <translation>The update server's file %1 was refused: %2. No file was changed</translation>
+    </message>
+    <message>
+        <source>это не текст (в нём нулевой байт или байты, недопустимые в его кодировке)</source>
+        <translation>it is not text (it holds a NUL byte or bytes that are not valid in its encoding)</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 строк</source>
+        <translation>it has more than %1 lines</translation>
+    </message>
+    <message>
+        <source>он пуст</source>
+        <translation>it is empty</translation>
     </message>
 </context>
 <context>
@@ -364,6 +384,44 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
+        <translation>Your settings and server list could not be saved. Try again, or close without saving? What is already on disk stays as it is.</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Неопределено</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
+        <translation>The server list could not be read at start, so it is not cleared: servers you have not seen would be lost!</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkModule</name>
+    <message>
+        <source>Не удалось загрузить сетевой модуль "%1". %2</source>
+        <translation>Cannot load the network module "%1". %2</translation>
+    </message>
+    <message>
+        <source>Он от другой версии Corvane.</source>
+        <translation>It belongs to another version of Corvane.</translation>
+    </message>
+</context>
+<context>
     <name>ServerDialogs</name>
     <message>
         <source>Название сервера: знак "=" не допускается!</source>
@@ -384,20 +442,36 @@
 <context>
     <name>ServerImport</name>
     <message>
-        <source>Добавлено серверов: %1. Уже были в списке: %2.</source>
-        <translation>Servers added: %1. Already in the list: %2.</translation>
-    </message>
-    <message>
-        <source>Отклонено (не простой адрес сервера): %1.</source>
-        <translation>Refused (not one plain server address): %1.</translation>
-    </message>
-    <message>
-        <source>Серверы других игр пропущены: %1.</source>
-        <translation>Servers of other games left out: %1.</translation>
-    </message>
-    <message>
         <source>Отклонены: %1</source>
         <translation>Refused: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Добавлено серверов: %n.</source>
+        <translation>
+            <numerusform>Servers added: %n.</numerusform>
+            <numerusform>Servers added: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уже были в списке: %n.</source>
+        <translation>
+            <numerusform>Already in the list: %n.</numerusform>
+            <numerusform>Already in the list: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Отклонено (не простой адрес сервера): %n.</source>
+        <translation>
+            <numerusform>Refused (not one plain server address): %n.</numerusform>
+            <numerusform>Refused (not one plain server address): %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Серверы других игр пропущены: %n.</source>
+        <translation>
+            <numerusform>Servers of other games left out: %n.</numerusform>
+            <numerusform>Servers of other games left out: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,22 +753,33 @@
     </message>
 </context>
 <context>
-    <name>Texts</name>
+    <name>UpdateMessages</name>
     <message>
-        <source>Не все поля заполнены!</source>
-        <translation>Not all fields are filled!</translation>
+        <source>Обнаружена новая версия (%1). Рекомендуется обновить программу!</source>
+        <translation>The new version is found out: (%1). It is recommended to update the program!</translation>
     </message>
     <message>
-        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
-        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) have different numbers of lines, so the map would not be paired with its name. Nothing was added.</translation>
+        <source>Новых мутаций нет. Файлы были обновлены</source>
+        <translation>New mutations aren`t present. Files have been updated</translation>
     </message>
     <message>
-        <source>Успешно добавлено!</source>
-        <translation>Successfully added!</translation>
-    </message>
-    <message>
-        <source>Успешно</source>
+        <source>Corvane</source>
+        <comment>title of a changed mutation count</comment>
         <translation>Info</translation>
+    </message>
+    <message numerus="yes">
+        <source>Удалено мутаций: %n</source>
+        <translation>
+            <numerusform>Mutations removed: %n</numerusform>
+            <numerusform>Mutations removed: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Было добавлено %n мутаций(я)</source>
+        <translation>
+            <numerusform>It has been added %n Mutations</numerusform>
+            <numerusform>It has been added %n Mutations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -707,10 +792,6 @@
 <context>
     <name>corvane::AddonCampaignsWindow</name>
     <message>
-        <source>Кампании из аддонов</source>
-        <translation>Addon campaigns</translation>
-    </message>
-    <message>
         <source>Название</source>
         <translation>Name</translation>
     </message>
@@ -719,32 +800,8 @@
         <translation>File or map</translation>
     </message>
     <message>
-        <source>Обновить</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Добавить кампанию</source>
-        <translation>Add campaign</translation>
-    </message>
-    <message>
-        <source>Добавить карты кампании в списки карт каждого её режима</source>
-        <translation>Add the campaign's maps to the map lists of each of its modes</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Поиск аддонов…</source>
-        <translation>Looking for addons…</translation>
-    </message>
-    <message>
         <source>В папках %1 и %2 нет аддонов.</source>
         <translation>No addons in %1 or %2.</translation>
-    </message>
-    <message>
-        <source>Аддонов: %1, кампаний: %2.</source>
-        <translation>Addons: %1, campaigns: %2.</translation>
     </message>
     <message>
         <source>Файл: </source>
@@ -801,6 +858,44 @@
     <message>
         <source>Не будет добавлена: </source>
         <translation>Will not be added: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Аддонов: %n</source>
+        <translation>
+            <numerusform>Addons: %n</numerusform>
+            <numerusform>Addons: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>кампаний: %n</source>
+        <translation>
+            <numerusform>campaigns: %n</numerusform>
+            <numerusform>campaigns: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation>Addon campaigns</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation>Add campaign</translation>
+    </message>
+    <message>
+        <source>Добавить карты кампании в списки карт каждого её режима</source>
+        <translation>Add the campaign's maps to the map lists of each of its modes</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Поиск аддонов…</source>
+        <translation>Looking for addons…</translation>
     </message>
 </context>
 <context>
@@ -892,9 +987,12 @@
         <source>На сервере никого нет</source>
         <translation>Nobody is on the server</translation>
     </message>
-    <message>
-        <source>Игроков: %1</source>
-        <translation>Players: %1</translation>
+    <message numerus="yes">
+        <source>Игроков: %n</source>
+        <translation>
+            <numerusform>Players: %n</numerusform>
+            <numerusform>Players: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -974,13 +1072,26 @@
         <source>Выбранные серверы…</source>
         <translation>The selected servers…</translation>
     </message>
-    <message>
-        <source>Серверов: %1, ответили: %2</source>
-        <translation>Servers: %1, answered: %2</translation>
+    <message numerus="yes">
+        <source>Серверов: %n</source>
+        <translation>
+            <numerusform>Servers: %n</numerusform>
+            <numerusform>Servers: %n</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, ждём: %1</source>
-        <translation>, waiting: %1</translation>
+    <message numerus="yes">
+        <source>, ответили: %n</source>
+        <translation>
+            <numerusform>, answered: %n</numerusform>
+            <numerusform>, answered: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, ждём: %n</source>
+        <translation>
+            <numerusform>, waiting: %n</numerusform>
+            <numerusform>, waiting: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1146,49 @@
     </message>
 </context>
 <context>
+    <name>corvane::ServerStatusPanel</name>
+    <message>
+        <source>Сеть недоступна</source>
+        <translation>No network</translation>
+    </message>
+    <message>
+        <source>Состояние сервера</source>
+        <translation>Server status</translation>
+    </message>
+    <message>
+        <source>Опросить сервер снова</source>
+        <translation>Ask the server again</translation>
+    </message>
+    <message>
+        <source>Браузер серверов: все серверы списка</source>
+        <translation>Server browser: every saved server</translation>
+    </message>
+    <message>
+        <source>Нужен пароль</source>
+        <translation>Password required</translation>
+    </message>
+    <message>
+        <source>Сервер не выбран</source>
+        <translation>No server chosen</translation>
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation>Asking…</translation>
+    </message>
+    <message>
+        <source>Пинг %1 мс</source>
+        <translation>Ping %1 ms</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Нет ответа</source>
+        <translation>No answer</translation>
+    </message>
+</context>
+<context>
     <name>corvane::SlotWaitWindow</name>
     <message>
         <source>Мест нет: игроков %1</source>
@@ -1071,6 +1225,17 @@
     <message>
         <source>Ожидание закончится через %1</source>
         <translation>Stops waiting in %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::UpdateProgress</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Загрузка %1 (шаг %2 из %3)...</source>
+        <translation>Downloading %1 (step %2 of %3)...</translation>
     </message>
 </context>
 </TS>

@@ -2,49 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
-    <name>AddonCampaignsWindow</name>
+    <name>AddMapDialog</name>
     <message>
-        <source>Кампании из аддонов</source>
+        <source>Не все поля заполнены!</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Название</source>
+        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Файл или карта</source>
+        <source>Успешно добавлено!</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Кооператив</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сражение</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Выживание</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Реализм</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сбор</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Обновить</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Добавить кампанию</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
+        <source>Успешно</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -174,12 +146,16 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>, ботов: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>%1 с</source>
         <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>, ботов: %n</source>
+        <translation>
+            <numerusform>, ботов: %n</numerusform>
+            <numerusform>, ботов: %n</numerusform>
+            <numerusform>, ботов: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -189,16 +165,42 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>добавлено карт: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>уже были: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Не добавлены:</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В списках карт этих режимов разное число строк, и новые карты не совпали бы со своими названиями:
+%1
+Ничего не добавлено.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Кампания "%1" добавлена в списки карт.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Все карты кампании "%1" уже есть в списках; ничего не добавлено.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Из кампании "%1" ничего не добавлено.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>добавлено карт: %n</source>
+        <translation>
+            <numerusform>добавлено карт: %n</numerusform>
+            <numerusform>добавлено карт: %n</numerusform>
+            <numerusform>добавлено карт: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>уже были: %n</source>
+        <translation>
+            <numerusform>уже были: %n</numerusform>
+            <numerusform>уже были: %n</numerusform>
+            <numerusform>уже были: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -236,6 +238,25 @@
     </message>
     <message>
         <source>Эксперт</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DownloadCheck</name>
+    <message>
+        <source>Файл %1 с сервера обновлений отклонён: %2. Ни один файл не изменён</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>это не текст (в нём нулевой байт или байты, недопустимые в его кодировке)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>в нём больше %1 строк</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>он пуст</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -364,6 +385,44 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Неопределено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NetworkModule</name>
+    <message>
+        <source>Не удалось загрузить сетевой модуль "%1". %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Он от другой версии Corvane.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ServerDialogs</name>
     <message>
         <source>Название сервера: знак "=" не допускается!</source>
@@ -384,20 +443,40 @@
 <context>
     <name>ServerImport</name>
     <message>
-        <source>Добавлено серверов: %1. Уже были в списке: %2.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Отклонено (не простой адрес сервера): %1.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Серверы других игр пропущены: %1.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Отклонены: %1</source>
         <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Добавлено серверов: %n.</source>
+        <translation>
+            <numerusform>Добавлено серверов: %n.</numerusform>
+            <numerusform>Добавлено серверов: %n.</numerusform>
+            <numerusform>Добавлено серверов: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Уже были в списке: %n.</source>
+        <translation>
+            <numerusform>Уже были в списке: %n.</numerusform>
+            <numerusform>Уже были в списке: %n.</numerusform>
+            <numerusform>Уже были в списке: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Отклонено (не простой адрес сервера): %n.</source>
+        <translation>
+            <numerusform>Отклонено (не простой адрес сервера): %n.</numerusform>
+            <numerusform>Отклонено (не простой адрес сервера): %n.</numerusform>
+            <numerusform>Отклонено (не простой адрес сервера): %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Серверы других игр пропущены: %n.</source>
+        <translation>
+            <numerusform>Серверы других игр пропущены: %n.</numerusform>
+            <numerusform>Серверы других игр пропущены: %n.</numerusform>
+            <numerusform>Серверы других игр пропущены: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,22 +758,35 @@
     </message>
 </context>
 <context>
-    <name>Texts</name>
+    <name>UpdateMessages</name>
     <message>
-        <source>Не все поля заполнены!</source>
+        <source>Обнаружена новая версия (%1). Рекомендуется обновить программу!</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
+        <source>Новых мутаций нет. Файлы были обновлены</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Успешно добавлено!</source>
+        <source>Corvane</source>
+        <comment>title of a changed mutation count</comment>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Успешно</source>
-        <translation type="unfinished" />
+    <message numerus="yes">
+        <source>Удалено мутаций: %n</source>
+        <translation>
+            <numerusform>Удалено мутаций: %n</numerusform>
+            <numerusform>Удалено мутаций: %n</numerusform>
+            <numerusform>Удалено мутаций: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Было добавлено %n мутаций(я)</source>
+        <translation>
+            <numerusform>Было добавлено %n мутаций(я)</numerusform>
+            <numerusform>Было добавлено %n мутаций(я)</numerusform>
+            <numerusform>Было добавлено %n мутаций(я)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -707,10 +799,6 @@
 <context>
     <name>corvane::AddonCampaignsWindow</name>
     <message>
-        <source>Кампании из аддонов</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Название</source>
         <translation type="unfinished" />
     </message>
@@ -719,31 +807,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Обновить</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Добавить кампанию</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Добавить карты кампании в списки карт каждого её режима</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Поиск аддонов…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>В папках %1 и %2 нет аддонов.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Аддонов: %1, кампаний: %2.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -800,6 +864,46 @@
     </message>
     <message>
         <source>Не будет добавлена: </source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Аддонов: %n</source>
+        <translation>
+            <numerusform>Аддонов: %n</numerusform>
+            <numerusform>Аддонов: %n</numerusform>
+            <numerusform>Аддонов: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>кампаний: %n</source>
+        <translation>
+            <numerusform>кампаний: %n</numerusform>
+            <numerusform>кампаний: %n</numerusform>
+            <numerusform>кампаний: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Кампании из аддонов</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить кампанию</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить карты кампании в списки карт каждого её режима</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Поиск аддонов…</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -892,9 +996,13 @@
         <source>На сервере никого нет</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Игроков: %1</source>
-        <translation type="unfinished" />
+    <message numerus="yes">
+        <source>Игроков: %n</source>
+        <translation>
+            <numerusform>Игроков: %n</numerusform>
+            <numerusform>Игроков: %n</numerusform>
+            <numerusform>Игроков: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -974,13 +1082,29 @@
         <source>Выбранные серверы…</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Серверов: %1, ответили: %2</source>
-        <translation type="unfinished" />
+    <message numerus="yes">
+        <source>Серверов: %n</source>
+        <translation>
+            <numerusform>Серверов: %n</numerusform>
+            <numerusform>Серверов: %n</numerusform>
+            <numerusform>Серверов: %n</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, ждём: %1</source>
-        <translation type="unfinished" />
+    <message numerus="yes">
+        <source>, ответили: %n</source>
+        <translation>
+            <numerusform>, ответили: %n</numerusform>
+            <numerusform>, ответили: %n</numerusform>
+            <numerusform>, ответили: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, ждём: %n</source>
+        <translation>
+            <numerusform>, ждём: %n</numerusform>
+            <numerusform>, ждём: %n</numerusform>
+            <numerusform>, ждём: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1159,49 @@
     </message>
 </context>
 <context>
+    <name>corvane::ServerStatusPanel</name>
+    <message>
+        <source>Сеть недоступна</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Состояние сервера</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опросить сервер снова</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Браузер серверов: все серверы списка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нужен пароль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сервер не выбран</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Опрос…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пинг %1 мс</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Нет ответа</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>corvane::SlotWaitWindow</name>
     <message>
         <source>Мест нет: игроков %1</source>
@@ -1070,6 +1237,17 @@
     </message>
     <message>
         <source>Ожидание закончится через %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>corvane::UpdateProgress</name>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Загрузка %1 (шаг %2 из %3)...</source>
         <translation type="unfinished" />
     </message>
 </context>
