@@ -76,8 +76,7 @@ void VpkPackage::fail(const QString &what) const
     throw Failure(packageErrorText(fileName_, what));
 }
 
-VpkPackage::VpkPackage(const QString &fileName)
-    : fileName_(fileName)
+VpkPackage::VpkPackage(const QString &fileName) : fileName_(fileName)
 {
     multiPart_ = fileName.endsWith(QStringLiteral("_dir.vpk"), Qt::CaseInsensitive);
 
@@ -100,8 +99,7 @@ VpkPackage::VpkPackage(const QString &fileName)
         fail(Texts::tr("это не пакет VPK"));
     const quint32 version = u32(header + 4);
     if (version != 1 && version != 2)
-        fail(Texts::tr("неизвестная версия VPK %1")
-                 .arg(QString::number(version)));
+        fail(Texts::tr("неизвестная версия VPK %1").arg(QString::number(version)));
     version_ = int(version);
     const qint64 headerSize = version_ == 1 ? kHeaderV1 : kHeaderV2;
     if (headerSize > got) {
@@ -115,8 +113,7 @@ VpkPackage::VpkPackage(const QString &fileName)
 
     const qint64 treeSize = u32(header + 8);
     if (treeSize > kMaxTreeBytes)
-        fail(Texts::tr("каталог больше %1 байт")
-                 .arg(QString::number(kMaxTreeBytes)));
+        fail(Texts::tr("каталог больше %1 байт").arg(QString::number(kMaxTreeBytes)));
     if (headerSize + treeSize > fileSize)
         fail(Texts::tr("каталог выходит за конец файла"));
     dataStart_ = headerSize + treeSize;
@@ -126,8 +123,7 @@ VpkPackage::VpkPackage(const QString &fileName)
         const qint64 fileData = u32(header + 12);
         const qint64 sections = fileData + u32(header + 16) + u32(header + 20) + u32(header + 24);
         if (dataStart_ + sections > fileSize)
-            fail(
-                Texts::tr("разделы выходят за конец файла"));
+            fail(Texts::tr("разделы выходят за конец файла"));
         dataEnd = dataStart_ + fileData;
     }
 
@@ -136,8 +132,7 @@ VpkPackage::VpkPackage(const QString &fileName)
     if (treeGot > 0)
         bytesRead_ += treeGot;
     if (treeGot != treeSize)
-        fail(Texts::tr("каталог не читается: %1")
-                 .arg(file.errorString()));
+        fail(Texts::tr("каталог не читается: %1").arg(file.errorString()));
     readTree(dataStart_, dataEnd);
 }
 
@@ -172,8 +167,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 entry.offset = u32(record + 8);
                 entry.length = u32(record + 12);
                 if (u16(record + 16) != 0xFFFF) {
-                    fail(Texts::tr("запись %1 повреждена")
-                             .arg(messageExcerpt(entryName(entry))));
+                    fail(Texts::tr("запись %1 повреждена").arg(messageExcerpt(entryName(entry))));
                 }
                 pos += kEntryRecord;
                 if (entry.preloadSize > size - pos) {
@@ -194,8 +188,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                             .arg(messageExcerpt(entryName(entry)), QString::number(entry.archive)));
                 }
                 if (qsizetype(entries_.size()) >= kMaxFiles) {
-                    fail(Texts::tr("больше %1 файлов")
-                             .arg(QString::number(kMaxFiles)));
+                    fail(Texts::tr("больше %1 файлов").arg(QString::number(kMaxFiles)));
                 }
                 entries_.push_back(entry);
             }
@@ -293,12 +286,10 @@ QByteArray VpkPackage::readPart(
         fail(Texts::tr("часть %1 — не файл").arg(shownPart));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(Texts::tr("часть %1 не открывается: %2")
-                 .arg(shownPart, file.errorString()));
+        fail(Texts::tr("часть %1 не открывается: %2").arg(shownPart, file.errorString()));
     // Only then is anything allocated: the part's real size bounds the read.
     if (offset + length > file.size())
-        fail(Texts::tr("%1 лежит за пределами части %2")
-                 .arg(shownFile, shownPart));
+        fail(Texts::tr("%1 лежит за пределами части %2").arg(shownFile, shownPart));
     QByteArray bytes(length, Qt::Uninitialized);
     if (!file.seek(offset))
         fail(Texts::tr("%1 не читается: %2").arg(shownFile, file.errorString()));
@@ -315,8 +306,7 @@ QByteArray VpkPackage::readFile(qsizetype index, qint64 maxBytes) const
     const Entry &entry = entries_.at(size_t(index));
     const QString shownFile = messageExcerpt(entryName(entry));
     if (fileSize(index) > maxBytes) {
-        fail(Texts::tr("%1 больше %2 байт")
-                 .arg(shownFile, QString::number(maxBytes)));
+        fail(Texts::tr("%1 больше %2 байт").arg(shownFile, QString::number(maxBytes)));
     }
     QByteArray bytes = tree_.sliced(entry.preload, entry.preloadSize);
     if (entry.length == 0)

@@ -31,7 +31,8 @@ bool relabelled()
 }
 
 template <typename Dialog, typename Make>
-Dialog &madeOnce(std::unique_ptr<Dialog> &dialog, Make make, const std::vector<Relabel> &relabelling)
+Dialog &madeOnce(
+    std::unique_ptr<Dialog> &dialog, Make make, const std::vector<Relabel> &relabelling)
 {
     if (!dialog) {
         dialog = make();

@@ -14,18 +14,18 @@
 #include "forms/plain_text.h"
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
-#include "launch/game_executable.h"
 #include "language/interface_language.h"
+#include "launch/game_executable.h"
 #include "launch/launch_checks.h"
 #include "maps/add_map_dialog.h"
+#include "network_access/network_module.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "settings/launcher_settings.h"
-#include "network_access/network_module.h"
-#include "update/update_run.h"
 #include "update/update_messages.h"
+#include "update/update_run.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -48,10 +48,9 @@ struct Texts {
 // disk or a file that cannot be written never keeps the player from leaving.
 Question saveFailedQuestion(const QString &title)
 {
-    return {Texts::tr("Не удалось сохранить настройки и список серверов. Повторить попытку или "
-                      "закрыть без сохранения? То, что уже записано на диск, останется как есть."),
-            title, Texts::tr("Повторить"), Texts::tr("Закрыть без сохранения"),
-            Texts::tr("Отмена")};
+    return { Texts::tr("Не удалось сохранить настройки и список серверов. Повторить попытку или "
+                       "закрыть без сохранения? То, что уже записано на диск, останется как есть."),
+        title, Texts::tr("Повторить"), Texts::tr("Закрыть без сохранения"), Texts::tr("Отмена") };
 }
 
 } // namespace
@@ -393,8 +392,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     while (!guarded(desktop_, this, [this] { FormClose(); })) {
-        const Answer answer = desktop_.ask(
-            this, saveFailedQuestion(desktop_.applicationTitle()));
+        const Answer answer = desktop_.ask(this, saveFailedQuestion(desktop_.applicationTitle()));
         if (answer == Answer::Second)
             break;
         if (answer == Answer::Cancel) {
@@ -596,8 +594,8 @@ void TForm1::Button3Click()
 {
     if (!servers_.inSyncWithFile()) {
         showWarning(desktop_, this,
-                    Texts::tr("Список серверов не удалось прочитать при запуске, поэтому он не "
-                              "очищается: пропали бы серверы, которых вы не видели!"));
+            Texts::tr("Список серверов не удалось прочитать при запуске, поэтому он не "
+                      "очищается: пропали бы серверы, которых вы не видели!"));
         return;
     }
     servers_.clear();

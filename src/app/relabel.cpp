@@ -18,27 +18,27 @@ namespace {
 
 Relabel caption(const char *control, const char *disambiguation = nullptr)
 {
-    return {control, TextKind::Caption, disambiguation};
+    return { control, TextKind::Caption, disambiguation };
 }
 
 Relabel hint(const char *control)
 {
-    return {control, TextKind::Hint};
+    return { control, TextKind::Hint };
 }
 
 Relabel tab(const char *page, const char *disambiguation = nullptr)
 {
-    return {page, TextKind::TabText, disambiguation};
+    return { page, TextKind::TabText, disambiguation };
 }
 
 Relabel windowTitle()
 {
-    return {nullptr, TextKind::WindowTitle};
+    return { nullptr, TextKind::WindowTitle };
 }
 
 Relabel columnTitle(const char *control, int column)
 {
-    return {control, TextKind::ColumnTitle, nullptr, kServerGridContext, column};
+    return { control, TextKind::ColumnTitle, nullptr, kServerGridContext, column };
 }
 
 // The mode list in the order the translated list shows it: Scavenge before
@@ -55,7 +55,7 @@ Relabel modeItems(const char *control, bool withMutations)
             if (mode.id == id)
                 labels.append(mode.russian);
     }
-    return {control, TextKind::Items, nullptr, kGameModeContext, 0, labels};
+    return { control, TextKind::Items, nullptr, kGameModeContext, 0, labels };
 }
 
 Relabel difficultyItems(const char *control)
@@ -63,7 +63,7 @@ Relabel difficultyItems(const char *control)
     QStringList labels;
     for (const DifficultyLevel &level : difficultyLevels())
         labels.append(QString::fromUtf8(level.russian));
-    return {control, TextKind::Items, nullptr, kDifficultyContext, 0, labels};
+    return { control, TextKind::Items, nullptr, kDifficultyContext, 0, labels };
 }
 
 // The add-server and edit-server dialogs differ only in their texts.
@@ -216,15 +216,16 @@ void applyRelabelling(QWidget *window, const std::vector<Relabel> &rows)
         case TextKind::TabText:
             if (QTabWidget *tabs = tabsOf(control)) {
                 const int index = tabs->indexOf(control);
-                tabs->setTabText(index, translated(context, tabs->tabText(index), row.disambiguation));
+                tabs->setTabText(
+                    index, translated(context, tabs->tabText(index), row.disambiguation));
             }
             break;
         case TextKind::ColumnTitle:
             if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
                 QAbstractItemModel *model = view->model();
                 const QString title = model->headerData(row.column, Qt::Horizontal).toString();
-                model->setHeaderData(row.column, Qt::Horizontal, translated(context, title, nullptr),
-                                     Qt::EditRole);
+                model->setHeaderData(
+                    row.column, Qt::Horizontal, translated(context, title, nullptr), Qt::EditRole);
             }
             break;
         case TextKind::Items:

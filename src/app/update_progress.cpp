@@ -22,11 +22,11 @@ UpdateProgress::UpdateProgress(UpdateClient &client, const QString &baseUrl, boo
     dialog_->setAutoReset(false);
 
     connect(update_.get(), &UpdateRun::stepStarted, dialog_,
-            [this](int step, int count, const QString &fileName) {
-                dialog_->setLabelText(
-                    tr("Загрузка %1 (шаг %2 из %3)...").arg(fileName).arg(step).arg(count));
-                dialog_->setValue(step - 1);
-            });
+        [this](int step, int count, const QString &fileName) {
+            dialog_->setLabelText(
+                tr("Загрузка %1 (шаг %2 из %3)...").arg(fileName).arg(step).arg(count));
+            dialog_->setValue(step - 1);
+        });
     connect(dialog_, &QProgressDialog::canceled, update_.get(), &UpdateRun::cancel);
     connect(update_.get(), &UpdateRun::cancelled, this, &UpdateProgress::end);
     connect(update_.get(), &UpdateRun::failed, this, [this](const QString &errorText) {

@@ -160,8 +160,7 @@ void BrowserHost::joinWaited(const QString &waited)
             row = listRow;
     if (row == 0) {
         desktop_.showMessage(owner_,
-            tr("Место освободилось, но сервера %1 больше нет в списке.")
-                .arg(waited),
+            tr("Место освободилось, но сервера %1 больше нет в списке.").arg(waited),
             tr("Браузер серверов"), MessageIcon::Warning);
         return;
     }
@@ -185,7 +184,7 @@ void BrowserHost::importPlatformHistory()
     importServers(tr("Импорт избранного и истории Steam"),
         found.isEmpty() ? desktop_.launcherFolder() : found,
         tr("История браузера серверов (serverbrowser_hist.vdf);;Файлы VDF (*.vdf);;"
-             "Все файлы (*)"),
+           "Все файлы (*)"),
         true);
 }
 
@@ -215,8 +214,8 @@ void BrowserHost::importServers(
         const ImportCount count = addServers(list_, offered.servers);
         if (count.added > 0 && list_.inSyncWithFile())
             list_.save();
-        desktop_.showMessage(owner, importReport(count, offered.otherGames),
-            tr("Импорт серверов"), MessageIcon::Information);
+        desktop_.showMessage(owner, importReport(count, offered.otherGames), tr("Импорт серверов"),
+            MessageIcon::Information);
     });
 }
 
@@ -224,8 +223,7 @@ void BrowserHost::exportServers(const QList<int> &listRows)
 {
     QWidget *owner = dialogOwner();
     const QStringList entries = exportedEntries(list_, listRows);
-    const QString file = desktop_.chooseFile(owner, FileChoice::Save,
-        tr("Экспорт списка серверов"),
+    const QString file = desktop_.chooseFile(owner, FileChoice::Save, tr("Экспорт списка серверов"),
         desktop_.launcherFolder() + QStringLiteral("servers.txt"),
         tr("Текстовые файлы (*.txt);;Все файлы (*)"));
     if (file.isEmpty())

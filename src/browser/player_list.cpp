@@ -68,9 +68,8 @@ PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
 
 void PlayerList::setHeadings()
 {
-    heading_->setText(address_.isEmpty()
-            ? tr("Игроки: сервер не выбран")
-            : tr("Игроки на сервере %1").arg(oneLine(name_)));
+    heading_->setText(address_.isEmpty() ? tr("Игроки: сервер не выбран")
+                                         : tr("Игроки на сервере %1").arg(oneLine(name_)));
     heading_->setToolTip(plainToolTip(address_.isEmpty() ? QString() : oneLine(address_)));
 }
 
@@ -106,8 +105,7 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     const QBrush dim = QPalette().brush(QPalette::Disabled, QPalette::Text);
     for (const PlayerInfo &player : players) {
         const QString name = oneLine(player.name);
-        QStandardItem *nameCell
-            = item(name.isEmpty() ? tr("(без имени)") : name, name);
+        QStandardItem *nameCell = item(name.isEmpty() ? tr("(без имени)") : name, name);
         if (name.isEmpty())
             nameCell->setForeground(dim);
         else
@@ -121,9 +119,8 @@ void PlayerList::showPlayers(const QList<PlayerInfo> &players)
     }
     const QHeaderView *header = table_->horizontalHeader();
     players_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    status_->setText(players.isEmpty()
-            ? tr("На сервере никого нет")
-            : tr("Игроков: %n", nullptr, int(players.size())));
+    status_->setText(players.isEmpty() ? tr("На сервере никого нет")
+                                       : tr("Игроков: %n", nullptr, int(players.size())));
     Q_EMIT settled();
 }
 

@@ -162,7 +162,7 @@ void ServerBrowser::setTexts()
     join_->setText(tr("Подключиться"));
     wait_->setText(tr("Подключиться, когда будет место"));
     wait_->setToolTip(tr("Опрашивать заполненный сервер и подключиться, как только "
-                           "освободится место"));
+                         "освободится место"));
     import_->setText(tr("Импорт"));
     export_->setText(tr("Экспорт"));
     close_->setText(tr("Закрыть"));

@@ -120,8 +120,8 @@ QString importReport(const ImportCount &count, int otherGames)
         + Texts::tr("Уже были в списке: %n.", nullptr, count.known);
     if (!count.refused.isEmpty())
         text += u' '
-            + Texts::tr("Отклонено (не простой адрес сервера): %n.", nullptr,
-                        int(count.refused.size()));
+            + Texts::tr(
+                "Отклонено (не простой адрес сервера): %n.", nullptr, int(count.refused.size()));
     if (otherGames > 0)
         text += u' ' + Texts::tr("Серверы других игр пропущены: %n.", nullptr, otherGames);
     if (!count.refused.isEmpty()) {
@@ -131,7 +131,8 @@ QString importReport(const ImportCount &count, int otherGames)
             shown.append(u'"' + messageExcerpt(address) + u'"');
         if (count.refused.size() > kRefusedShown)
             shown.append(QStringLiteral("…"));
-        text += QStringLiteral("\n\n") + Texts::tr("Отклонены: %1").arg(shown.join(QStringLiteral(", ")));
+        text += QStringLiteral("\n\n")
+            + Texts::tr("Отклонены: %1").arg(shown.join(QStringLiteral(", ")));
     }
     return text;
 }

@@ -209,14 +209,11 @@ QVariant ServerRows::toolTip(const Row &row, int column) const
 {
     switch (column) {
     case Lock:
-        return row.state == State::Answered && row.info.password
-            ? tr("Нужен пароль")
-            : QVariant();
+        return row.state == State::Answered && row.info.password ? tr("Нужен пароль") : QVariant();
     case Name: {
         QString text = row.shownName();
         if (row.state == State::Answered && row.info.name != row.savedName)
-            text += u'\n'
-                + tr("В списке: %1").arg(oneLine(row.savedName));
+            text += u'\n' + tr("В списке: %1").arg(oneLine(row.savedName));
         return plainToolTip(text);
     }
     case Players:

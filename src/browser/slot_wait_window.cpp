@@ -48,13 +48,11 @@ SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
     connect(cancel_, &QPushButton::clicked, this, &SlotWaitWindow::cancel);
     connect(&watch_, &SlotWatch::tick, this, &SlotWaitWindow::showCountdown);
     connect(&watch_, &SlotWatch::stillFull, this, [this](const ServerInfo &info) {
-        status_->setText(
-            tr("Мест нет: игроков %1").arg(playersText(info)));
+        status_->setText(tr("Мест нет: игроков %1").arg(playersText(info)));
         showCountdown();
     });
     connect(&watch_, &SlotWatch::noAnswer, this, [this](QueryFailure failure) {
-        status_->setText(
-            failureText(failure) + tr(", спросим снова"));
+        status_->setText(failureText(failure) + tr(", спросим снова"));
     });
     connect(&watch_, &SlotWatch::slotFree, this, [this] {
         const QString address = address_;
@@ -95,8 +93,8 @@ void SlotWaitWindow::showCountdown()
 {
     if (!watch_.isWaiting())
         return;
-    countdown_->setText(tr("Ожидание закончится через %1")
-                            .arg(minutesAndSeconds(watch_.remaining())));
+    countdown_->setText(
+        tr("Ожидание закончится через %1").arg(minutesAndSeconds(watch_.remaining())));
 }
 
 void SlotWaitWindow::closeEvent(QCloseEvent *event)

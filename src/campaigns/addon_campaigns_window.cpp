@@ -186,9 +186,9 @@ void AddonCampaignsWindow::addPackage(const AddonScanEntry &package)
     if (!addon)
         return;
     for (const MissionDescription &mission : addon->missions) {
-        campaigns_.push_back({ campaignEntries(mission, addon->title,
-                                   QFileInfo(fileName).completeBaseName()),
-            package.relativeName, mission.file });
+        campaigns_.push_back(
+            { campaignEntries(mission, addon->title, QFileInfo(fileName).completeBaseName()),
+                package.relativeName, mission.file });
         addCampaignRows(item, int(campaigns_.size()) - 1);
     }
 }
@@ -225,8 +225,7 @@ void AddonCampaignsWindow::addCampaignRows(QTreeWidgetItem *parent, int campaign
     row->setData(0, DetailsRole,
         tr("Файл: ") + campaign.packageName + QStringLiteral(", ")
             + visibleText(campaign.missionFile) + u'\n' + tr("Кампания: ")
-            + visibleText(entries.title) + u'\n'
-            + tr("Уже в списках карт: ")
+            + visibleText(entries.title) + u'\n' + tr("Уже в списках карт: ")
             + (counts.isEmpty() ? QStringLiteral("—") : counts.join(QStringLiteral(", "))));
 
     for (const CatalogueEntry &map : entries.distinctMaps()) {
@@ -255,13 +254,11 @@ void AddonCampaignsWindow::addCampaignRows(QTreeWidgetItem *parent, int campaign
             }
             chapter->setText(kFirstModeColumn + i, state);
         }
-        QString details = tr("Карта: ") + visibleText(map.map) + u'\n'
-            + tr("Название в списках: ") + visibleText(map.displayName)
-            + u'\n' + tr("Режимы: ") + modeList(listing) + u'\n'
+        QString details = tr("Карта: ") + visibleText(map.map) + u'\n' + tr("Название в списках: ")
+            + visibleText(map.displayName) + u'\n' + tr("Режимы: ") + modeList(listing) + u'\n'
             + tr("Уже в списках карт: ") + modeList(holding);
         if (!map.refusal.isEmpty())
-            details
-                += u'\n' + tr("Не будет добавлена: ") + map.refusal + u'.';
+            details += u'\n' + tr("Не будет добавлена: ") + map.refusal + u'.';
         chapter->setData(0, DetailsRole, details);
     }
 }
@@ -326,8 +323,7 @@ void AddonCampaignsWindow::addSelectedCampaign()
     selectCampaign(index);
     if (!stems.isEmpty())
         Q_EMIT mapListsChanged(stems);
-    desktop_.showMessage(
-        this, additionSummary(result), windowTitle(), MessageIcon::Information);
+    desktop_.showMessage(this, additionSummary(result), windowTitle(), MessageIcon::Information);
 }
 
 } // namespace corvane

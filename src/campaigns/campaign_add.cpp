@@ -114,8 +114,7 @@ CampaignAddResult addCampaign(const CampaignEntries &campaign)
         ModeFiles lists(mode);
         // Lines already out of step would pair the new maps with other maps'
         // names, so such a mode is named before anything is appended.
-        const QString stepError
-            = lists.inStep() ? QString() : lists.describe(modeLabel(mode));
+        const QString stepError = lists.inStep() ? QString() : lists.describe(modeLabel(mode));
         ModeAddition addition { mode, {}, {} };
         QSet<QString> held;
         for (const QString &line : lists.internal.lines())
@@ -170,9 +169,8 @@ QString additionSummary(const CampaignAddResult &result)
     if (result.addedAny()) {
         lines.append(Texts::tr("Кампания \"%1\" добавлена в списки карт.").arg(title));
     } else if (result.refused.isEmpty()) {
-        lines.append(
-            Texts::tr("Все карты кампании \"%1\" уже есть в списках; ничего не добавлено.")
-                .arg(title));
+        lines.append(Texts::tr("Все карты кампании \"%1\" уже есть в списках; ничего не добавлено.")
+                         .arg(title));
     } else {
         lines.append(Texts::tr("Из кампании \"%1\" ничего не добавлено.").arg(title));
     }
@@ -186,8 +184,8 @@ QString additionSummary(const CampaignAddResult &result)
         }
         if (parts.isEmpty())
             continue;
-        lines.append(modeLabel(mode.mode) + QStringLiteral(": ")
-            + parts.join(QStringLiteral(", ")) + u'.');
+        lines.append(
+            modeLabel(mode.mode) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) + u'.');
     }
     if (!result.refused.isEmpty()) {
         lines.append(Texts::tr("Не добавлены:"));

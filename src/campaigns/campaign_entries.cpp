@@ -58,20 +58,18 @@ QString refusal(const QString &map, const QString &displayName)
 {
     if (!isPlainToken(map)) {
         return Texts::tr("в имени карты допустимы только латинские буквы, цифры, "
-                                        "\"_\", \"-\" и \".\", и оно не может начинаться с \"-\" "
-                                        "или \"+\"");
+                         "\"_\", \"-\" и \".\", и оно не может начинаться с \"-\" "
+                         "или \"+\"");
     }
     if (map.size() > kMaxMapNameLength) {
-        return (Texts::tr("имя карты длиннее %1 символов"))
-            .arg(kMaxMapNameLength);
+        return (Texts::tr("имя карты длиннее %1 символов")).arg(kMaxMapNameLength);
     }
     if (hasControlCharacter(displayName)) {
         return Texts::tr("в названии есть перенос строки или другой управляющий "
-                                        "символ");
+                         "символ");
     }
     if (displayName.size() > kMaxShownNameLength) {
-        return (Texts::tr("название длиннее %1 символов"))
-            .arg(kMaxShownNameLength);
+        return (Texts::tr("название длиннее %1 символов")).arg(kMaxShownNameLength);
     }
     return QString();
 }
@@ -118,8 +116,8 @@ QList<CatalogueEntry> CampaignEntries::distinctMaps() const
     return maps;
 }
 
-CampaignEntries campaignEntries(const MissionDescription &mission, const QString &addonTitle,
-    const QString &packageName)
+CampaignEntries campaignEntries(
+    const MissionDescription &mission, const QString &addonTitle, const QString &packageName)
 {
     CampaignEntries campaign;
     campaign.title = usableName(mission.displayTitle);

@@ -50,8 +50,8 @@ struct CampaignEntries {
 // or chapter's are refused too: they would only fill the map list.
 inline constexpr qsizetype kMaxMapNameLength = 128;
 inline constexpr qsizetype kMaxShownNameLength = 256;
-CampaignEntries campaignEntries(const MissionDescription &mission, const QString &addonTitle,
-    const QString &packageName);
+CampaignEntries campaignEntries(
+    const MissionDescription &mission, const QString &addonTitle, const QString &packageName);
 
 // A text with its control characters made visible ("\n", "\t", "\x01"), for
 // naming a refused value in a message.

@@ -34,7 +34,7 @@ QString internalMapFile(const QString &stem);              // map_<stem>_ori.txt
 QString displayMapFile(const QString &stem, bool english); // map_<stem>_eng.txt or map_<stem>.txt
 
 // The game's own
-QString gameVersionFile();        // left4dead2\steam.inf
+QString gameVersionFile(); // left4dead2\steam.inf
 QString gameMapsPattern();        // left4dead2\maps\*.bsp
 // Addon packages (*.vpk): the player's own, and those the Workshop installs.
 QString addonFolder();            // left4dead2\addons

@@ -13,20 +13,25 @@ bool GameMode::matches(QStringView label) const
 
 const std::vector<GameMode> &gameModes()
 {
-    static const std::vector<GameMode> modes{
-        {GameModeId::Campaign, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Кооператив")), QStringLiteral("Campaign"),
-         QStringLiteral(" +mp_gamemode coop"), QStringLiteral("coop")},
-        {GameModeId::Versus, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сражение")), QStringLiteral("Versus"),
-         QStringLiteral(" +mp_gamemode versus"), QStringLiteral("vs")},
-        {GameModeId::Survival, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Выживание")), QStringLiteral("Survival"),
-         QStringLiteral(" +mp_gamemode survival"), QStringLiteral("sv")},
-        {GameModeId::Realism, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Реализм")), QStringLiteral("Realism"),
-         QStringLiteral(" +mp_gamemode realism"), QStringLiteral("real")},
-        {GameModeId::Scavenge, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сбор")), QStringLiteral("Scavenge"),
-         QStringLiteral(" +mp_gamemode scavenge"), QStringLiteral("sbor")},
+    static const std::vector<GameMode> modes {
+        { GameModeId::Campaign, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Кооператив")),
+            QStringLiteral("Campaign"), QStringLiteral(" +mp_gamemode coop"),
+            QStringLiteral("coop") },
+        { GameModeId::Versus, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сражение")),
+            QStringLiteral("Versus"), QStringLiteral(" +mp_gamemode versus"),
+            QStringLiteral("vs") },
+        { GameModeId::Survival, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Выживание")),
+            QStringLiteral("Survival"), QStringLiteral(" +mp_gamemode survival"),
+            QStringLiteral("sv") },
+        { GameModeId::Realism, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Реализм")),
+            QStringLiteral("Realism"), QStringLiteral(" +mp_gamemode realism"),
+            QStringLiteral("real") },
+        { GameModeId::Scavenge, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Сбор")),
+            QStringLiteral("Scavenge"), QStringLiteral(" +mp_gamemode scavenge"),
+            QStringLiteral("sbor") },
         // Mutations share the Campaign map files.
-        {GameModeId::Mutations, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Мутации")), QStringLiteral("Mutations"),
-         QStringLiteral(" +mp_gamemode "), QStringLiteral("coop")},
+        { GameModeId::Mutations, QString::fromUtf8(QT_TRANSLATE_NOOP("GameModes", "Мутации")),
+            QStringLiteral("Mutations"), QStringLiteral(" +mp_gamemode "), QStringLiteral("coop") },
     };
     return modes;
 }

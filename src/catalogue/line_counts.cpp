@@ -14,7 +14,8 @@ struct Texts {
 
 } // namespace
 
-std::optional<QString> LineCountWarnings::check(const ListFileLines &first, const ListFileLines &second)
+std::optional<QString> LineCountWarnings::check(
+    const ListFileLines &first, const ListFileLines &second)
 {
     const std::pair<qsizetype, qsizetype> counts{first.lines, second.lines};
     auto [place, added] = seen_.try_emplace({first.name, second.name}, counts);

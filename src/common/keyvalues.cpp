@@ -229,7 +229,8 @@ private:
             switch (keyToken.kind) {
             case TokenKind::End:
                 if (depth > 0) {
-                    failAt(block.line, Texts::tr("%1, строка %2: блок \"%3\" не закрыт"), messageExcerpt(block.key));
+                    failAt(block.line, Texts::tr("%1, строка %2: блок \"%3\" не закрыт"),
+                        messageExcerpt(block.key));
                 }
                 return;
             case TokenKind::Close:
@@ -240,7 +241,8 @@ private:
             case TokenKind::Open:
                 failAt(keyToken.line, Texts::tr("%1, строка %2: \"{\" без ключа"));
             case TokenKind::Condition:
-                failAt(keyToken.line, Texts::tr("%1, строка %2: условие %3 без записи"), messageExcerpt(keyToken.text));
+                failAt(keyToken.line, Texts::tr("%1, строка %2: условие %3 без записи"),
+                    messageExcerpt(keyToken.text));
             case TokenKind::Text:
                 break;
             }
@@ -267,13 +269,15 @@ private:
                 node.value = std::move(valueToken.text);
             } else if (valueToken.kind == TokenKind::Open) {
                 if (depth + 1 > limits_.maxDepth) {
-                    failAt(valueToken.line, Texts::tr("%1, строка %2: блоки вложены глубже %3 уровней"),
+                    failAt(valueToken.line,
+                        Texts::tr("%1, строка %2: блоки вложены глубже %3 уровней"),
                         QString::number(limits_.maxDepth));
                 }
                 node.isBlock = true;
                 readEntries(node, depth + 1);
             } else {
-                failAt(node.line, Texts::tr("%1, строка %2: у ключа \"%3\" нет значения"), messageExcerpt(node.key));
+                failAt(node.line, Texts::tr("%1, строка %2: у ключа \"%3\" нет значения"),
+                    messageExcerpt(node.key));
             }
             if (peek().kind == TokenKind::Condition)
                 accepted = conditionHolds(next().text) && accepted;

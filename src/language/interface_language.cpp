@@ -12,10 +12,10 @@ namespace {
 
 // A translation for another language is one more row; the row without a
 // game folder is spoken when none of the others' folders is there.
-const std::array<InterfaceLanguage, 2> kLanguages = {{
-    {"ru", "left4dead2_russian", false},
-    {"en", nullptr, true},
-}};
+const std::array<InterfaceLanguage, 2> kLanguages = { {
+    { "ru", "left4dead2_russian", false },
+    { "en", nullptr, true },
+} };
 
 const InterfaceLanguage *spoken = &kLanguages[0];
 

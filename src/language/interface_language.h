@@ -9,9 +9,10 @@ namespace corvane {
 // A language the interface speaks. The texts in the code and the forms are
 // Russian; every other language, English included, is a translation.
 struct InterfaceLanguage {
-    const char *code;       // names its translations: corvane_<code>.qm and Qt's qtbase_<code>.qm
-    const char *gameFolder; // the game's own folder of this language (left4dead2_russian); none for the fallback
-    bool englishData;       // the map and mutation names come from the English data files (*_eng.txt)
+    const char *code; // names its translations: corvane_<code>.qm and Qt's qtbase_<code>.qm
+    const char *gameFolder; // the game's own folder of this language (left4dead2_russian); none for
+                            // the fallback
+    bool englishData; // the map and mutation names come from the English data files (*_eng.txt)
 
     bool isSource() const; // the language the texts are written in: nothing to relabel
     // Texts that exist in English only (a query's reason, a system error) are

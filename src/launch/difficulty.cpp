@@ -8,12 +8,12 @@ namespace corvane {
 
 namespace {
 
-constexpr std::array<DifficultyLevel, 4> kLevels{{
-    {QT_TRANSLATE_NOOP("Difficulty", "Легко"), u"Easy", u"Easy"},
-    {QT_TRANSLATE_NOOP("Difficulty", "Нормально"), u"Normal", u"Normal"},
-    {QT_TRANSLATE_NOOP("Difficulty", "Мастер"), u"Hard", u"Hard"},
-    {QT_TRANSLATE_NOOP("Difficulty", "Эксперт"), u"Impossible", u"Impossible"},
-}};
+constexpr std::array<DifficultyLevel, 4> kLevels { {
+    { QT_TRANSLATE_NOOP("Difficulty", "Легко"), u"Easy", u"Easy" },
+    { QT_TRANSLATE_NOOP("Difficulty", "Нормально"), u"Normal", u"Normal" },
+    { QT_TRANSLATE_NOOP("Difficulty", "Мастер"), u"Hard", u"Hard" },
+    { QT_TRANSLATE_NOOP("Difficulty", "Эксперт"), u"Impossible", u"Impossible" },
+} };
 
 } // namespace
 

@@ -47,9 +47,8 @@ std::optional<LaunchRefusal> checkMap(const CreateServerInputs &in)
     if (in.mapLine < 0)
         return warning(Texts::tr("Не выбрана карта!"));
     if (in.mapName.isEmpty())
-        return warning(
-            Texts::tr("В файле \"%1\" нет имени для выбранной карты (строка %2)!")
-                .arg(in.mapFile, QString::number(in.mapLine + 1)));
+        return warning(Texts::tr("В файле \"%1\" нет имени для выбранной карты (строка %2)!")
+                           .arg(in.mapFile, QString::number(in.mapLine + 1)));
     if (!isPlainToken(in.mapName))
         return notPlainValue(Texts::tr("карты"), in.mapName);
     return std::nullopt;
@@ -62,9 +61,8 @@ std::optional<LaunchRefusal> checkMutation(const CreateServerInputs &in)
     if (in.mutationLine < 0)
         return warning(Texts::tr("Не выбрана мутация!"));
     if (in.mutationIndexLine.isEmpty())
-        return warning(
-            Texts::tr("В файле \"%1\" нет строки для выбранной мутации (строка %2)!")
-                .arg(in.mutationIndexFile, QString::number(in.mutationLine + 1)));
+        return warning(Texts::tr("В файле \"%1\" нет строки для выбранной мутации (строка %2)!")
+                           .arg(in.mutationIndexFile, QString::number(in.mutationLine + 1)));
     // The index comes from a downloaded file; a line like "x +exec cfg"
     // would otherwise smuggle further commands into the game.
     if (!isPlainToken(in.mutationIndexLine))
@@ -96,15 +94,15 @@ std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs)
         // The player's own text, like the extra parameters; only a quote,
         // which would swallow what follows it, is refused.
         if (holdsQuote(address))
-            return warning(
-                Texts::tr("Быстрое соединение: двойная кавычка (\") не допускается!"));
+            return warning(Texts::tr("Быстрое соединение: двойная кавычка (\") не допускается!"));
         return std::nullopt;
     }
     // An empty list gives no address, and the game then starts unconnected.
     if (!address.isEmpty() && !isPlainAddress(address)) {
-        const QString text = Texts::tr("Недопустимый адрес сервера \"%1\". Допускается только имя хоста, "
-                             "адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может "
-                             "следовать \":\" и порт.");
+        const QString text
+            = Texts::tr("Недопустимый адрес сервера \"%1\". Допускается только имя хоста, "
+                        "адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может "
+                        "следовать \":\" и порт.");
         return LaunchRefusal { LaunchRefusal::Box::Error, text.arg(excerpt(address)) };
     }
     return std::nullopt;

@@ -115,8 +115,8 @@ void TForm2::Button1Click()
             = Texts::tr("В файлах \"%1\" (строк: %2) и \"%3\" (строк: %4) разное число строк, и "
                         "карта не совпала бы со своим названием. Ничего не добавлено.");
         showWarning(desktop_, this,
-                    text.arg(shownFileName(internalFile), QString::number(Memo1.lineCount()),
-                             shownFileName(displayFile), QString::number(Memo2.lineCount())));
+            text.arg(shownFileName(internalFile), QString::number(Memo1.lineCount()),
+                shownFileName(displayFile), QString::number(Memo2.lineCount())));
         return;
     }
     const QString internalBefore = Memo1.text();
@@ -131,8 +131,8 @@ void TForm2::Button1Click()
         Memo2.setText(displayBefore);
         throw;
     }
-    desktop_.showMessage(this, Texts::tr("Успешно добавлено!"), Texts::tr("Успешно"),
-                         MessageIcon::Information);
+    desktop_.showMessage(
+        this, Texts::tr("Успешно добавлено!"), Texts::tr("Успешно"), MessageIcon::Information);
 }
 
 void TForm2::Button2Click()

@@ -27,8 +27,7 @@ QString defaultUpdateUrl()
 }
 
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
-    : client_(client),
-      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)), english_(english),
+    : client_(client), baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
       files_(stepFiles(english))
 {
     setParent(parent);

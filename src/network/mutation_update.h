@@ -46,7 +46,6 @@ private:
 
     HttpClient &client_;
     QString baseUrl_;
-    bool english_;
     QStringList files_;
     QList<QByteArray> bodies_; // of the steps so far
     QPointer<HttpRequest> request_;

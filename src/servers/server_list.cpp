@@ -10,7 +10,7 @@ ServerList::ServerList(QObject *parent) : QAbstractTableModel(parent)
 {
     // In Russian; the main window's relabelling translates them.
     list_.setTitles(QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Сервер")),
-                    QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Адрес")));
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Адрес")));
 }
 
 void ServerList::setCell(int column, int row, const QString &text)

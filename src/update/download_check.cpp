@@ -23,12 +23,13 @@ QString refusal(const QString &fileName, const QString &reason)
 
 } // namespace
 
-std::optional<QString> downloadRefusal(const QByteArray &body, DownloadKind kind,
-                                       const QString &fileName)
+std::optional<QString> downloadRefusal(
+    const QByteArray &body, DownloadKind kind, const QString &fileName)
 {
     if (!readsBackWhole(body))
-        return refusal(fileName, Texts::tr("это не текст (в нём нулевой байт или байты, "
-                                           "недопустимые в его кодировке)"));
+        return refusal(fileName,
+            Texts::tr("это не текст (в нём нулевой байт или байты, "
+                      "недопустимые в его кодировке)"));
     const QStringList lines = decodeListFile(body);
     if (lines.size() > kMaxDownloadedLines)
         return refusal(fileName, Texts::tr("в нём больше %1 строк").arg(kMaxDownloadedLines));

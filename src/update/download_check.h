@@ -20,7 +20,7 @@ constexpr qsizetype kMaxDownloadedLines = 10000;
 // nothing when it may: it must be text in its encoding (no NUL, no bytes its
 // encoding does not have) of at most kMaxDownloadedLines lines, and a list
 // must hold at least one line that is not blank.
-std::optional<QString> downloadRefusal(const QByteArray &body, DownloadKind kind,
-                                       const QString &fileName);
+std::optional<QString> downloadRefusal(
+    const QByteArray &body, DownloadKind kind, const QString &fileName);
 
 } // namespace corvane

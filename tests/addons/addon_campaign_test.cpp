@@ -3,8 +3,8 @@
 #include "addons/vpk_package.h"
 #include "common/failure.h"
 #include "common/keyvalues.h"
-#include "support/speaking.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
 

@@ -3,8 +3,8 @@
 #include "addons/addon_scan_task.h"
 #include "addons/vpk_package.h"
 #include "common/safe_write.h"
-#include "support/speaking.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
 
@@ -95,8 +95,7 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
         EXPECT_EQ(entry.packageFile, QDir(dir_.path()).filePath(entry.relativeName));
         if (!titles[i]) {
             EXPECT_FALSE(entry.description);
-            EXPECT_EQ(
-                entry.error, packageErrorText(entry.packageFile, u8("not a VPK package")));
+            EXPECT_EQ(entry.error, packageErrorText(entry.packageFile, u8("not a VPK package")));
             continue;
         }
         ASSERT_TRUE(entry.description) << entry.error.toStdString();
@@ -115,8 +114,8 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 #ifdef Q_OS_UNIX
     writeVpk(path(u8("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
     ASSERT_TRUE(QFile::link(path(u8("left4dead2/addons")), path(u8("left4dead2/addons/workshop"))));
-    EXPECT_EQ(names(scanAddons(dir_.path())),
-        std::vector<std::string> {"left4dead2/addons/one.vpk"});
+    EXPECT_EQ(
+        names(scanAddons(dir_.path())), std::vector<std::string> { "left4dead2/addons/one.vpk" });
 #else
     GTEST_SKIP() << "links need a Unix file system";
 #endif

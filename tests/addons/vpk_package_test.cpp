@@ -1,8 +1,8 @@
 #include "addons/vpk_package.h"
 
 #include "common/failure.h"
-#include "support/speaking.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 #include "support/vpk_writer.h"
 
 #include <gtest/gtest.h>

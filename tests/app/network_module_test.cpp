@@ -1,5 +1,5 @@
-#include "support/speaking.h"
 #include "support/launcher_fixture.h"
+#include "support/speaking.h"
 
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"

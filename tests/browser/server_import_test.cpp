@@ -2,8 +2,8 @@
 #include "browser/server_import.h"
 #include "common/failure.h"
 #include "servers/server_list.h"
-#include "support/speaking.h"
 #include "support/game_folder.h"
+#include "support/speaking.h"
 #include "support/system_texts.h"
 #include "support/test_text.h"
 
@@ -109,7 +109,7 @@ TEST_F(ServerImportTest, PlatformHistoryAddsNewServersOfThisGameOnce)
         const Speaking english(englishLanguage());
         EXPECT_EQ(str(importReport(count, offered.otherGames)),
             "Servers added: 3. Already in the list: 2. Refused (not one plain server address): 2. "
-        "Servers of other games left out: 1.\n\n"
+            "Servers of other games left out: 1.\n\n"
             "Refused: \"203.0.113.9:27015 +exec evil\", \"\"");
     }
     EXPECT_EQ(str(importReport(count, offered.otherGames)),
@@ -129,8 +129,7 @@ TEST_F(ServerImportTest, BrokenPlatformFileNamesItsLine)
             << str(failure.text());
     }
     // A file that is well formed but holds no servers adds nothing.
-    EXPECT_TRUE(
-        readPlatformHistory("\"Filters\" { }", QStringLiteral("hist.vdf")).servers.empty());
+    EXPECT_TRUE(readPlatformHistory("\"Filters\" { }", QStringLiteral("hist.vdf")).servers.empty());
 }
 
 TEST_F(ServerImportTest, SharedListsReadInTheirEncoding)

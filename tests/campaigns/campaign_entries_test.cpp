@@ -43,8 +43,8 @@ TEST(CampaignEntries, ShownNameIsTitleDashChapterWithFallbacks)
 {
     for (const NameCase &c : kNames) {
         SCOPED_TRACE(c.name);
-        const CampaignEntries entries = campaignEntries(mission(c.missionTitle, "lh_1", c.chapter),
-            u8(c.addonTitle), u8("lighthouse_pkg"));
+        const CampaignEntries entries = campaignEntries(
+            mission(c.missionTitle, "lh_1", c.chapter), u8(c.addonTitle), u8("lighthouse_pkg"));
         ASSERT_EQ(entries.entries(CampaignMode::Coop).size(), 1);
         EXPECT_EQ(entries.entries(CampaignMode::Coop)[0].displayName, u8(c.written));
         EXPECT_TRUE(entries.entries(CampaignMode::Coop)[0].refusal.isEmpty());

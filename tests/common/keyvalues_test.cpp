@@ -1,9 +1,9 @@
 #include "common/keyvalues.h"
 
-#include "common/text_encoding.h"
 #include "common/failure.h"
-#include "support/speaking.h"
+#include "common/text_encoding.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 
 #include <gtest/gtest.h>
 

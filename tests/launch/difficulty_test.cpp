@@ -55,7 +55,7 @@ TEST(DifficultyLevels, ListedFromEasiestToHardest)
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i].level.toString().toStdString(), expected[i]) << "position " << i;
         EXPECT_EQ(difficultyPiece(QString::fromUtf8(levels[i].russian)).toStdString(),
-                  difficultyPiece(levels[i].english).toStdString())
+            difficultyPiece(levels[i].english).toStdString())
             << "position " << i;
     }
 }

@@ -2,11 +2,11 @@
 
 #include "common/launcher_state.h"
 #include "maps/addon_map_suggestions.h"
-#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/protected_file.h"
 #include "support/recording_desktop.h"
+#include "support/speaking.h"
 #include "support/system_texts.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"

@@ -3,9 +3,9 @@
 #include "servers/edit_server_dialog.h"
 
 #include "server_file_fixture.h"
-#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/widget_actions.h"
 

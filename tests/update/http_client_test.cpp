@@ -1,9 +1,9 @@
 #include "network/http_client.h"
 
-#include "support/speaking.h"
 #include "support/http_test_server.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
-#include "support/speaking.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 #include "support/wait.h"
 #include "update/download_check.h"
 

@@ -1,7 +1,7 @@
 #include "update/update_messages.h"
 
-#include "support/speaking.h"
 #include "support/qt_printers.h"
+#include "support/speaking.h"
 
 #include <gtest/gtest.h>
 
