@@ -2,7 +2,7 @@
 
 #include "common/interface_text.h"
 #include "common/failure.h"
-#include "common/message_text.h"
+#include "common/text_excerpt.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,7 +168,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 if (size - pos < kEntryRecord) {
                     fail(say("каталог обрывается на записи %1",
                         "the directory ends inside the entry of %1")
-                             .arg(messageExcerpt(entryName(entry))));
+                             .arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 const char *record = tree + pos;
                 entry.preloadSize = u16(record + 4);
@@ -177,13 +177,13 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 entry.length = u32(record + 12);
                 if (u16(record + 16) != 0xFFFF) {
                     fail(say("запись %1 повреждена", "the entry of %1 is damaged")
-                             .arg(messageExcerpt(entryName(entry))));
+                             .arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 pos += kEntryRecord;
                 if (entry.preloadSize > size - pos) {
                     fail(say("предзагрузка %1 выходит за каталог",
                         "the preload bytes of %1 run past the directory")
-                             .arg(messageExcerpt(entryName(entry))));
+                             .arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 entry.preload = quint32(pos);
                 pos += entry.preloadSize;
@@ -191,13 +191,13 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 if (entry.archive == kInDirFile) {
                     if (entry.length > 0 && dataStart + entry.offset + entry.length > dataEnd) {
                         fail(say("%1 лежит за пределами файла", "%1 lies outside the file")
-                                 .arg(messageExcerpt(entryName(entry))));
+                                 .arg(excerpt(entryName(entry), kQuotedText)));
                     }
                 } else if (!multiPart_ || entry.archive > kMaxPart) {
                     fail(
                         say("%1 ссылается на часть %2, которой у пакета быть не может",
                             "%1 refers to part %2, which the package cannot have")
-                            .arg(messageExcerpt(entryName(entry)), QString::number(entry.archive)));
+                            .arg(excerpt(entryName(entry), kQuotedText), QString::number(entry.archive)));
                 }
                 if (qsizetype(entries_.size()) >= kMaxFiles) {
                     fail(say("больше %1 файлов", "more than %1 files")
@@ -319,7 +319,7 @@ QByteArray VpkPackage::readPart(
 QByteArray VpkPackage::readFile(qsizetype index, qint64 maxBytes) const
 {
     const Entry &entry = entries_.at(size_t(index));
-    const QString shownFile = messageExcerpt(entryName(entry));
+    const QString shownFile = excerpt(entryName(entry), kQuotedText);
     if (fileSize(index) > maxBytes) {
         fail(say("%1 больше %2 байт", "%1 is larger than %2 bytes")
                  .arg(shownFile, QString::number(maxBytes)));

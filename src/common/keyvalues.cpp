@@ -2,7 +2,7 @@
 
 #include "common/text_encoding.h"
 #include "common/failure.h"
-#include "common/message_text.h"
+#include "common/text_excerpt.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -231,7 +231,7 @@ private:
             case TokenKind::End:
                 if (depth > 0) {
                     failAt(block.line, "%1, строка %2: блок \"%3\" не закрыт",
-                        "%1, line %2: block \"%3\" not closed", messageExcerpt(block.key));
+                        "%1, line %2: block \"%3\" not closed", excerpt(block.key, kQuotedText));
                 }
                 return;
             case TokenKind::Close:
@@ -245,7 +245,7 @@ private:
                     "%1, line %2: \"{\" without a key");
             case TokenKind::Condition:
                 failAt(keyToken.line, "%1, строка %2: условие %3 без записи",
-                    "%1, line %2: condition %3 without an entry", messageExcerpt(keyToken.text));
+                    "%1, line %2: condition %3 without an entry", excerpt(keyToken.text, kQuotedText));
             case TokenKind::Text:
                 break;
             }
@@ -280,7 +280,7 @@ private:
                 readEntries(node, depth + 1);
             } else {
                 failAt(node.line, "%1, строка %2: у ключа \"%3\" нет значения",
-                    "%1, line %2: key \"%3\" has no value", messageExcerpt(node.key));
+                    "%1, line %2: key \"%3\" has no value", excerpt(node.key, kQuotedText));
             }
             if (peek().kind == TokenKind::Condition)
                 accepted = conditionHolds(next().text) && accepted;
