@@ -1,7 +1,7 @@
 #include "addons/vpk_package.h"
 
 #include "common/failure.h"
-#include "common/message_text.h"
+#include "common/text_excerpt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,7 +159,7 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 Entry entry {*extension, *folder, *name, 0, 0, 0, 0, 0};
                 if (size - pos < kEntryRecord) {
                     fail(Texts::tr("каталог обрывается на записи %1")
-                             .arg(messageExcerpt(entryName(entry))));
+                             .arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 const char *record = tree + pos;
                 entry.preloadSize = u16(record + 4);
@@ -167,12 +167,12 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 entry.offset = u32(record + 8);
                 entry.length = u32(record + 12);
                 if (u16(record + 16) != 0xFFFF) {
-                    fail(Texts::tr("запись %1 повреждена").arg(messageExcerpt(entryName(entry))));
+                    fail(Texts::tr("запись %1 повреждена").arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 pos += kEntryRecord;
                 if (entry.preloadSize > size - pos) {
                     fail(Texts::tr("предзагрузка %1 выходит за каталог")
-                             .arg(messageExcerpt(entryName(entry))));
+                             .arg(excerpt(entryName(entry), kQuotedText)));
                 }
                 entry.preload = quint32(pos);
                 pos += entry.preloadSize;
@@ -180,12 +180,12 @@ void VpkPackage::readTree(qint64 dataStart, qint64 dataEnd)
                 if (entry.archive == kInDirFile) {
                     if (entry.length > 0 && dataStart + entry.offset + entry.length > dataEnd) {
                         fail(Texts::tr("%1 лежит за пределами файла")
-                                 .arg(messageExcerpt(entryName(entry))));
+                                 .arg(excerpt(entryName(entry), kQuotedText)));
                     }
                 } else if (!multiPart_ || entry.archive > kMaxPart) {
                     fail(
                         Texts::tr("%1 ссылается на часть %2, которой у пакета быть не может")
-                            .arg(messageExcerpt(entryName(entry)), QString::number(entry.archive)));
+                            .arg(excerpt(entryName(entry), kQuotedText), QString::number(entry.archive)));
                 }
                 if (qsizetype(entries_.size()) >= kMaxFiles) {
                     fail(Texts::tr("больше %1 файлов").arg(QString::number(kMaxFiles)));
@@ -304,7 +304,7 @@ QByteArray VpkPackage::readPart(
 QByteArray VpkPackage::readFile(qsizetype index, qint64 maxBytes) const
 {
     const Entry &entry = entries_.at(size_t(index));
-    const QString shownFile = messageExcerpt(entryName(entry));
+    const QString shownFile = excerpt(entryName(entry), kQuotedText);
     if (fileSize(index) > maxBytes) {
         fail(Texts::tr("%1 больше %2 байт").arg(shownFile, QString::number(maxBytes)));
     }

@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
+#include "servers/server_grid.h"
 
 namespace corvane {
 
@@ -61,8 +62,9 @@ TForm3 &Launcher::addServerDialog()
         addServerDialog_,
         [this] {
             TForm1 *main = mainWindow_.get();
+            const QTableView *grid = main->ValueListEditor1;
             return std::make_unique<TForm3>(desktop_, state_, main->servers(),
-                                            [main] { return main->currentServerRow(); });
+                                            [grid] { return currentGridRow(grid); });
         },
         addServerRelabelling());
 }

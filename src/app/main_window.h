@@ -1,20 +1,17 @@
 #pragma once
 
-#include "catalogue/line_counts.h"
-#include "common/key_value_list.h"
-#include "common/launcher_state.h"
-#include "common/text_lines.h"
+#include "app/update_runs.h"
+#include "create_tab/create_tab.h"
 #include "launch/launch_checks.h"
 #include "launch/start_options.h"
-#include "platform/ini_file.h"
 #include "servers/server_list.h"
-#include "settings/launcher_settings.h"
+#include "settings/window_settings.h"
 
 #include "ui_main_window.h"
 
-#include <QSet>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,10 +22,7 @@ class BrowserHost;
 class AddonCampaignsWindow;
 class Desktop;
 class DialogSource;
-class UpdateClient;
-class UpdateRun;
 class ServerStatusPanel;
-class UpdateProgress;
 } // namespace corvane
 
 // The launcher's main window. Its controls, by role:
@@ -54,6 +48,8 @@ class UpdateProgress;
 //     addonCampaignsButton  the addon campaigns window
 //   hidden
 //     GroupBox4/ComboBox4  the saved "person" index, nothing else
+// The create tab's state and its hidden holders of data (Memo1, Memo3, Memo4,
+// ValueListEditor2, ValueListEditor3) are createTab()'s.
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 public:
@@ -65,8 +61,6 @@ public:
     void setDialogs(corvane::DialogSource *dialogs) { dialogs_ = dialogs; }
 
     corvane::ServerList &servers() { return servers_; }
-    // The grid's highlighted row, 1 until the player picks one.
-    int currentServerRow() const;
 
     void FormCreate();
     void FormShow();
@@ -91,15 +85,8 @@ public:
     // the mode shown are read again when they are among them.
     void reloadMapLists(const QStringList &stems);
 
-    // Hidden holders of data.
-    corvane::TextLines Memo1;           // internal map names of the current mode
-    corvane::TextLines Memo3;           // mutation command values
-    corvane::TextLines Memo4;           // the downloaded version note
-    corvane::KeyValueList ValueListEditor2; // the game's version file
-    corvane::KeyValueList ValueListEditor3; // mutation name=description entries
-    // The HTTP client of the mutation update, made at its first use; its
-    // cookies last for the run.
-    std::unique_ptr<corvane::UpdateClient> IdHTTP1; // made at the first update
+    // The create tab's mode, lists and hidden holders of data.
+    const corvane::CreateTab &createTab() const { return createTab_; }
 
     // Live status of the server the connect button would join.
     corvane::ServerStatusPanel *serverStatus() const { return statusPanel_; }
@@ -109,13 +96,10 @@ public:
 
     // The server grid's context menu and the server browser behind it.
     corvane::BrowserHost *browserHost() const { return browser_; }
-    // Selects the grid row and connects to that entry's address with the
-    // connect button's password and start options.
-    void joinListedServer(int row);
 
     // The update in flight and its progress box; null when none runs.
-    corvane::UpdateRun *runningUpdate() const;
-    QProgressDialog *updateProgress() const;
+    corvane::UpdateRun *runningUpdate() const { return updates_->running(); }
+    QProgressDialog *updateProgress() const { return updates_->progress(); }
 
 Q_SIGNALS:
     // The window closed for good (its save went through, or the player chose
@@ -127,60 +111,36 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The steps of the preparation, in their order.
+    // The steps of the preparation that are the window's own.
     void testLanguage();
-    void readConfigSettings();
     void loadMutationCatalogue();
-    void readSavedValues();
-    void loadServerList();
     void fillVersionLabels();
-    void closeSettings();
     void selectFirstMode();
-    void fillInitialMaps();
 
-    void finishPage(QWidget *page);
-    void setUpServerGrid();
     void setUpServerStatus();
     void setUpServerBrowser();
     void connectHandlers();
-    // A stem's map lists, both read before either list changes.
-    struct MapLists {
-        QString displayFile;
-        QString internalFile;
-        QStringList names;
-        QString internalText;
-    };
-    MapLists readMapLists(const QString &stem) const;
-    void showMapLists(const MapLists &lists);
-    void warnIfLineCountsDiffer(const corvane::ListFileLines &first, const corvane::ListFileLines &second);
-    void refillMutationList();
-    bool settingsTabVisible() const;
-    corvane::ConfigSettings configFromControls() const;
-    corvane::SavedValues savedFromControls() const;
+    corvane::SettingsControls settingsControls();
+    // The map list from the create tab, keeping the selected place when it
+    // still exists, else the first map.
+    void showMaps(const corvane::MapListsRead &read, int keep = 0);
+    void fillMutationList();
+    void warn(const std::optional<QString> &warning);
     corvane::StartOptions startOptions() const;
     void finishUpdate();
-    void launchGame(const QString &program, const QString &parameters);
-    bool refused(const std::optional<corvane::LaunchRefusal> &refusal);
+    void launchGame(const std::optional<corvane::LaunchRefusal> &refusal,
+                    const std::function<QString()> &parameters);
     // Connects with the connect tab's password and start options.
     void connectTo(const QString &address, bool typed);
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
+    corvane::CreateTab createTab_;
+    std::optional<corvane::WindowSettings> settings_; // made once the controls are
     corvane::DialogSource *dialogs_ = nullptr;
-    QSet<QWidget *> finishedPages_;
-    std::optional<corvane::IniSnapshot> settingsFile_; // read at step 2, closed at step 7
-    corvane::UpdateProgress *update_ = nullptr;
-    // The mode whose lists the window shows, to go back to when another
-    // mode's files cannot be read; -1 before the first.
-    int shownMode_ = -1;
-    // The mutation entries the mutation list was last filled from.
-    QStringList shownMutations_;
-    corvane::LineCountWarnings lineCounts_;
+    corvane::UpdateRuns *updates_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;
     corvane::BrowserHost *browser_ = nullptr;
     corvane::AddonCampaignsWindow *addonCampaigns_ = nullptr;
-    // Whether the start-up got to the create tab's saved values; until it
-    // did, closing must not write form defaults over them.
-    bool savedValuesRead_ = false;
 };

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include "campaigns/addon_campaigns_window.h"
-#include "catalogue/game_modes.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
 
@@ -24,11 +23,5 @@ void TForm1::openAddonCampaigns()
 // again. Maps are only ever appended, so the selected one keeps its place.
 void TForm1::reloadMapLists(const QStringList &stems)
 {
-    const GameMode *mode = findGameMode(ComboBox5->currentText());
-    if (!mode || !stems.contains(mode->stem))
-        return;
-    const int selected = ComboBox2->currentIndex();
-    showMapLists(readMapLists(mode->stem));
-    if (selected >= 0 && selected < ComboBox2->count())
-        ComboBox2->setCurrentIndex(selected);
+    showMaps(createTab_.reloadMaps(stems), ComboBox2->currentIndex());
 }

@@ -167,10 +167,14 @@ void BrowserHost::joinWaited(const QString &waited)
     join(row);
 }
 
+// The joined server is picked in the grid, where the player sees it, as if
+// picked there; the connect button then aims at it too.
 void BrowserHost::join(int listRow)
 {
+    grid_->setCurrentIndex(list_.index(listRow - 1, 0));
+    showPageOf(grid_);
     if (join_)
-        join_(listRow);
+        join_(address(listRow));
 }
 
 QWidget *BrowserHost::dialogOwner() const

@@ -37,8 +37,9 @@ struct BrowserTimings {
 class BrowserHost : public QObject {
     Q_OBJECT
 public:
-    // Selects the grid row and connects to it.
-    using JoinFunction = std::function<void(int listRow)>;
+    // Connects to the address with the connect button's password and start
+    // options; the grid already shows the joined server picked.
+    using JoinFunction = std::function<void(const QString &address)>;
 
     BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list, QTableView *grid,
         JoinFunction join, QWidget *owner);

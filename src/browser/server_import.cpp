@@ -4,7 +4,7 @@
 #include "common/key_value_list.h"
 #include "common/keyvalues.h"
 #include "common/list_file.h"
-#include "common/message_text.h"
+#include "common/text_excerpt.h"
 #include "common/text_encoding.h"
 #include "launch/command_token.h"
 #include "query/server_address.h"
@@ -22,7 +22,7 @@ struct Texts {
 };
 
 constexpr QStringView kGameAppId = u"550";
-constexpr qsizetype kLongestName = 200;
+constexpr ShownLength kQuotedName{1, 200, true};
 constexpr int kRefusedShown = 5;
 
 // Where an address leads: "Host:27015" and "host" are the same server.
@@ -35,7 +35,7 @@ QString serverKey(const QString &address)
 
 QString cleanName(const QString &name, const QString &address)
 {
-    QString clean = messageExcerpt(name, kLongestName);
+    QString clean = excerpt(name, kQuotedName);
     clean.replace(u'=', u' ');
     clean = clean.simplified();
     return clean.isEmpty() ? address : clean;
@@ -128,9 +128,9 @@ QString importReport(const ImportCount &count, int otherGames)
         QStringList shown;
         for (const QString &address :
             count.refused.first(std::min<qsizetype>(kRefusedShown, count.refused.size())))
-            shown.append(u'"' + messageExcerpt(address) + u'"');
+            shown.append(u'"' + excerpt(address, kQuotedText) + u'"');
         if (count.refused.size() > kRefusedShown)
-            shown.append(QStringLiteral("…"));
+            shown.append(kEllipsis);
         text += QStringLiteral("\n\n")
             + Texts::tr("Отклонены: %1").arg(shown.join(QStringLiteral(", ")));
     }

@@ -2,7 +2,7 @@
 
 #include "common/text_encoding.h"
 #include "common/failure.h"
-#include "common/message_text.h"
+#include "common/text_excerpt.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -230,7 +230,7 @@ private:
             case TokenKind::End:
                 if (depth > 0) {
                     failAt(block.line, Texts::tr("%1, строка %2: блок \"%3\" не закрыт"),
-                        messageExcerpt(block.key));
+                        excerpt(block.key, kQuotedText));
                 }
                 return;
             case TokenKind::Close:
@@ -242,7 +242,7 @@ private:
                 failAt(keyToken.line, Texts::tr("%1, строка %2: \"{\" без ключа"));
             case TokenKind::Condition:
                 failAt(keyToken.line, Texts::tr("%1, строка %2: условие %3 без записи"),
-                    messageExcerpt(keyToken.text));
+                    excerpt(keyToken.text, kQuotedText));
             case TokenKind::Text:
                 break;
             }
@@ -277,7 +277,7 @@ private:
                 readEntries(node, depth + 1);
             } else {
                 failAt(node.line, Texts::tr("%1, строка %2: у ключа \"%3\" нет значения"),
-                    messageExcerpt(node.key));
+                    excerpt(node.key, kQuotedText));
             }
             if (peek().kind == TokenKind::Condition)
                 accepted = conditionHolds(next().text) && accepted;

@@ -22,25 +22,37 @@ qsizetype endOfLines(QStringView text, qsizetype lines)
     return -1;
 }
 
+QString onOneLine(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(u' ');
+    }
+    return out;
+}
+
 } // namespace
 
-QString excerpt(QStringView text, qsizetype maxLines, qsizetype maxChars)
+QString excerpt(QStringView text, const ShownLength &length)
 {
+    const QString flat = length.oneLine ? onOneLine(text) : QString();
+    if (length.oneLine)
+        text = flat;
     bool cut = false;
-    const qsizetype lineEnd = endOfLines(text, maxLines);
+    const qsizetype lineEnd = endOfLines(text, length.lines);
     if (lineEnd >= 0) {
         text = text.first(lineEnd);
         cut = true;
     }
-    if (text.size() > maxChars) {
-        qsizetype size = maxChars;
-        // Never half a character made of two code units.
+    if (text.size() > length.characters) {
+        qsizetype size = length.characters;
         if (size > 0 && text.at(size - 1).isHighSurrogate())
             --size;
         text = text.first(size);
         cut = true;
     }
-    return cut ? text.toString() + QChar(0x2026) : text.toString();
+    return cut ? text.toString() + kEllipsis : text.toString();
 }
 
 } // namespace corvane

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
 
 namespace corvane {
 
-// A text from a file or a download, cut for showing: its first `maxLines`
-// lines and at most `maxChars` characters of them, with "…" where it was cut,
-// so a long text cannot make a label or a message box outgrow the screen.
-inline constexpr qsizetype kShownLines = 20;
-inline constexpr qsizetype kShownCharacters = 1000;
-QString excerpt(
-    QStringView text, qsizetype maxLines = kShownLines, qsizetype maxChars = kShownCharacters);
+// The one mark put where an outside text was cut for showing.
+inline constexpr QChar kEllipsis = QChar(u'\u2026');
+
+// How much of a text from a file, a server or a download is shown, so that a
+// long one cannot make a label or a message box outgrow the screen.
+struct ShownLength {
+    qsizetype lines = 20;
+    qsizetype characters = 1000;
+    // Quoted inside a sentence of ours: put on one line, every control
+    // character (line breaks too) a blank.
+    bool oneLine = false;
+};
+inline constexpr ShownLength kShownText{};
+inline constexpr ShownLength kQuotedText{1, 60, true};
+
+// The text's first `lines` lines and at most `characters` characters of
+// them, with kEllipsis where it was cut; never half a character made of two
+// code units.
+QString excerpt(QStringView text, const ShownLength &length = kShownText);
 
 } // namespace corvane

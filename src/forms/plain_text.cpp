@@ -1,5 +1,7 @@
 #include "forms/plain_text.h"
 
+#include "common/text_excerpt.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -43,19 +45,18 @@ QString fittedText(const QLabel *label, const QString &text)
     };
     if (fits(text))
         return text;
-    const QChar ellipsis(0x2026);
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (fits(text.first(middle) + ellipsis))
+        if (fits(text.first(middle) + kEllipsis))
             low = middle;
         else
             high = middle - 1;
     }
     if (low > 0 && text.at(low - 1).isHighSurrogate())
         --low;
-    return text.first(low) + ellipsis;
+    return text.first(low) + kEllipsis;
 }
 
 void setPlainTextFitted(QLabel *label, const QString &text)

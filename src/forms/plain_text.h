@@ -18,7 +18,7 @@ void setPlainToolTip(QWidget *widget, const QString &text);
 QString plainToolTip(const QString &text);
 
 // A label of a fixed size shows as much of the text as fits in it, ending in
-// "…" when cut; its tooltip then holds the whole text.
+// the ellipsis of excerpt() when cut; its tooltip then holds the whole text.
 QString fittedText(const QLabel *label, const QString &text);
 void setPlainTextFitted(QLabel *label, const QString &text);
 

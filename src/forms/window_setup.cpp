@@ -8,7 +8,11 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
+#include <QTabWidget>
 #include <QWidget>
+
+#include <memory>
 
 namespace corvane {
 
@@ -41,6 +45,31 @@ void showModeless(QWidget *window)
         window->show();
     window->raise();
     window->activateWindow();
+}
+
+void finishPagesWhenShown(QTabWidget *tabs, const std::function<void(QWidget *page)> &finish)
+{
+    const auto finished = std::make_shared<QSet<QWidget *>>();
+    const auto finishShown = [tabs, finish, finished] {
+        QWidget *page = tabs->currentWidget();
+        if (!page || finished->contains(page))
+            return;
+        finished->insert(page);
+        finish(page);
+        fitLabels(page);
+    };
+    finishShown();
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, finishShown);
+}
+
+void showPageOf(QWidget *widget)
+{
+    // A tab page sits in the tab widget's stack of pages.
+    for (QWidget *page = widget; page && page->parentWidget(); page = page->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
 }
 
 void fitLabels(QWidget *root)

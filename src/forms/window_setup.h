@@ -2,6 +2,10 @@
 
 #include <Qt>
 
+#include <functional>
+
+class QTabWidget;
+
 class QWidget;
 
 namespace corvane {
@@ -20,6 +24,14 @@ void setUpFixedWindow(QWidget *window, LabelFit fit = LabelFit::Now);
 // Shows a modeless window, or only brings it to the front when it is open
 // already (so its preparation on becoming visible does not run again).
 void showModeless(QWidget *window);
+
+// A page is finished when it is first shown: `finish` runs for it and its
+// labels are fitted. The player sees no page before, and the start-up is
+// spared the work for pages opened later or never.
+void finishPagesWhenShown(QTabWidget *tabs, const std::function<void(QWidget *page)> &finish);
+
+// Brings the tab pages that hold the widget to the front, so the player sees it.
+void showPageOf(QWidget *widget);
 
 // Labels fit their text, as after every text change, unless their size is
 // given: word-wrapped, scaled pictures or a fixed size.

@@ -3,14 +3,13 @@
 #include "addons/vpk_package.h"
 #include "common/failure.h"
 #include "common/keyvalues.h"
+#include "support/game_folder.h"
 #include "support/qt_printers.h"
 #include "support/speaking.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -90,7 +89,7 @@ TEST(AddonCampaign, MissionModesInChapterOrder)
 
 class AddonCampaignTest : public ::testing::Test {
 protected:
-    QString path(const QString &name) const { return dir_.filePath(name); }
+    QString path(const QString &name) const { return folder_.file(name); }
 
     AddonDescription describe(const std::vector<VpkFileSpec> &files, int version = 1)
     {
@@ -114,7 +113,7 @@ protected:
         return packageErrorText(path(u8("addon.vpk")), u8(what));
     }
 
-    QTemporaryDir dir_;
+    test::GameFolder folder_;
     test::Speaking english_ { englishLanguage() };
 };
 

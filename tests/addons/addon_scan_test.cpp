@@ -2,7 +2,7 @@
 
 #include "addons/addon_scan_task.h"
 #include "addons/vpk_package.h"
-#include "common/safe_write.h"
+#include "support/game_folder.h"
 #include "support/qt_printers.h"
 #include "support/speaking.h"
 #include "support/test_text.h"
@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ MissionModes coopOnly(const char *map)
 
 class AddonScanTest : public ::testing::Test {
 protected:
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
+    QString path(const QString &relative) const { return folder_.file(relative); }
 
     // A package whose maps are large, so reading them would show in the
     // bytes counted.
@@ -52,15 +51,7 @@ protected:
         return buildVpk(files);
     }
 
-    void write(const QString &relative, const QByteArray &bytes) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir dir_;
+    test::GameFolder folder_;
     test::Speaking english_ { englishLanguage() };
 };
 
@@ -78,12 +69,12 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
     writeVpk(path(u8("left4dead2/addons/alpha_dir.vpk")), campaign("Alpha", "a_m1", true));
     // Without a "_dir.vpk" beside it, a "_NNN" name is a package of its own.
     writeVpk(path(u8("left4dead2/addons/survival_001.vpk")), campaign("Lone", "s_m1"));
-    write(u8("left4dead2/addons/broken.vpk"), "not a package at all");
-    write(u8("left4dead2/addons/readme.txt"), "ignored");
-    QDir().mkpath(path(u8("left4dead2/addons/folder.vpk.d")));
+    folder_.write(u8("left4dead2/addons/broken.vpk"), "not a package at all");
+    folder_.write(u8("left4dead2/addons/readme.txt"), "ignored");
+    folder_.makeDir(u8("left4dead2/addons/folder.vpk.d"));
     writeVpk(path(u8("left4dead2/addons/workshop/123456789.vpk")), campaign("Shop", "w_m1"));
 
-    const std::vector<AddonScanEntry> entries = scanAddons(dir_.path());
+    const std::vector<AddonScanEntry> entries = scanAddons(folder_.path());
     EXPECT_EQ(names(entries),
         (std::vector<std::string> {"left4dead2/addons/alpha_dir.vpk", "left4dead2/addons/Beta.vpk",
             "left4dead2/addons/broken.vpk", "left4dead2/addons/survival_001.vpk",
@@ -92,7 +83,7 @@ TEST_F(AddonScanTest, FindsEveryPackageOnceAndKeepsGoingPastBrokenOnes)
     for (size_t i = 0; i < entries.size(); ++i) {
         const AddonScanEntry &entry = entries[i];
         SCOPED_TRACE(entry.relativeName.toStdString());
-        EXPECT_EQ(entry.packageFile, QDir(dir_.path()).filePath(entry.relativeName));
+        EXPECT_EQ(entry.packageFile, QDir(folder_.path()).filePath(entry.relativeName));
         if (!titles[i]) {
             EXPECT_FALSE(entry.description);
             EXPECT_EQ(entry.error, packageErrorText(entry.packageFile, u8("not a VPK package")));
@@ -114,8 +105,8 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 #ifdef Q_OS_UNIX
     writeVpk(path(u8("left4dead2/addons/one.vpk")), campaign("One", "o_m1"));
     ASSERT_TRUE(QFile::link(path(u8("left4dead2/addons")), path(u8("left4dead2/addons/workshop"))));
-    EXPECT_EQ(
-        names(scanAddons(dir_.path())), std::vector<std::string> { "left4dead2/addons/one.vpk" });
+    EXPECT_EQ(names(scanAddons(folder_.path())),
+        std::vector<std::string> {"left4dead2/addons/one.vpk"});
 #else
     GTEST_SKIP() << "links need a Unix file system";
 #endif
@@ -123,9 +114,9 @@ TEST_F(AddonScanTest, AFolderLinkedIntoTheOtherCountsOnce)
 
 TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
 {
-    EXPECT_TRUE(scanAddons(dir_.path()).empty());
-    QDir().mkpath(path(u8("left4dead2/addons/workshop")));
-    EXPECT_TRUE(scanAddons(dir_.path()).empty());
+    EXPECT_TRUE(scanAddons(folder_.path()).empty());
+    folder_.makeDir(u8("left4dead2/addons/workshop"));
+    EXPECT_TRUE(scanAddons(folder_.path()).empty());
 }
 
 // Relative names resolve against the launcher's folder, wherever the player
@@ -133,16 +124,14 @@ TEST_F(AddonScanTest, NoAddonFoldersNoPackages)
 TEST_F(AddonScanTest, AnEmptyRootIsTheLauncherFolderNotTheWorkingDirectory)
 {
     writeVpk(path(u8("left4dead2/addons/here.vpk")), campaign("Here", "h_m1"));
-    QTemporaryDir elsewhere;
-    const QString previousDir = QDir::currentPath();
-    const QString previousBase = baseFolder();
-    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    setBaseFolder(dir_.path());
-    const std::vector<AddonScanEntry> entries = scanAddons({});
-    QFuture<AddonScan> background = startAddonScan({});
-    background.waitForFinished();
-    QDir::setCurrent(previousDir);
-    setBaseFolder(previousBase);
+    std::vector<AddonScanEntry> entries;
+    QFuture<AddonScan> background;
+    {
+        const test::WorkingDirectoryElsewhere elsewhere;
+        entries = scanAddons({});
+        background = startAddonScan({});
+        background.waitForFinished();
+    }
 
     for (const std::vector<AddonScanEntry> &scan : {entries, background.result()}) {
         ASSERT_EQ(scan.size(), 1u);

@@ -1,6 +1,7 @@
 #include "addons/vpk_package.h"
 
 #include "common/failure.h"
+#include "support/game_folder.h"
 #include "support/qt_printers.h"
 #include "support/speaking.h"
 #include "support/vpk_writer.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <string>
@@ -49,7 +49,7 @@ QString failureOf(const std::function<void()> &action)
 
 class VpkPackageTest : public ::testing::Test {
 protected:
-    QString path(const QString &name) const { return dir_.filePath(name); }
+    QString path(const QString &name) const { return folder_.file(name); }
 
     // The error text for a package of this folder, in English.
     QString packageError(const QString &name, const QString &what) const
@@ -57,7 +57,7 @@ protected:
         return packageErrorText(path(name), what);
     }
 
-    QTemporaryDir dir_;
+    test::GameFolder folder_;
     test::Speaking english_ { englishLanguage() };
 };
 
@@ -288,7 +288,7 @@ TEST_F(VpkPackageTest, EntryCountIsCapped)
 
 TEST_F(VpkPackageTest, WhatIsNotAPackageFileFailsWithoutBeingRead)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.vpk")));
+    folder_.makeDir(QStringLiteral("folder.vpk"));
     EXPECT_EQ(failureOf([&] { VpkPackage(path(QStringLiteral("folder.vpk"))); }),
         packageError(QStringLiteral("folder.vpk"), QStringLiteral("not a file")));
 
@@ -335,8 +335,8 @@ TEST_F(VpkPackageTest, ReadsThatWouldLeaveThePackageFail)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
+        for (const QString &name : test::entriesOf(folder_.path()))
+            folder_.remove(name);
         VpkImage image = buildVpk(sampleFiles(true));
         c.damage(image);
         writeVpk(path(QStringLiteral("set_dir.vpk")), image);
@@ -354,7 +354,7 @@ TEST_F(VpkPackageTest, PartThatIsAFolderFails)
     VpkImage image = buildVpk(sampleFiles(true));
     image.parts.erase(0);
     writeVpk(path(QStringLiteral("set_dir.vpk")), image);
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("set_000.vpk")));
+    folder_.makeDir(QStringLiteral("set_000.vpk"));
     const VpkPackage package(path(QStringLiteral("set_dir.vpk")));
     EXPECT_EQ(
         failureOf([&] { package.readFile(*package.indexOf(u"maps/ln_m1_docks.bsp"), 1 << 20); }),

@@ -18,12 +18,12 @@ TEST_F(LauncherTest, StartFillsTheCampaignMapsAndTheMutationsWithTheListDisabled
     EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Кооператив"));
     EXPECT_EQ(items(form->ComboBox2), qs({"Карта coop 1", "Карта coop 2"}));
     EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(form->Memo1.lines(), qs({"coop_map1", "coop_map2"}));
+    EXPECT_EQ(form->createTab().internalMapNames().lines(), qs({"coop_map1", "coop_map2"}));
     EXPECT_EQ(items(form->ComboBox1), qs({"Мутация 1", "Мутация 2"}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_FALSE(form->ComboBox1->isEnabled());
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Описание 1"));
-    EXPECT_EQ(form->Memo3.lines(), qs({"mutation1", "mutation2"}));
+    EXPECT_EQ(form->createTab().mutationIndex().lines(), qs({"mutation1", "mutation2"}));
 }
 
 TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
@@ -32,11 +32,11 @@ TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
     pick(form->ComboBox5, 3);
     EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Scavenge"));
     EXPECT_EQ(items(form->ComboBox2), qs({"Map sbor 1", "Map sbor 2"}));
-    EXPECT_EQ(form->Memo1.line(0), QStringLiteral("sbor_map1"));
+    EXPECT_EQ(form->createTab().internalMapNames().line(0), QStringLiteral("sbor_map1"));
 
     pick(form->ComboBox5, 4);
     EXPECT_EQ(items(form->ComboBox2), qs({"Map real 1", "Map real 2"}));
-    EXPECT_EQ(form->Memo1.line(1), QStringLiteral("real_map2"));
+    EXPECT_EQ(form->createTab().internalMapNames().line(1), QStringLiteral("real_map2"));
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -67,8 +67,8 @@ TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
 
     pick(form->ComboBox5, 1);
     EXPECT_EQ(items(form->ComboBox2), qs({"A", "", "C", "D"}));
-    EXPECT_EQ(form->Memo1.line(1), QStringLiteral("vs_map2"));
-    EXPECT_EQ(form->Memo1.line(3), QString()); // the display file is longer
+    EXPECT_EQ(form->createTab().internalMapNames().line(1), QStringLiteral("vs_map2"));
+    EXPECT_EQ(form->createTab().internalMapNames().line(3), QString()); // the display file is longer
 
     pick(form->ComboBox5, 2);
     EXPECT_EQ(form->ComboBox2->count(), 0);
@@ -104,7 +104,7 @@ TEST_P(UnreadableMode, LeavesThePreviousModeSelectedWithItsLists)
     pick(form->ComboBox5, c.shownMode);
     pick(form->ComboBox2, 1);
     const QStringList maps = items(form->ComboBox2);
-    const QString internal = form->Memo1.text();
+    const QString internal = form->createTab().internalMapNames().text();
     const bool mutationsEnabled = form->ComboBox1->isEnabled();
     folder.remove(QString::fromLatin1(c.missingFile));
 
@@ -118,7 +118,7 @@ TEST_P(UnreadableMode, LeavesThePreviousModeSelectedWithItsLists)
     EXPECT_EQ(form->ComboBox5->currentIndex(), c.shownMode);
     EXPECT_EQ(items(form->ComboBox2), maps);
     EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
-    EXPECT_EQ(form->Memo1.text(), internal);
+    EXPECT_EQ(form->createTab().internalMapNames().text(), internal);
     EXPECT_EQ(form->ComboBox1->isEnabled(), mutationsEnabled);
     EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
 
@@ -126,7 +126,7 @@ TEST_P(UnreadableMode, LeavesThePreviousModeSelectedWithItsLists)
     form->Button1Click();
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.startsWith(
-        QStringLiteral(" +map %1").arg(form->Memo1.line(1))))
+        QStringLiteral(" +map %1").arg(form->createTab().internalMapNames().line(1))))
         << desktop.started[0].parameters.toStdString();
 }
 
@@ -244,7 +244,7 @@ TEST_P(ModMutations, ComeFromTheModFilesInEitherLanguage)
     start();
     EXPECT_EQ(items(form->ComboBox1), qs({"Mod 1"}));
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Mod description 1"));
-    EXPECT_EQ(form->Memo3.lines(), qs({"modmutation1"}));
+    EXPECT_EQ(form->createTab().mutationIndex().lines(), qs({"modmutation1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ModMutations,
@@ -286,7 +286,7 @@ TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
     // none of them selected.
     EXPECT_EQ(form->ComboBox2->count(), 5);
     EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
-    EXPECT_TRUE(form->Memo1.text().isEmpty());
+    EXPECT_TRUE(form->createTab().internalMapNames().text().isEmpty());
 }
 
 TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutations)

@@ -71,7 +71,7 @@ TEST_F(UpdateTest, EnglishUpdateRefillsTheListAndReportsTheNewVersion)
               QStringList({QStringLiteral("New 1"), QStringLiteral("New 2"), QStringLiteral("New 3")}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
-    EXPECT_EQ(form->Memo4.text(), QStringLiteral("3.1"));
+    EXPECT_EQ(form->createTab().versionNote().text(), QStringLiteral("3.1"));
     EXPECT_FALSE(folder.read(QStringLiteral("launcher_config/mutations.txt")).startsWith("New"));
     EXPECT_EQ(form->updateProgress(), nullptr);
 }
@@ -91,7 +91,7 @@ TEST_F(UpdateTest, RussianUpdateWithOtherEntriesOfTheSameCountRefillsTheList)
     EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("New 1"), QStringLiteral("New 2")}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
-    EXPECT_EQ(form->Memo3.line(1), QStringLiteral("newmutation2"));
+    EXPECT_EQ(form->createTab().mutationIndex().line(1), QStringLiteral("newmutation2"));
 }
 
 TEST_F(UpdateTest, TheSameEntriesLeaveTheListAndItsSelection)
@@ -106,7 +106,7 @@ TEST_F(UpdateTest, TheSameEntriesLeaveTheListAndItsSelection)
     EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("New mutations aren`t present. Files have been updated")}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
-    EXPECT_EQ(form->Memo3.line(1), QStringLiteral("newmutation2"));
+    EXPECT_EQ(form->createTab().mutationIndex().line(1), QStringLiteral("newmutation2"));
 }
 
 TEST_F(UpdateTest, AShorterListTellsHowManyWereRemovedAndTheModFilesServeWhenModIsOn)
@@ -170,7 +170,7 @@ TEST_F(UpdateTest, AFailedDownloadChangesNoFileAndShowsTheError)
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mutations_eng.txt")), listBefore);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mut_index.txt")), indexBefore);
     EXPECT_EQ(form->ComboBox1->count(), 2);
-    EXPECT_EQ(form->Memo3.line(0), QStringLiteral("mutation1"));
+    EXPECT_EQ(form->createTab().mutationIndex().line(0), QStringLiteral("mutation1"));
 }
 
 TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysResponsive)

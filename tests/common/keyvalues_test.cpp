@@ -252,7 +252,7 @@ TEST(KeyValues, HostileTextFailsWithTheLine)
             withBytes(100)},
         {"a long key is cut short in the message", "\"" + QByteArray(100, 'k') + "\"",
             "test.txt, line 1: key "
-            "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""
+            "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…\""
             " has no value"},
     };
     for (const FailureCase &c : cases) {

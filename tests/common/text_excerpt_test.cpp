@@ -54,5 +54,31 @@ TEST(Excerpt, KeepsShortTextsAndCutsLongOnesAtTwentyLinesOrAThousandCharacters)
     }
 }
 
+// A key or a file name quoted inside one of our sentences stays on its line
+// and ends in the same ellipsis as any other shortened text.
+TEST(Excerpt, QuotedTextIsPutOnOneLineAndCutAtSixtyCharacters)
+{
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        const char *what;
+        QString text;
+        QString shown;
+    } cases[] = {
+        { "short", QStringLiteral("maps/c1m1.bsp"), QStringLiteral("maps/c1m1.bsp") },
+        { "line breaks and tabs become blanks", QStringLiteral("a\r\nb\tc\nd"),
+            QStringLiteral("a  b c d") },
+        { "sixty characters", QString(60, u'k'), QString(60, u'k') },
+        { "sixty-one", QString(61, u'k'), QString(60, u'k') + ellipsis },
+        { "many lines are one long line", lines(30),
+            lines(30, QStringLiteral("  ")).first(60) + ellipsis },
+        { "surrogate pair at the cut", QString(59, u'x') + QStringLiteral("\U0001F600"),
+            QString(59, u'x') + ellipsis },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(excerpt(c.text, kQuotedText), c.shown);
+    }
+}
+
 } // namespace
 } // namespace corvane

@@ -146,9 +146,9 @@ TEST(Translations, QtsOwnTextsFollowTheLanguage)
     EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     speakLanguage(englishLanguage());
     EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(translated("MainWindow", "Отмена"), QStringLiteral("Cancel"));
+    EXPECT_EQ(translated("FailedSave", "Отмена"), QStringLiteral("Cancel"));
     speakLanguage(russianLanguage());
-    EXPECT_EQ(translated("MainWindow", "Отмена"), QStringLiteral("Отмена"));
+    EXPECT_EQ(translated("FailedSave", "Отмена"), QStringLiteral("Отмена"));
 }
 
 TEST(InterfaceLanguage, TheGamesRussianFolderPicksRussianAnythingElseEnglish)

@@ -76,6 +76,17 @@ GameFolder::~GameFolder()
     }
 }
 
+WorkingDirectoryElsewhere::WorkingDirectoryElsewhere() : previousDir_(QDir::currentPath())
+{
+    if (!QDir::setCurrent(folder_.path()))
+        ADD_FAILURE() << "cannot enter " << folder_.path().toStdString();
+}
+
+WorkingDirectoryElsewhere::~WorkingDirectoryElsewhere()
+{
+    QDir::setCurrent(previousDir_);
+}
+
 QString GameFolder::path() const
 {
     return dir_.path();

@@ -43,6 +43,23 @@ private:
     bool entered_;
 };
 
+// Another, empty folder made the working directory for a scope, while
+// relative names still resolve against the launcher folder: the launcher
+// started from a terminal somewhere else.
+class WorkingDirectoryElsewhere {
+public:
+    WorkingDirectoryElsewhere();
+    ~WorkingDirectoryElsewhere();
+    WorkingDirectoryElsewhere(const WorkingDirectoryElsewhere &) = delete;
+    WorkingDirectoryElsewhere &operator=(const WorkingDirectoryElsewhere &) = delete;
+
+    QString path() const { return folder_.path(); }
+
+private:
+    GameFolder folder_{false};
+    QString previousDir_;
+};
+
 // The five stems the map files are named by (map_<stem>_ori.txt, ...).
 const QStringList &mapStems();
 

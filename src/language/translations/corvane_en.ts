@@ -260,6 +260,25 @@ Nothing was added.</translation>
     </message>
 </context>
 <context>
+    <name>FailedSave</name>
+    <message>
+        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
+        <translation>Your settings and server list could not be saved. Try again, or close without saving? What is already on disk stays as it is.</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>GameModes</name>
     <message>
         <source>Кооператив</source>
@@ -386,28 +405,8 @@ Nothing was added.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
-        <translation>Your settings and server list could not be saved. Try again, or close without saving? What is already on disk stays as it is.</translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation>Try again</translation>
-    </message>
-    <message>
-        <source>Закрыть без сохранения</source>
-        <translation>Close without saving</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Неопределено</source>
         <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
-        <translation>The server list could not be read at start, so it is not cleared: servers you have not seen would be lost!</translation>
     </message>
 </context>
 <context>
@@ -419,6 +418,13 @@ Nothing was added.</translation>
     <message>
         <source>Он от другой версии Corvane.</source>
         <translation>It belongs to another version of Corvane.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerClear</name>
+    <message>
+        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
+        <translation>The server list could not be read at start, so it is not cleared: servers you have not seen would be lost!</translation>
     </message>
 </context>
 <context>

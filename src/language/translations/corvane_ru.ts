@@ -261,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>FailedSave</name>
+    <message>
+        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>GameModes</name>
     <message>
         <source>Кооператив</source>
@@ -387,27 +406,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Не удалось сохранить настройки и список серверов. Повторить попытку или закрыть без сохранения? То, что уже записано на диск, останется как есть.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть без сохранения</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Неопределено</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -419,6 +418,13 @@
     </message>
     <message>
         <source>Он от другой версии Corvane.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ServerClear</name>
+    <message>
+        <source>Список серверов не удалось прочитать при запуске, поэтому он не очищается: пропали бы серверы, которых вы не видели!</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/launcher_state.h"
+#include "platform/ini_file.h"
+#include "settings/launcher_settings.h"
+
+#include <optional>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace corvane {
+
+// The main window's controls that config.ini sets at start and gets back at
+// close, by role (the main window's names after them).
+struct SettingsControls {
+    QTabWidget *pages = nullptr;          // PageControl1
+    QWidget *settingsPage = nullptr;      // TabSheet3: shown or hidden
+    QWidget *updateLink = nullptr;        // Label16: shown or hidden
+    QWidget *addServer = nullptr;         // Button2: enabled or not, as are
+    QWidget *clearList = nullptr;         // Button3
+    QWidget *changeServer = nullptr;      // Button6
+    QAbstractButton *console = nullptr;   // CheckBox1
+    QAbstractButton *lan = nullptr;       // CheckBox2
+    QAbstractButton *autoExit = nullptr;  // CheckBox3
+    QAbstractButton *noIntro = nullptr;   // CheckBox6
+    QAbstractButton *lobby = nullptr;     // CheckBox7
+    QLineEdit *extraParameters = nullptr; // Edit5
+    QComboBox *difficulty = nullptr;      // ComboBox3
+    QComboBox *person = nullptr;          // ComboBox4
+    QLineEdit *port = nullptr;            // Edit1
+    QLineEdit *slots = nullptr;           // Edit2
+};
+
+// The settings file through those controls. The start-up reads it in two
+// steps from one opening of the file, each key defaulting to what its control
+// shows; every close writes it back.
+class WindowSettings {
+public:
+    WindowSettings(const SettingsControls &controls, LauncherState &state);
+
+    // Opens the file and applies its `config` keys, each before the next is
+    // read; the run's values (mod mutations, game executable, update server)
+    // go into the state.
+    void readConfig();
+    // The create tab's saved values, from the same opening. A list index the
+    // list cannot show leaves it without a selection.
+    void readSaved();
+    // The start-up is done with the file.
+    void close();
+
+    // The writable keys from the controls, in their order, each its own
+    // update of the file. The create tab's values only once the start-up has
+    // read them: until then closing must not write form defaults over them.
+    // Throws "Unable to write to ...".
+    void write() const;
+
+private:
+    ConfigSettings configFromControls() const;
+    SavedValues savedFromControls() const;
+
+    SettingsControls controls_;
+    LauncherState &state_;
+    std::optional<IniSnapshot> file_;
+    bool savedValuesRead_ = false;
+};
+
+} // namespace corvane
