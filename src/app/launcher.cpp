@@ -63,7 +63,7 @@ TForm3 &Launcher::addServerDialog()
         [this] {
             TForm1 *main = mainWindow_.get();
             const QTableView *grid = main->ValueListEditor1;
-            return std::make_unique<TForm3>(desktop_, state_, main->servers(),
+            return std::make_unique<TForm3>(desktop_, main->servers(),
                                             [grid] { return currentGridRow(grid); });
         },
         addServerRelabelling());
@@ -73,7 +73,7 @@ TForm4 &Launcher::editServerDialog()
 {
     return madeOnce(
         editServerDialog_,
-        [this] { return std::make_unique<TForm4>(desktop_, state_, mainWindow_->servers()); },
+        [this] { return std::make_unique<TForm4>(desktop_, mainWindow_->servers()); },
         editServerRelabelling());
 }
 

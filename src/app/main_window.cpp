@@ -82,7 +82,7 @@ void TForm1::setUpServerBrowser()
     // A server joined from the browser is the one the player chose there: a
     // typed address does not stand in for it.
     browser_ = new BrowserHost(
-        desktop_, state_, servers_, ValueListEditor1,
+        desktop_, servers_, ValueListEditor1,
         [this](const QString &address) {
             guarded(desktop_, this, [&] { connectTo(address, false); });
         },

@@ -9,7 +9,7 @@ using namespace corvane;
 void TForm1::openAddonCampaigns()
 {
     if (!addonCampaigns_) {
-        addonCampaigns_ = new AddonCampaignsWindow(desktop_, state_, this);
+        addonCampaigns_ = new AddonCampaignsWindow(desktop_, this);
         QObject::connect(addonCampaigns_, &AddonCampaignsWindow::mapListsChanged, this,
             [this](const QStringList &stems) {
                 guarded(desktop_, this, [&] { reloadMapLists(stems); });

@@ -7,7 +7,6 @@
 #include "browser/server_import.h"
 #include "browser/slot_wait_window.h"
 #include "common/failure.h"
-#include "common/launcher_state.h"
 #include "common/list_file.h"
 #include "common/safe_write.h"
 #include "forms/error_box.h"
@@ -25,9 +24,9 @@
 
 namespace corvane {
 
-BrowserHost::BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list,
+BrowserHost::BrowserHost(Desktop &desktop, ServerList &list,
     QTableView *grid, JoinFunction join, QWidget *owner)
-    : QObject(owner), desktop_(desktop), state_(state), list_(list), grid_(grid),
+    : QObject(owner), desktop_(desktop), list_(list), grid_(grid),
       join_(std::move(join)), owner_(owner), menu_(new QMenu(grid))
 {
     menu_->setObjectName(QStringLiteral("serverGridMenu"));

@@ -23,7 +23,6 @@ class PlayersWindow;
 class ServerBrowser;
 class ServerList;
 class SlotWaitWindow;
-struct LauncherState;
 
 struct BrowserTimings {
     std::chrono::milliseconds queryTimeout = kDefaultQueryTimeout;
@@ -41,7 +40,7 @@ public:
     // options; the grid already shows the joined server picked.
     using JoinFunction = std::function<void(const QString &address)>;
 
-    BrowserHost(Desktop &desktop, const LauncherState &state, ServerList &list, QTableView *grid,
+    BrowserHost(Desktop &desktop, ServerList &list, QTableView *grid,
         JoinFunction join, QWidget *owner);
     ~BrowserHost() override;
 
@@ -81,7 +80,6 @@ private:
     QString address(int listRow) const;
 
     Desktop &desktop_;
-    const LauncherState &state_;
     ServerList &list_;
     QTableView *grid_;
     JoinFunction join_;

@@ -28,9 +28,8 @@ constexpr int kFirstModeColumn = 2;
 
 } // namespace
 
-AddonCampaignsWindow::AddonCampaignsWindow(
-    Desktop &desktop, const LauncherState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window), desktop_(desktop), state_(state)
+AddonCampaignsWindow::AddonCampaignsWindow(Desktop &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop)
 {
     setupUi(this);
     setMinimumSize(560, 300);

@@ -2,7 +2,6 @@
 
 #include "addons/addon_scan_task.h"
 #include "campaigns/campaign_add.h"
-#include "common/launcher_state.h"
 
 #include "ui_addon_campaigns_window.h"
 
@@ -33,7 +32,7 @@ class Desktop;
 class AddonCampaignsWindow : public QWidget, public Ui::AddonCampaignsWindow {
     Q_OBJECT
 public:
-    AddonCampaignsWindow(Desktop &desktop, const LauncherState &state, QWidget *parent = nullptr);
+    explicit AddonCampaignsWindow(Desktop &desktop, QWidget *parent = nullptr);
     ~AddonCampaignsWindow() override;
 
     void rescan();
@@ -72,7 +71,6 @@ private:
     QString modeList(const QList<CampaignMode> &modes) const;
 
     Desktop &desktop_;
-    const LauncherState &state_;
     QFutureWatcher<AddonScan> watcher_;
     bool scanning_ = false;
     std::optional<AddonScan> scan_;

@@ -5,9 +5,9 @@
 
 using namespace corvane;
 
-TForm3::TForm3(Desktop &desktop, const LauncherState &state, ServerList &servers,
+TForm3::TForm3(Desktop &desktop, ServerList &servers,
                std::function<int()> currentRow, QWidget *parent)
-    : ServerDialog(desktop, state, servers, parent), currentRow_(std::move(currentRow))
+    : ServerDialog(desktop, servers, parent), currentRow_(std::move(currentRow))
 {
     setupUi(this);
     finishSetUp(Button1, Button2);

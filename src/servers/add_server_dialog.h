@@ -13,7 +13,7 @@ class TForm3 : public corvane::ServerDialog, public Ui::TForm3 {
     Q_OBJECT
 public:
     // `currentRow` tells the grid's highlighted row (1 until the player picks one).
-    TForm3(corvane::Desktop &desktop, const corvane::LauncherState &state,
+    TForm3(corvane::Desktop &desktop,
            corvane::ServerList &servers, std::function<int()> currentRow,
            QWidget *parent = nullptr);
 

@@ -4,9 +4,9 @@
 
 using namespace corvane;
 
-TForm4::TForm4(Desktop &desktop, const LauncherState &state, ServerList &servers,
+TForm4::TForm4(Desktop &desktop, ServerList &servers,
                QWidget *parent)
-    : ServerDialog(desktop, state, servers, parent)
+    : ServerDialog(desktop, servers, parent)
 {
     setupUi(this);
     finishSetUp(Button1, Button2);

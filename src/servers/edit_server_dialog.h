@@ -10,7 +10,7 @@
 class TForm4 : public corvane::ServerDialog, public Ui::TForm4 {
     Q_OBJECT
 public:
-    TForm4(corvane::Desktop &desktop, const corvane::LauncherState &state,
+    TForm4(corvane::Desktop &desktop,
            corvane::ServerList &servers, QWidget *parent = nullptr);
 
     void FormShow() override;

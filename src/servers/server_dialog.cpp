@@ -19,9 +19,9 @@ struct Texts {
 
 } // namespace
 
-ServerDialog::ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
+ServerDialog::ServerDialog(Desktop &desktop, ServerList &servers,
                            QWidget *parent)
-    : QWidget(parent, fixedWindowFlags(Qt::Tool)), desktop_(desktop), state_(state),
+    : QWidget(parent, fixedWindowFlags(Qt::Tool)), desktop_(desktop),
       servers_(servers)
 {
 }

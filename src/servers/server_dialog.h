@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/launcher_state.h"
 
 #include <QWidget>
 
@@ -24,7 +23,7 @@ public:
     void Button2Click();
 
 protected:
-    ServerDialog(Desktop &desktop, const LauncherState &state, ServerList &servers,
+    ServerDialog(Desktop &desktop, ServerList &servers,
                  QWidget *parent);
 
     // After the form's controls are made: fixes the window's size and
@@ -42,7 +41,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     Desktop &desktop_;
-    const LauncherState &state_;
     ServerList &servers_;
 };
 

@@ -91,7 +91,7 @@ protected:
     {
         state.englishInterface = english;
         speaking_.emplace(english);
-        window = std::make_unique<AddonCampaignsWindow>(desktop, state);
+        window = std::make_unique<AddonCampaignsWindow>(desktop);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return !window->scanning(); }));
     }

@@ -44,10 +44,9 @@ protected:
     }
 
     RecordingDesktop desktop_{folder_.folder()};
-    LauncherState state_;
     int currentRow_ = 1;
-    TForm3 add_{desktop_, state_, servers_, [this] { return currentRow_; }};
-    TForm4 change_{desktop_, state_, servers_};
+    TForm3 add_{desktop_, servers_, [this] { return currentRow_; }};
+    TForm4 change_{desktop_, servers_};
 };
 
 TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
@@ -182,7 +181,7 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ServerList servers;
-        TForm4 change(desktop_, state_, servers);
+        TForm4 change(desktop_, servers);
         if (c.englishTitles)
             setEnglishTitles(servers);
         writeFile(utf8Marked(c.file));
@@ -225,7 +224,6 @@ TEST_F(ServerDialogTest, ANameHoldingAnEqualsSignIsRefusedInBothDialogs)
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(which == Dialog::Add ? "add, " : "change, ") + c.what);
             desktop_.messages.clear();
-            state_.englishInterface = c.english;
             test::speak(c.english);
             load("a=1\r\n");
             servers_.setSelectedRow(1);
