@@ -17,6 +17,10 @@ Launcher::Launcher(Desktop &desktop) : desktop_(desktop)
 {
     // Every data file lives beside the launcher, wherever it was started from.
     setBaseFolder(desktop.launcherFolder());
+    // The forms are made in the language they are written in; the main
+    // window's preparation then picks the interface language.
+    if (!spokenLanguage().isSource())
+        speakLanguage(russianLanguage());
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
     mainWindow_->setDialogs(this);
 }
