@@ -3,7 +3,7 @@
 #include "forms/error_box.h"
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -8,8 +8,8 @@
 #include "browser/slot_wait_window.h"
 #include "common/failure.h"
 #include "common/launcher_state.h"
+#include "common/file_read.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
 #include "network_access/network_module.h"
@@ -222,7 +222,7 @@ void BrowserHost::importServers(
     guarded(desktop_, owner, [&] {
         if (QFileInfo(file).size() > kMaxImportBytes)
             throw Failure(cannotOpenText(file, QStringLiteral("File is too large")));
-        const QByteArray bytes = readFileBytes(file);
+        const QByteArray bytes = readFileBytes(file, kMaxImportBytes);
         PlatformServers offered;
         if (platform)
             offered = readPlatformHistory(bytes, QFileInfo(file).fileName(), english());

@@ -1,6 +1,6 @@
 #include "network/linked_network_module.h"
 
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 #include "network/http_client.h"
 #include "network/multi_server_query.h"
 #include "network/mutation_update.h"

@@ -2,7 +2,7 @@
 
 #include "common/failure.h"
 #include "common/interface_text.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

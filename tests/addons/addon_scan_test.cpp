@@ -2,7 +2,7 @@
 
 #include "addons/addon_scan_task.h"
 #include "addons/vpk_package.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 #include "support/qt_printers.h"
 #include "support/test_text.h"
 #include "support/vpk_writer.h"

@@ -4,7 +4,7 @@
 #include "browser/browser_host.h"
 #include "browser/server_browser.h"
 #include "common/failure.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 #include "network/linked_network_module.h"
 #include "network_access/network_module.h"
 #include "query/info_query.h"

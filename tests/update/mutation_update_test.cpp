@@ -1,7 +1,7 @@
 #include "network/mutation_update.h"
 
 #include "common/list_file.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 #include "common/text_encoding.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
