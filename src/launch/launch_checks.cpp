@@ -1,6 +1,7 @@
 #include "launch/launch_checks.h"
 
 #include "common/interface_text.h"
+#include "common/server_address.h"
 #include "common/text_excerpt.h"
 #include "launch/command_token.h"
 
@@ -106,7 +107,7 @@ std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs, bool engl
         return std::nullopt;
     }
     // An empty list gives no address, and the game then starts unconnected.
-    if (!address.isEmpty() && !isPlainAddress(address)) {
+    if (!address.isEmpty() && !isServerAddress(address)) {
         const QString text = english
             ? QStringLiteral("Invalid server address \"%1\". Only a host name, an IPv4 address or "
                              "an IPv6 address in brackets is allowed, optionally followed by "

@@ -1,7 +1,7 @@
 #include "network/a2s_query.h"
 
 #include "query/a2s_info.h"
-#include "query/server_address.h"
+#include "common/server_address.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
@@ -72,8 +72,8 @@ void A2sQuery::resolve()
             QStringLiteral("\"%1\" is not a server address").arg(addressText_));
         return;
     }
-    host_ = address->first;
-    port_ = address->second;
+    host_ = address->host;
+    port_ = address->port;
     QHostAddress literal;
     if (literal.setAddress(host_)) {
         startWith(literal);

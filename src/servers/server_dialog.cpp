@@ -1,5 +1,6 @@
 #include "servers/server_dialog.h"
 
+#include "common/server_address.h"
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
@@ -44,6 +45,22 @@ bool ServerDialog::nameRefused(const QString &name)
     showWarning(desktop_, this,
                 english ? QStringLiteral("Server name: the \"=\" sign is not allowed!")
                         : QStringLiteral("Название сервера: знак \"=\" не допускается!"),
+                english);
+    return true;
+}
+
+bool ServerDialog::addressRefused(const QString &address)
+{
+    if (address.isEmpty() || isServerAddress(address))
+        return false;
+    const bool english = state_.englishInterface;
+    showWarning(desktop_, this,
+                english ? QStringLiteral("Server address: only a host name, an IPv4 address or an "
+                                         "IPv6 address in brackets is allowed, optionally "
+                                         "followed by \":\" and a port!")
+                        : QStringLiteral("Адрес сервера: допускается только имя хоста, адрес IPv4 "
+                                         "или адрес IPv6 в квадратных скобках, за которыми может "
+                                         "следовать \":\" и порт!"),
                 english);
     return true;
 }
