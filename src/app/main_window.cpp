@@ -22,8 +22,9 @@
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "settings/launcher_settings.h"
-#include "network_access/network_module.h"
-#include "update/update_run.h"
+#include "network_access/network_loader.h"
+#include "update/http_client.h"
+#include "update/mutation_update.h"
 #include "update/update_messages.h"
 
 #include <QCloseEvent>
@@ -510,7 +511,7 @@ void TForm1::Label16Click()
     if (update_)
         return;
     if (!IdHTTP1)
-        IdHTTP1 = networkModule(state_.englishInterface).updateClient();
+        IdHTTP1 = std::make_unique<HttpClient>(networkTransport(state_.englishInterface));
     update_ = new UpdateProgress(*IdHTTP1, state_.updateUrl, state_.englishInterface, this);
     QObject::connect(update_, &UpdateProgress::ended, this, [this] { update_ = nullptr; });
     QObject::connect(update_, &UpdateProgress::failed, this,
@@ -520,7 +521,7 @@ void TForm1::Label16Click()
     update_->start();
 }
 
-UpdateRun *TForm1::runningUpdate() const
+MutationUpdate *TForm1::runningUpdate() const
 {
     return update_ ? update_->update() : nullptr;
 }

@@ -25,8 +25,8 @@ class BrowserHost;
 class AddonCampaignsWindow;
 class Desktop;
 class DialogSource;
-class UpdateClient;
-class UpdateRun;
+class HttpClient;
+class MutationUpdate;
 class ServerStatusPanel;
 class UpdateProgress;
 } // namespace corvane
@@ -99,7 +99,7 @@ public:
     corvane::KeyValueList ValueListEditor3; // mutation name=description entries
     // The HTTP client of the mutation update, made at its first use; its
     // cookies last for the run.
-    std::unique_ptr<corvane::UpdateClient> IdHTTP1; // made at the first update
+    std::unique_ptr<corvane::HttpClient> IdHTTP1; // made at the first update
 
     // Live status of the server the connect button would join.
     corvane::ServerStatusPanel *serverStatus() const { return statusPanel_; }
@@ -114,7 +114,7 @@ public:
     void joinListedServer(int row);
 
     // The update in flight and its progress box; null when none runs.
-    corvane::UpdateRun *runningUpdate() const;
+    corvane::MutationUpdate *runningUpdate() const;
     QProgressDialog *updateProgress() const;
 
 Q_SIGNALS:

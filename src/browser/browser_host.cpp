@@ -12,7 +12,7 @@
 #include "common/list_file.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
-#include "network_access/network_module.h"
+#include "network_access/network_loader.h"
 #include "platform/desktop.h"
 #include "servers/server_list.h"
 
@@ -61,11 +61,11 @@ bool BrowserHost::english() const
 
 // The windows that ask servers load the network module when first opened;
 // without it they stay closed and the error box says why.
-NetworkModule *BrowserHost::network()
+NetworkTransport *BrowserHost::network()
 {
-    NetworkModule *module = nullptr;
-    guarded(desktop_, owner_, [&] { module = &networkModule(english()); });
-    return module;
+    NetworkTransport *transport = nullptr;
+    guarded(desktop_, owner_, [&] { transport = &networkTransport(english()); });
+    return transport;
 }
 
 QString BrowserHost::text(const char *russian, const char *english) const
@@ -96,7 +96,7 @@ void BrowserHost::showGridMenu(const QPoint &position)
 void BrowserHost::openBrowser()
 {
     if (!browser_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
@@ -119,7 +119,7 @@ void BrowserHost::openPlayers(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!players_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         players_ = std::make_unique<PlayersWindow>(*network);
@@ -143,7 +143,7 @@ void BrowserHost::waitForSlot(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!slotWait_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         slotWait_ = std::make_unique<SlotWaitWindow>(*network);

@@ -18,7 +18,7 @@ class QWidget;
 namespace corvane {
 
 class Desktop;
-class NetworkModule;
+class NetworkTransport;
 class PlayersWindow;
 class ServerBrowser;
 class ServerList;
@@ -77,7 +77,7 @@ private:
         const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
     bool english() const;
-    NetworkModule *network();
+    NetworkTransport *network();
     QString text(const char *russian, const char *english) const;
     QString address(int listRow) const;
 

@@ -1,8 +1,8 @@
-#include "network_access/network_module.h"
+#include "network_access/network_loader.h"
 
 #include "common/failure.h"
 #include "common/interface_text.h"
-#include "common/base_folder.h"
+#include "transport/network_transport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +12,10 @@ namespace corvane {
 
 namespace {
 
-NetworkModule *linkedModule = nullptr;
-NetworkModule *loadedModule = nullptr;
+QString moduleFile;
+NetworkTransport *loadedTransport = nullptr;
 
-using Entry = NetworkModule *(int interfaceVersion);
+using Entry = NetworkTransport *(int interfaceVersion);
 
 Failure loadFailure(const QString &fileName, const QString &reason, bool english)
 {
@@ -26,7 +26,7 @@ Failure loadFailure(const QString &fileName, const QString &reason, bool english
 
 } // namespace
 
-NetworkModule &loadNetworkModule(const QString &path, bool english)
+NetworkTransport &loadNetworkModule(const QString &path, bool english)
 {
     // The library stays loaded after `library` goes: objects it made may live
     // until the program ends.
@@ -36,34 +36,32 @@ NetworkModule &loadNetworkModule(const QString &path, bool english)
     auto *entry = reinterpret_cast<Entry *>(library.resolve(kNetworkModuleEntry));
     if (!entry)
         throw loadFailure(library.fileName(), library.errorString(), english);
-    NetworkModule *module = entry(NetworkModule::kInterfaceVersion);
-    if (!module)
+    NetworkTransport *transport = entry(NetworkTransport::kInterfaceVersion);
+    if (!transport)
         throw loadFailure(library.fileName(),
             pickText(english, "Он от другой версии Corvane.",
                               "It belongs to another version of Corvane."),
             english);
-    module->useBaseFolder(baseFolder());
-    return *module;
+    return *transport;
 }
 
-NetworkModule &networkModule(bool english)
+NetworkTransport &networkTransport(bool english)
 {
-    if (linkedModule)
-        return *linkedModule;
-    if (!loadedModule) {
+    if (!loadedTransport) {
         // Beside the executable, and nowhere else: a module from the search
         // path or the working folder could be anyone's.
-        const QString path = QCoreApplication::applicationDirPath() + u'/'
-            + QLatin1String(kNetworkModuleName);
-        loadedModule = &loadNetworkModule(path, english);
+        const QString path = !moduleFile.isEmpty()
+            ? moduleFile
+            : QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kNetworkModuleName);
+        loadedTransport = &loadNetworkModule(path, english);
     }
-    loadedModule->useBaseFolder(baseFolder());
-    return *loadedModule;
+    return *loadedTransport;
 }
 
-void useLinkedNetworkModule(NetworkModule *module)
+void useNetworkModuleFile(const QString &path)
 {
-    linkedModule = module;
+    moduleFile = path;
+    loadedTransport = nullptr;
 }
 
 } // namespace corvane

@@ -1,4 +1,4 @@
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 
 #include <QCoreApplication>
 
@@ -7,7 +7,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
+    corvane::useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

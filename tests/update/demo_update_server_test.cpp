@@ -1,9 +1,11 @@
-#include "network/mutation_update.h"
+#include "update/mutation_update.h"
 
 #include "common/list_file.h"
+#include "network_access/network_loader.h"
 #include "support/game_folder.h"
 #include "support/qt_printers.h"
 #include "support/wait.h"
+#include "update/http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,8 @@ TEST(DemoUpdateServer, ServesADataSetTheUpdateAccepts)
     ASSERT_FALSE(server.url().isEmpty());
     test::GameFolder folder;
     folder.makeDir(QStringLiteral("launcher_config"));
-    HttpClient client;
+    // Through the network module, as the launcher updates.
+    HttpClient client(networkTransport(true));
 
     for (const bool english : { true, false }) {
         MutationUpdate update(client, server.url(), english);
