@@ -115,8 +115,9 @@ TEST_P(HttpSessionFailureTest, ReportsWhyThereIsNoBody)
     EXPECT_EQ(result.error->status, c.status);
     EXPECT_EQ(result.error->reasonPhrase, QString::fromUtf8(c.reasonPhrase));
     EXPECT_EQ(result.error->redirectTarget.toString(), QString::fromUtf8(c.redirectTarget));
-    if (c.kind == HttpError::Kind::Network)
+    if (c.kind == HttpError::Kind::Network) {
         EXPECT_FALSE(result.error->reason.isEmpty());
+    }
     // Nothing else is asked for: a redirect is not followed.
     EXPECT_EQ(server.requests().size(), 1);
 }

@@ -140,7 +140,7 @@ TEST_F(UdpChannelTest, AChannelGoneBeforeItOpenedReportsNothing)
 {
     test::FakeA2sServer server;
     Reports reports;
-    for (const QString host : { QStringLiteral("127.0.0.1"), QStringLiteral("localhost") })
+    for (const QString &host : { QStringLiteral("127.0.0.1"), QStringLiteral("localhost") })
         open(host, server.port(), reports).reset();
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(reports.count(), 0);
