@@ -6,7 +6,7 @@
 
 #include "browser/server_browser.h"
 #include "loop_probe.h"
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 #include "server_farm.h"
 #include "servers/server_list.h"
 
@@ -41,7 +41,9 @@ void BM_BrowserShowsEveryStatus(benchmark::State &state)
         list.append(QStringLiteral("Server %1=%2").arg(i + 1).arg(farm.addresses().at(i)));
 
     const double beforeWindowMiB = currentMemoryMiB();
-    ServerBrowser browser(list, corvane::linkedNetworkModule());
+    // Through the module file, as the launcher asks.
+    corvane::useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
+    ServerBrowser browser(list, corvane::networkTransport());
     if (state.range(1))
         browser.table()->sortByColumn(ServerRows::Players, Qt::DescendingOrder);
     LatenessProbe probe;

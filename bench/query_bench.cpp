@@ -6,7 +6,8 @@
 // thread itself used between two ticks.
 
 #include "loop_probe.h"
-#include "network/multi_server_query.h"
+#include "network_access/network_loader.h"
+#include "query/many_servers_query.h"
 #include "server_farm.h"
 #include "support/fake_a2s_server.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-using corvane::MultiServerQuery;
+using corvane::ManyServersQuery;
 using corvane::bench::LatenessProbe;
 using corvane::bench::ServerFarm;
 using corvane::bench::peakMemoryMiB;
@@ -33,7 +34,9 @@ void BM_QueryManyServers(benchmark::State &state)
     const auto behaviour = state.range(2) ? FakeA2sServer::Behaviour::ChallengeThenAnswer
                                           : FakeA2sServer::Behaviour::Answer;
     ServerFarm farm(count, behaviour, int(state.range(3)));
-    MultiServerQuery multi;
+    // Through the module file, as the launcher asks.
+    corvane::useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
+    ManyServersQuery multi(corvane::networkTransport());
     multi.setMaxInFlight(int(state.range(1)));
     LatenessProbe probe;
 
@@ -44,12 +47,12 @@ void BM_QueryManyServers(benchmark::State &state)
     int answered = 0;
     int reported = 0;
     QEventLoop loop;
-    QObject::connect(&multi, &MultiServerQuery::answered, &loop, [&] {
+    QObject::connect(&multi, &ManyServersQuery::answered, &loop, [&] {
         ++answered;
         ++reported;
     });
-    QObject::connect(&multi, &MultiServerQuery::noAnswer, &loop, [&] { ++reported; });
-    QObject::connect(&multi, &MultiServerQuery::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&multi, &ManyServersQuery::noAnswer, &loop, [&] { ++reported; });
+    QObject::connect(&multi, &ManyServersQuery::finished, &loop, &QEventLoop::quit);
     for (auto _ : state) {
         answered = 0;
         reported = 0;

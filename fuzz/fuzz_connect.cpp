@@ -5,6 +5,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_launch_input.h"
+#include "common/server_address.h"
 #include "launch/command_token.h"
 #include "launch/launch_checks.h"
 
@@ -36,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!inputs.password.contains(u'"'), shown(inputs.password));
-    if (!inputs.addressTyped && !listed.isEmpty())
-        FUZZ_CHECK(corvane::isPlainAddress(listed), shown(listed));
+    if (!inputs.addressTyped && !listed.isEmpty()) {
+        FUZZ_CHECK(corvane::isServerAddress(listed), shown(listed));
+        // One word of printable ASCII that no option could be read from.
+        FUZZ_CHECK(!listed.startsWith(u'-') && !listed.startsWith(u'+'), shown(listed));
+        for (const QChar c : listed)
+            FUZZ_CHECK(c.unicode() > 0x20 && c.unicode() < 0x7F && c != u'"', shown(listed));
+    }
     const QString parameters = corvane::connectParameters(inputs);
     FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
     const QString address = inputs.addressTyped

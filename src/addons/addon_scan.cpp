@@ -3,7 +3,7 @@
 #include "addons/vpk_package.h"
 #include "catalogue/data_files.h"
 #include "common/failure.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "addons/addon_scan_task.h"
 
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QPromise>
 #include <QThreadPool>

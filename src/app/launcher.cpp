@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/relabel.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 #include "forms/window_setup.h"
 #include "language/interface_language.h"
 #include "maps/add_map_dialog.h"

@@ -14,7 +14,6 @@
 #include "forms/window_setup.h"
 #include "language/interface_language.h"
 #include "maps/add_map_dialog.h"
-#include "network_access/network_module.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
 #include "servers/add_server_dialog.h"
@@ -22,7 +21,6 @@
 #include "servers/server_clear.h"
 #include "servers/server_grid.h"
 #include "update/update_messages.h"
-#include "update/update_run.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

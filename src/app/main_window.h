@@ -22,6 +22,7 @@ class BrowserHost;
 class AddonCampaignsWindow;
 class Desktop;
 class DialogSource;
+class MutationUpdate;
 class ServerStatusPanel;
 } // namespace corvane
 
@@ -98,7 +99,7 @@ public:
     corvane::BrowserHost *browserHost() const { return browser_; }
 
     // The update in flight and its progress box; null when none runs.
-    corvane::UpdateRun *runningUpdate() const { return updates_->running(); }
+    corvane::MutationUpdate *runningUpdate() const { return updates_->running(); }
     QProgressDialog *updateProgress() const { return updates_->progress(); }
 
 Q_SIGNALS:

@@ -7,7 +7,7 @@
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
 #include "language/interface_language.h"
-#include "network_access/network_module.h"
+#include "network_access/network_loader.h"
 #include "query/a2s_info.h"
 
 #include <QAbstractItemModel>
@@ -110,14 +110,14 @@ bool ServerStatusPanel::makeQuery()
         return false;
     }
     try {
-        query_ = networkModule().infoQuery();
+        query_ = std::make_unique<ServerInfoQuery>(networkTransport());
     } catch (const Failure &failure) {
         networkFailure_ = failure.text();
         showNetworkMissing();
         throw;
     }
-    connect(query_.get(), &InfoQuery::answered, this, &ServerStatusPanel::showAnswer);
-    connect(query_.get(), &InfoQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
+    connect(query_.get(), &ServerInfoQuery::answered, this, &ServerStatusPanel::showAnswer);
+    connect(query_.get(), &ServerInfoQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);
     return true;
 }
 

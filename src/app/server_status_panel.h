@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/info_query.h"
+#include "query/server_info_query.h"
 
 #include <QGroupBox>
 #include <QTimer>
@@ -69,7 +69,7 @@ private:
 
     Desktop &desktop_;
     std::function<QString()> address_;
-    std::unique_ptr<InfoQuery> query_; // made at the first ask: it loads the network module
+    std::unique_ptr<ServerInfoQuery> query_; // made at the first ask: it loads the network module
     QTimer pause_;
     QLabel *name_;
     QLabel *details_;

@@ -1,39 +1,39 @@
 #include "app/update_progress.h"
 
-#include "update/update_run.h"
+#include "update/mutation_update.h"
 
 #include <QProgressDialog>
 #include <QWidget>
 
 namespace corvane {
 
-UpdateProgress::UpdateProgress(UpdateClient &client, const QString &baseUrl, bool english,
+UpdateProgress::UpdateProgress(HttpClient &client, const QString &baseUrl, bool english,
                                QWidget *window)
     : QObject(window)
-    , update_(client.mutationUpdate(baseUrl, english))
+    , update_(std::make_unique<MutationUpdate>(client, baseUrl, english))
     , dialog_(new QProgressDialog(window))
 {
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setWindowTitle(QStringLiteral("Corvane update"));
     dialog_->setCancelButtonText(tr("Отмена"));
-    dialog_->setRange(0, UpdateRun::kStepCount);
+    dialog_->setRange(0, MutationUpdate::kStepCount);
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
 
-    connect(update_.get(), &UpdateRun::stepStarted, dialog_,
+    connect(update_.get(), &MutationUpdate::stepStarted, dialog_,
         [this](int step, int count, const QString &fileName) {
             dialog_->setLabelText(
                 tr("Загрузка %1 (шаг %2 из %3)...").arg(fileName).arg(step).arg(count));
             dialog_->setValue(step - 1);
         });
-    connect(dialog_, &QProgressDialog::canceled, update_.get(), &UpdateRun::cancel);
-    connect(update_.get(), &UpdateRun::cancelled, this, &UpdateProgress::end);
-    connect(update_.get(), &UpdateRun::failed, this, [this](const QString &errorText) {
+    connect(dialog_, &QProgressDialog::canceled, update_.get(), &MutationUpdate::cancel);
+    connect(update_.get(), &MutationUpdate::cancelled, this, &UpdateProgress::end);
+    connect(update_.get(), &MutationUpdate::failed, this, [this](const QString &errorText) {
         end();
         Q_EMIT failed(errorText);
     });
-    connect(update_.get(), &UpdateRun::succeeded, this, [this] {
+    connect(update_.get(), &MutationUpdate::succeeded, this, [this] {
         end();
         Q_EMIT succeeded();
     });

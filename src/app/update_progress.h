@@ -11,8 +11,8 @@ class QWidget;
 
 namespace corvane {
 
-class UpdateClient;
-class UpdateRun;
+class HttpClient;
+class MutationUpdate;
 
 // One run of the mutation update behind a window-modal progress box that
 // names the file being fetched and can cancel the run, so the window keeps
@@ -22,12 +22,12 @@ class UpdateProgress : public QObject {
     Q_OBJECT
 
 public:
-    UpdateProgress(UpdateClient &client, const QString &baseUrl, bool english, QWidget *window);
+    UpdateProgress(HttpClient &client, const QString &baseUrl, bool english, QWidget *window);
     ~UpdateProgress() override;
 
     void start();
 
-    UpdateRun *update() const { return update_.get(); }
+    MutationUpdate *update() const { return update_.get(); }
     QProgressDialog *dialog() const { return dialog_; }
 
 Q_SIGNALS:
@@ -38,7 +38,7 @@ Q_SIGNALS:
 private:
     void end();
 
-    std::unique_ptr<UpdateRun> update_;
+    std::unique_ptr<MutationUpdate> update_;
     QPointer<QProgressDialog> dialog_; // a child of the window, for its modality
 };
 

@@ -1,8 +1,9 @@
 #include "app/update_runs.h"
 
 #include "app/update_progress.h"
-#include "network_access/network_module.h"
-#include "update/update_run.h"
+#include "network_access/network_loader.h"
+#include "update/http_client.h"
+#include "update/mutation_update.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ void UpdateRuns::start()
     if (run_)
         return;
     if (!IdHTTP1)
-        IdHTTP1 = networkModule().updateClient();
+        IdHTTP1 = std::make_unique<HttpClient>(networkTransport());
     run_ = new UpdateProgress(*IdHTTP1, state_.updateUrl, state_.englishInterface, window_);
     connect(run_, &UpdateProgress::ended, this, [this] { run_ = nullptr; });
     connect(run_, &UpdateProgress::failed, this, &UpdateRuns::failed);
@@ -28,7 +29,7 @@ void UpdateRuns::start()
     run_->start();
 }
 
-UpdateRun *UpdateRuns::running() const
+MutationUpdate *UpdateRuns::running() const
 {
     return run_ ? run_->update() : nullptr;
 }

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace corvane {
 
-class UpdateClient;
+class HttpClient;
+class MutationUpdate;
 class UpdateProgress;
-class UpdateRun;
 
 // The update link's runs: one at a time, each behind its progress box, all
 // through one HTTP client made at the first run, whose cookies last for the
@@ -29,7 +29,7 @@ public:
     void start();
 
     // The run under way and its progress box; null when none runs.
-    UpdateRun *running() const;
+    MutationUpdate *running() const;
     QProgressDialog *progress() const;
 
 Q_SIGNALS:
@@ -39,7 +39,7 @@ Q_SIGNALS:
 private:
     const LauncherState &state_;
     QWidget *window_;
-    std::unique_ptr<UpdateClient> IdHTTP1; // the described HTTP client
+    std::unique_ptr<HttpClient> IdHTTP1; // the described HTTP client
     UpdateProgress *run_ = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "app/widget_desktop.h"
 
 #include "forms/error_box.h"
+#include "common/base_folder.h"
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 
 #include <QApplication>
 #include <QGuiApplication>

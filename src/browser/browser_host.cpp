@@ -7,11 +7,11 @@
 #include "browser/server_import.h"
 #include "browser/slot_wait_window.h"
 #include "common/failure.h"
+#include "common/file_read.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
-#include "network_access/network_module.h"
+#include "network_access/network_loader.h"
 #include "platform/desktop.h"
 #include "servers/server_list.h"
 
@@ -55,11 +55,11 @@ void BrowserHost::setTimings(const BrowserTimings &timings)
 
 // The windows that ask servers load the network module when first opened;
 // without it they stay closed and the error box says why.
-NetworkModule *BrowserHost::network()
+NetworkTransport *BrowserHost::network()
 {
-    NetworkModule *module = nullptr;
-    guarded(desktop_, owner_, [&] { module = &networkModule(); });
-    return module;
+    NetworkTransport *transport = nullptr;
+    guarded(desktop_, owner_, [&] { transport = &networkTransport(); });
+    return transport;
 }
 
 QString BrowserHost::address(int listRow) const
@@ -85,7 +85,7 @@ void BrowserHost::showGridMenu(const QPoint &position)
 void BrowserHost::openBrowser()
 {
     if (!browser_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
@@ -107,7 +107,7 @@ void BrowserHost::openPlayers(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!players_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         players_ = std::make_unique<PlayersWindow>(*network);
@@ -130,7 +130,7 @@ void BrowserHost::waitForSlot(int listRow)
     if (where.trimmed().isEmpty())
         return;
     if (!slotWait_) {
-        NetworkModule *network = this->network();
+        NetworkTransport *network = this->network();
         if (!network)
             return;
         slotWait_ = std::make_unique<SlotWaitWindow>(*network);
@@ -208,7 +208,7 @@ void BrowserHost::importServers(
     guarded(desktop_, owner, [&] {
         if (QFileInfo(file).size() > kMaxImportBytes)
             throw Failure(cannotOpenText(file, QStringLiteral("File is too large")));
-        const QByteArray bytes = readFileBytes(file);
+        const QByteArray bytes = readFileBytes(file, kMaxImportBytes);
         PlatformServers offered;
         if (platform)
             offered = readPlatformHistory(bytes, QFileInfo(file).fileName());

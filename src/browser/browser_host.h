@@ -18,7 +18,7 @@ class QWidget;
 namespace corvane {
 
 class Desktop;
-class NetworkModule;
+class NetworkTransport;
 class PlayersWindow;
 class ServerBrowser;
 class ServerList;
@@ -76,7 +76,7 @@ private:
     void importServers(
         const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
-    NetworkModule *network();
+    NetworkTransport *network();
     QString address(int listRow) const;
 
     Desktop &desktop_;

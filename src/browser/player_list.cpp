@@ -3,7 +3,6 @@
 #include "browser/browser_text.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
-#include "network_access/network_module.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -29,8 +28,8 @@ QStandardItem *item(const QString &text, const QVariant &sortKey)
 
 } // namespace
 
-PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
-    : QWidget(parent), query_(network.playersQuery()), heading_(new QLabel(this)), table_(new QTableView(this)),
+PlayerList::PlayerList(NetworkTransport &network, QWidget *parent)
+    : QWidget(parent), query_(std::make_unique<PlayerListQuery>(network)), heading_(new QLabel(this)), table_(new QTableView(this)),
       players_(new QStandardItemModel(0, 3, this)), status_(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerList"));
@@ -58,9 +57,9 @@ PlayerList::PlayerList(NetworkModule &network, QWidget *parent)
     layout->addWidget(table_, 1);
     layout->addWidget(status_);
 
-    connect(query_.get(), &PlayersQuery::answered, this,
+    connect(query_.get(), &PlayerListQuery::answered, this,
         [this](const QList<PlayerInfo> &players) { showPlayers(players); });
-    connect(query_.get(), &PlayersQuery::noAnswer, this,
+    connect(query_.get(), &PlayerListQuery::noAnswer, this,
         [this](const QString &, QueryFailure failure) { showFailure(failure); });
     players_->setHorizontalHeaderLabels({ tr("Игрок"), tr("Счёт"), tr("Время") });
     setHeadings();
@@ -141,7 +140,7 @@ QString PlayerList::statusText() const
     return status_->text();
 }
 
-PlayersWindow::PlayersWindow(NetworkModule &network, QWidget *parent)
+PlayersWindow::PlayersWindow(NetworkTransport &network, QWidget *parent)
     : QWidget(parent, Qt::Window), list_(new PlayerList(network, this)), refresh_(new QPushButton(this)),
       close_(new QPushButton(this))
 {

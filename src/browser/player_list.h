@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/players_query.h"
+#include "query/player_list_query.h"
 
 #include <QWidget>
 
@@ -14,14 +14,14 @@ class QPushButton;
 
 namespace corvane {
 
-class NetworkModule;
+class NetworkTransport;
 
 // Who is on one server: name, score and time on the server, asked with
 // A2S_PLAYER and sortable by every column.
 class PlayerList : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerList(NetworkModule &network, QWidget *parent = nullptr);
+    explicit PlayerList(NetworkTransport &network, QWidget *parent = nullptr);
     void setTimeout(std::chrono::milliseconds timeout) { query_->setTimeout(timeout); }
 
     // Asks the server at `address`; `name` heads the list.
@@ -45,7 +45,7 @@ private:
     void showFailure(QueryFailure failure);
     void setHeadings();
 
-    std::unique_ptr<PlayersQuery> query_;
+    std::unique_ptr<PlayerListQuery> query_;
     QLabel *heading_;
     QTableView *table_;
     QStandardItemModel *players_;
@@ -59,7 +59,7 @@ private:
 class PlayersWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayersWindow(NetworkModule &network, QWidget *parent = nullptr);
+    explicit PlayersWindow(NetworkTransport &network, QWidget *parent = nullptr);
     void ask(const QString &address, const QString &name);
 
     PlayerList *list() const { return list_; }

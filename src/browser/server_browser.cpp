@@ -19,7 +19,7 @@
 
 namespace corvane {
 
-ServerBrowser::ServerBrowser(const ServerList &list, NetworkModule &network, QWidget *parent)
+ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, QWidget *parent)
     : QWidget(parent, Qt::Window), list_(list), rows_(new ServerRows(list, network, this)),
       filter_(new ServerFilter(rows_, this)), filterLabel_(new QLabel(this)),
       filterEdit_(new QLineEdit(this)), refresh_(new QPushButton(this)),

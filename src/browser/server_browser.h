@@ -14,7 +14,7 @@ class QTableView;
 
 namespace corvane {
 
-class NetworkModule;
+class NetworkTransport;
 class PlayerList;
 class ServerList;
 
@@ -25,7 +25,7 @@ class ServerList;
 class ServerBrowser : public QWidget {
     Q_OBJECT
 public:
-    ServerBrowser(const ServerList &list, NetworkModule &network, QWidget *parent = nullptr);
+    ServerBrowser(const ServerList &list, NetworkTransport &network, QWidget *parent = nullptr);
     void setQueryTimeout(std::chrono::milliseconds timeout);
 
     ServerRows &rows() { return *rows_; }

@@ -4,10 +4,9 @@
 #include "common/key_value_list.h"
 #include "common/keyvalues.h"
 #include "common/list_file.h"
+#include "common/server_address.h"
 #include "common/text_excerpt.h"
 #include "common/text_encoding.h"
-#include "launch/command_token.h"
-#include "query/server_address.h"
 #include "servers/server_list.h"
 
 #include <QCoreApplication>
@@ -28,8 +27,8 @@ constexpr int kRefusedShown = 5;
 // Where an address leads: "Host:27015" and "host" are the same server.
 QString serverKey(const QString &address)
 {
-    if (const auto parsed = parseServerAddress(address))
-        return parsed->first.toLower() + u':' + QString::number(parsed->second);
+    if (const std::optional<ServerAddress> parsed = parseServerAddress(address))
+        return parsed->host.toLower() + u':' + QString::number(parsed->port);
     return address.trimmed();
 }
 
@@ -98,7 +97,7 @@ ImportCount addServers(ServerList &list, const std::vector<OfferedServer> &offer
     ImportCount count;
     for (const OfferedServer &server : offered) {
         const QString address = server.address.trimmed();
-        if (!isPlainAddress(address)) {
+        if (!isServerAddress(address)) {
             count.refused.append(address);
             continue;
         }

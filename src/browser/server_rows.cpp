@@ -5,7 +5,6 @@
 #include "forms/art.h"
 #include "forms/one_line_field.h"
 #include "forms/plain_text.h"
-#include "network_access/network_module.h"
 #include "servers/server_list.h"
 
 #include <QBrush>
@@ -30,8 +29,8 @@ QString ServerRows::Row::shownName() const
     return state == State::Answered ? oneLine(info.name) : oneLine(savedName);
 }
 
-ServerRows::ServerRows(const ServerList &list, NetworkModule &network, QObject *parent)
-    : QAbstractTableModel(parent), list_(list), query_(network.manyServersQuery())
+ServerRows::ServerRows(const ServerList &list, NetworkTransport &network, QObject *parent)
+    : QAbstractTableModel(parent), list_(list), query_(std::make_unique<ManyServersQuery>(network))
 {
     changes_.setSingleShot(true);
     changes_.setInterval(30);

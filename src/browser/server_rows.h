@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-class NetworkModule;
+class NetworkTransport;
 class ServerList;
 
 // The saved servers with what each said about itself, a row per entry of the
@@ -46,7 +46,7 @@ public:
         QString shownName() const;
     };
 
-    ServerRows(const ServerList &list, NetworkModule &network, QObject *parent = nullptr);
+    ServerRows(const ServerList &list, NetworkTransport &network, QObject *parent = nullptr);
 
     // Reads the list afresh and asks every server again.
     void refresh();

@@ -21,7 +21,7 @@ QString minutesAndSeconds(std::chrono::milliseconds time)
 
 } // namespace
 
-SlotWaitWindow::SlotWaitWindow(NetworkModule &network, QWidget *parent)
+SlotWaitWindow::SlotWaitWindow(NetworkTransport &network, QWidget *parent)
     : QWidget(parent, Qt::Window), watch_(network, this), heading_(new QLabel(this)),
       server_(new QLabel(this)), addressLabel_(new QLabel(this)), status_(new QLabel(this)),
       countdown_(new QLabel(this)), cancel_(new QPushButton(this))

@@ -14,7 +14,7 @@ namespace corvane {
 class SlotWaitWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SlotWaitWindow(NetworkModule &network, QWidget *parent = nullptr);
+    explicit SlotWaitWindow(NetworkTransport &network, QWidget *parent = nullptr);
     SlotWatch &watch() { return watch_; }
 
     // Starts waiting for the server, in place of any earlier wait.

@@ -1,11 +1,10 @@
 #include "browser/slot_watch.h"
 
-#include "network_access/network_module.h"
 
 namespace corvane {
 
-SlotWatch::SlotWatch(NetworkModule &network, QObject *parent)
-    : QObject(parent), query_(network.infoQuery())
+SlotWatch::SlotWatch(NetworkTransport &network, QObject *parent)
+    : QObject(parent), query_(std::make_unique<ServerInfoQuery>(network))
 {
     next_.setSingleShot(true);
     limit_.setSingleShot(true);
@@ -17,9 +16,9 @@ SlotWatch::SlotWatch(NetworkModule &network, QObject *parent)
         Q_EMIT gaveUp();
     });
     connect(
-        query_.get(), &InfoQuery::answered, this, [this](const ServerInfo &info) { answered(info); });
+        query_.get(), &ServerInfoQuery::answered, this, [this](const ServerInfo &info) { answered(info); });
     connect(
-        query_.get(), &InfoQuery::noAnswer, this, [this](const QString &, QueryFailure failure) {
+        query_.get(), &ServerInfoQuery::noAnswer, this, [this](const QString &, QueryFailure failure) {
             askLater();
             Q_EMIT noAnswer(failure);
         });

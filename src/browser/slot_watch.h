@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/info_query.h"
+#include "query/server_info_query.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-class NetworkModule;
+class NetworkTransport;
 
 // Asks a full server every few seconds until it has a free slot (fewer
 // players, bots included, than slots), up to a time limit.
@@ -24,7 +24,7 @@ public:
         std::chrono::milliseconds queryTimeout = kDefaultQueryTimeout;
     };
 
-    explicit SlotWatch(NetworkModule &network, QObject *parent = nullptr);
+    explicit SlotWatch(NetworkTransport &network, QObject *parent = nullptr);
 
     void setTiming(const Timing &timing);
     const Timing &timing() const { return timing_; }
@@ -52,7 +52,7 @@ private:
     void stop();
 
     Timing timing_;
-    std::unique_ptr<InfoQuery> query_;
+    std::unique_ptr<ServerInfoQuery> query_;
     QTimer next_;
     QTimer limit_;
     QTimer tick_;

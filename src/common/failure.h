@@ -21,4 +21,9 @@ private:
     QByteArray utf8_;
 };
 
+// The texts of a file that cannot be read or written, naming it by its full
+// name (fullFileName) and giving the system's reason.
+QString cannotOpenText(const QString &name, const QString &reason);
+QString cannotCreateText(const QString &name, const QString &reason);
+
 } // namespace corvane

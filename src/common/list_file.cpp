@@ -1,6 +1,7 @@
 #include "common/list_file.h"
 
 #include "common/failure.h"
+#include "common/file_read.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 
@@ -70,14 +71,31 @@ bool breaksLine(QStringView text)
     return false;
 }
 
+bool readsBackWhole(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxListFileBytes)
+        return false;
+    const QString text = decodeFileText(bytes);
+    // Qt passes lone surrogates through; written out they would become U+FFFD.
+    if (text.contains(QChar(u'\0')) || !text.isValidUtf16())
+        return false;
+    const std::optional<QByteArray> again = encodeLike(bytes, text);
+    return again && *again == bytes;
+}
+
+QByteArray readListBytes(const QString &name)
+{
+    return readFileBytes(name, kMaxListFileBytes);
+}
+
 QStringList readListFile(const QString &name)
 {
-    return decodeListFile(readFileBytes(name));
+    return decodeListFile(readListBytes(name));
 }
 
 QString readListText(const QString &name)
 {
-    return normalizeLineBreaks(decodeListText(readFileBytes(name)));
+    return normalizeLineBreaks(decodeListText(readListBytes(name)));
 }
 
 void writeListFile(const QString &name, const QStringList &entries)

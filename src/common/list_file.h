@@ -9,6 +9,10 @@
 // Plain text data files read and written whole as a list of lines.
 namespace corvane {
 
+// A file larger than this is refused: no catalogue comes near it, and a
+// drop-down of millions of lines could not be used anyway.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
 // Bytes to text: a byte-order mark picks the encoding, otherwise the system
 // code page; a NUL character ends the text.
 QString decodeListText(QByteArrayView bytes);
@@ -30,6 +34,14 @@ QByteArray encodeListFile(const QStringList &entries);
 // (CR, LF) or end the whole text (NUL): such an entry cannot be written as one.
 bool breaksLine(QStringView text);
 
+// Whether these bytes, read as a list file is read and written back in the
+// same encoding, come out the same: false when a NUL cuts the text short,
+// when some bytes are not valid in their encoding, or when the file is too
+// large to be read at all.
+bool readsBackWhole(QByteArrayView bytes);
+
+// The file's bytes, at most kMaxListFileBytes. throws "Cannot open file ...".
+QByteArray readListBytes(const QString &name);
 QStringList readListFile(const QString &name);    // throws "Cannot open file ..."
 QString readListText(const QString &name);        // decoded, line breaks as CR LF
 

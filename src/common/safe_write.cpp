@@ -1,9 +1,10 @@
 #include "common/safe_write.h"
 
+#include "common/base_folder.h"
 #include "common/failure.h"
-#include "common/text_encoding.h"
+#include "common/file_read.h"
+#include "common/list_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,155 +16,10 @@
 #include <io.h>
 #endif
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace corvane {
-
-namespace {
-
-QString &baseFolderSetting()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-void setBaseFolder(const QString &folder)
-{
-    baseFolderSetting() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(folder));
-}
-
-QString baseFolder()
-{
-    const QString &folder = baseFolderSetting();
-    return folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
-}
-
-QString localFileName(const QString &name)
-{
-    QString local = name;
-    local.replace(u'\\', u'/');
-    if (local.isEmpty() || QDir::isAbsolutePath(local))
-        return local;
-    return QDir(baseFolder()).filePath(local);
-}
-
-QString fullFileName(const QString &name)
-{
-    return QDir::toNativeSeparators(QDir::cleanPath(localFileName(name)));
-}
-
-QString cannotOpenText(const QString &name, const QString &reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullFileName(name), reason);
-}
-
-QString cannotCreateText(const QString &name, const QString &reason)
-{
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullFileName(name), reason);
-}
-
-namespace {
-
-struct ReadResult {
-    std::optional<QByteArray> bytes;
-    bool missing = false;
-    QString reason; // why there are no bytes
-};
-
-// Opens only a regular file: a FIFO or a device could block the reading
-// forever or never end, so it is refused before a byte is read.
-bool openRegularFile(QFile &file, const QString &local, ReadResult &result)
-{
-#ifdef Q_OS_UNIX
-    // Without O_NONBLOCK, opening a FIFO waits for a writer.
-    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.missing = errno == ENOENT;
-        result.reason = qt_error_string(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.reason = S_ISDIR(status.st_mode) ? QStringLiteral("Is a directory")
-                                                : QStringLiteral("Not a regular file");
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.reason = file.errorString();
-        return false;
-    }
-    return true;
-#else
-    const QFileInfo info(local);
-    if (info.exists() && !info.isFile()) {
-        result.reason = info.isDir() ? QStringLiteral("Is a directory")
-                                     : QStringLiteral("Not a regular file");
-        return false;
-    }
-    file.setFileName(local);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.missing = !info.exists();
-        result.reason = file.errorString();
-        return false;
-    }
-    return true;
-#endif
-}
-
-ReadResult readRegularFile(const QString &name, qint64 maxBytes)
-{
-    ReadResult result;
-    QFile file;
-    if (!openRegularFile(file, localFileName(name), result))
-        return result;
-    if (file.size() > maxBytes) {
-        result.reason = QStringLiteral("File is too large");
-        return result;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = file.errorString();
-        return result;
-    }
-    // It may have grown since its size was asked.
-    if (bytes.size() > maxBytes) {
-        result.reason = QStringLiteral("File is too large");
-        return result;
-    }
-    result.bytes = std::move(bytes);
-    return result;
-}
-
-} // namespace
-
-QByteArray readFileBytes(const QString &name)
-{
-    ReadResult result = readRegularFile(name, kMaxListFileBytes);
-    if (!result.bytes)
-        throw Failure(cannotOpenText(name, result.reason));
-    return std::move(*result.bytes);
-}
-
-bool readsBackWhole(QByteArrayView bytes)
-{
-    if (bytes.size() > kMaxListFileBytes)
-        return false;
-    const QString text = decodeFileText(bytes);
-    // Qt passes lone surrogates through; written out they would become U+FFFD.
-    if (text.contains(QChar(u'\0')) || !text.isValidUtf16())
-        return false;
-    const std::optional<QByteArray> again = encodeLike(bytes, text);
-    return again && *again == bytes;
-}
 
 namespace {
 
@@ -302,11 +158,6 @@ void keepBackup(const QString &name, const QByteArray &bytes)
 
 } // namespace
 
-std::optional<QByteArray> readFileIfPresent(const QString &name, qint64 maxBytes)
-{
-    return readRegularFile(name, maxBytes).bytes;
-}
-
 void writeFileBytes(const QString &name, const QByteArray &bytes)
 {
     PreparedWrite(name, bytes).commit();
@@ -322,7 +173,7 @@ struct Previous {
 
 Previous readPrevious(const QString &name)
 {
-    ReadResult result = readRegularFile(name, std::numeric_limits<qint64>::max());
+    FileReading result = readRegularFile(name, std::numeric_limits<qint64>::max());
     if (result.bytes)
         return {Previous::State::Known, std::move(*result.bytes)};
     return {result.missing ? Previous::State::Missing : Previous::State::Unknown, {}};

@@ -10,12 +10,6 @@ namespace corvane {
 // words on the game's command line nor be read as an option of its own.
 bool isPlainToken(QStringView text);
 
-// A server address as one plain word: a host name or IPv4 address (ASCII
-// letters, digits, "-", "_" and ".", not beginning with "-"), or an IPv6
-// address in brackets, either optionally followed by ":" and a port from 1
-// to 65535.
-bool isPlainAddress(QStringView text);
-
 // Empty, or decimal digits only; a port must also not exceed 65535.
 bool isPortText(QStringView text);
 bool isSlotsText(QStringView text);

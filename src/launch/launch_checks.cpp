@@ -1,5 +1,6 @@
 #include "launch/launch_checks.h"
 
+#include "common/server_address.h"
 #include "common/text_excerpt.h"
 #include "launch/command_token.h"
 
@@ -98,7 +99,7 @@ std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs)
         return std::nullopt;
     }
     // An empty list gives no address, and the game then starts unconnected.
-    if (!address.isEmpty() && !isPlainAddress(address)) {
+    if (!address.isEmpty() && !isServerAddress(address)) {
         const QString text
             = Texts::tr("Недопустимый адрес сервера \"%1\". Допускается только имя хоста, "
                         "адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может "

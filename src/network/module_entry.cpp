@@ -1,10 +1,35 @@
-#include "network/linked_network_module.h"
+#include "network/http_session.h"
+#include "network/udp_channel.h"
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT corvane::NetworkModule *corvane_network_module(int interfaceVersion)
+namespace corvane {
+
+namespace {
+
+class QtNetworkTransport final : public NetworkTransport {
+public:
+    std::unique_ptr<DatagramChannel> openDatagramChannel(
+        const QString &host, quint16 port, DatagramChannel::Events events) override
+    {
+        return std::make_unique<UdpChannel>(host, port, std::move(events));
+    }
+
+    std::unique_ptr<HttpSession> openHttpSession() override
+    {
+        return std::make_unique<QtHttpSession>();
+    }
+};
+
+} // namespace
+
+} // namespace corvane
+
+// The module's one exported symbol.
+extern "C" Q_DECL_EXPORT corvane::NetworkTransport *corvane_network_module(int interfaceVersion)
 {
-    if (interfaceVersion != corvane::NetworkModule::kInterfaceVersion)
+    if (interfaceVersion != corvane::NetworkTransport::kInterfaceVersion)
         return nullptr;
-    return &corvane::linkedNetworkModule();
+    static corvane::QtNetworkTransport transport;
+    return &transport;
 }

@@ -1,7 +1,7 @@
-#include "network_access/network_module.h"
+#include "network_access/network_loader.h"
 
 #include "common/failure.h"
-#include "common/safe_write.h"
+#include "transport/network_transport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,14 +11,14 @@ namespace corvane {
 
 namespace {
 
-NetworkModule *linkedModule = nullptr;
-NetworkModule *loadedModule = nullptr;
-
-using Entry = NetworkModule *(int interfaceVersion);
-
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(NetworkModule)
 };
+
+QString moduleFile;
+NetworkTransport *loadedTransport = nullptr;
+
+using Entry = NetworkTransport *(int interfaceVersion);
 
 Failure loadFailure(const QString &fileName, const QString &reason)
 {
@@ -28,7 +28,7 @@ Failure loadFailure(const QString &fileName, const QString &reason)
 
 } // namespace
 
-NetworkModule &loadNetworkModule(const QString &path)
+NetworkTransport &loadNetworkModule(const QString &path)
 {
     // The library stays loaded after `library` goes: objects it made may live
     // until the program ends.
@@ -38,31 +38,29 @@ NetworkModule &loadNetworkModule(const QString &path)
     auto *entry = reinterpret_cast<Entry *>(library.resolve(kNetworkModuleEntry));
     if (!entry)
         throw loadFailure(library.fileName(), library.errorString());
-    NetworkModule *module = entry(NetworkModule::kInterfaceVersion);
-    if (!module)
+    NetworkTransport *transport = entry(NetworkTransport::kInterfaceVersion);
+    if (!transport)
         throw loadFailure(library.fileName(), Texts::tr("Он от другой версии Corvane."));
-    module->useBaseFolder(baseFolder());
-    return *module;
+    return *transport;
 }
 
-NetworkModule &networkModule()
+NetworkTransport &networkTransport()
 {
-    if (linkedModule)
-        return *linkedModule;
-    if (!loadedModule) {
+    if (!loadedTransport) {
         // Beside the executable, and nowhere else: a module from the search
         // path or the working folder could be anyone's.
-        const QString path = QCoreApplication::applicationDirPath() + u'/'
-            + QLatin1String(kNetworkModuleName);
-        loadedModule = &loadNetworkModule(path);
+        const QString path = !moduleFile.isEmpty()
+            ? moduleFile
+            : QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kNetworkModuleName);
+        loadedTransport = &loadNetworkModule(path);
     }
-    loadedModule->useBaseFolder(baseFolder());
-    return *loadedModule;
+    return *loadedTransport;
 }
 
-void useLinkedNetworkModule(NetworkModule *module)
+void useNetworkModuleFile(const QString &path)
 {
-    linkedModule = module;
+    moduleFile = path;
+    loadedTransport = nullptr;
 }
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "platform/file_system.h"
 
 #include "common/list_file.h"
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 
 #include "common/failure.h"
 #include "common/list_file.h"
+#include "common/base_folder.h"
+#include "common/file_read.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
 #include "platform/ini_integer.h"

@@ -1,5 +1,6 @@
 #include "servers/server_dialog.h"
 
+#include "common/server_address.h"
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
 #include "forms/window_setup.h"
@@ -50,6 +51,16 @@ bool ServerDialog::nameRefused(const QString &name)
     if (!name.contains(u'='))
         return false;
     showWarning(desktop_, this, Texts::tr("Название сервера: знак \"=\" не допускается!"));
+    return true;
+}
+
+bool ServerDialog::addressRefused(const QString &address)
+{
+    if (address.isEmpty() || isServerAddress(address))
+        return false;
+    showWarning(desktop_, this,
+                Texts::tr("Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 "
+                          "в квадратных скобках, за которыми может следовать \":\" и порт!"));
     return true;
 }
 

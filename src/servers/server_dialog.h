@@ -37,6 +37,9 @@ protected:
     // The file keeps a name and its address apart by the first "=", so a
     // name cannot hold one: warns and says so when it does.
     bool nameRefused(const QString &name);
+    // An address is empty or one the connect button would take
+    // (parseServerAddress): warns and says so when it is neither.
+    bool addressRefused(const QString &address);
 
     void showEvent(QShowEvent *event) override;
 

@@ -1,7 +1,6 @@
 #include "update/download_check.h"
 
 #include "common/list_file.h"
-#include "common/safe_write.h"
 
 #include <QCoreApplication>
 

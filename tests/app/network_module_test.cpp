@@ -4,15 +4,16 @@
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
 #include "browser/server_browser.h"
+#include "common/base_folder.h"
 #include "common/failure.h"
-#include "common/safe_write.h"
-#include "network/linked_network_module.h"
-#include "network_access/network_module.h"
-#include "query/info_query.h"
-#include "update/update_run.h"
+#include "network_access/network_loader.h"
+#include "query/server_info_query.h"
 #include "support/fake_a2s_server.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
+#include "transport/network_transport.h"
+#include "update/http_client.h"
+#include "update/mutation_update.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,12 +27,20 @@ using namespace corvane::test;
 
 namespace {
 
-// The launcher with no network module to load: the test program's folder
-// holds none, and the linked-in code is set aside.
+QString builtModule()
+{
+    return QStringLiteral(CORVANE_NETWORK_MODULE);
+}
+
+// The launcher with no network module to load: it looks in a folder that
+// holds none.
 class MissingNetworkModuleTest : public LauncherTest, public ::testing::WithParamInterface<bool> {
 protected:
-    MissingNetworkModuleTest() { useLinkedNetworkModule(nullptr); }
-    ~MissingNetworkModuleTest() override { useLinkedNetworkModule(&linkedNetworkModule()); }
+    MissingNetworkModuleTest()
+    {
+        useNetworkModuleFile(empty.filePath(QLatin1String(kNetworkModuleName)));
+    }
+    ~MissingNetworkModuleTest() override { useNetworkModuleFile(builtModule()); }
 
     bool english() const { return GetParam(); }
     QString expectedStart() const
@@ -49,6 +58,7 @@ protected:
         form->show();
     }
 
+    QTemporaryDir empty;
     FakeA2sServer server;
 };
 
@@ -90,7 +100,7 @@ TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClo
     EXPECT_EQ(form->browserHost()->browser(), nullptr);
 
     // Nothing is half made: with the module back, the same clicks work.
-    useLinkedNetworkModule(&linkedNetworkModule());
+    useNetworkModuleFile(builtModule());
     form->browserHost()->openBrowser();
     ASSERT_NE(form->browserHost()->browser(), nullptr);
     EXPECT_TRUE(form->browserHost()->browser()->isVisible());
@@ -100,26 +110,25 @@ TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClo
 INSTANTIATE_TEST_SUITE_P(Languages, MissingNetworkModuleTest, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "English" : "Russian"; });
 
-// The module file as the launcher loads it, not the code linked into the tests.
+// The module file as the launcher loads it.
 TEST(NetworkModuleFile, LoadsAndAsksAServer)
 {
-    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE));
-    EXPECT_NE(&module, &linkedNetworkModule());
+    NetworkTransport &transport = loadNetworkModule(builtModule());
     FakeA2sServer server;
     FakeServerInfo info;
     info.name = "From the module";
     server.setInfo(info);
-    const std::unique_ptr<InfoQuery> query = module.infoQuery();
+    ServerInfoQuery query(transport);
     QString answeredName;
-    QObject::connect(query.get(), &InfoQuery::answered,
+    QObject::connect(&query, &ServerInfoQuery::answered,
                      [&](const ServerInfo &answer) { answeredName = answer.name; });
-    query->query(QString::fromLatin1(server.address()));
+    query.query(QString::fromLatin1(server.address()));
     ASSERT_TRUE(waitUntil([&] { return !answeredName.isEmpty(); }));
     EXPECT_EQ(answeredName, QStringLiteral("From the module"));
 }
 
-// The module keeps a file layer of its own; the update it runs must store in
-// the launcher's folder, not in the working folder.
+// The update over the module stores in the launcher's folder, not in the
+// working folder: the module only fetches, and has no file layer of its own.
 TEST(NetworkModuleFile, UpdateStoresItsFilesInTheLaunchersFolder)
 {
     GameFolder launcherFolder(false);
@@ -134,16 +143,14 @@ TEST(NetworkModuleFile, UpdateStoresItsFilesInTheLaunchersFolder)
     for (const QString &name : files)
         server.setAnswer('/' + name.toUtf8(), HttpAnswer::ok("new " + name.toUtf8() + "\r\n"));
 
-    NetworkModule &module = loadNetworkModule(QStringLiteral(CORVANE_NETWORK_MODULE));
-    const std::unique_ptr<UpdateClient> client = module.updateClient();
-    const std::unique_ptr<UpdateRun> update
-        = client->mutationUpdate(server.baseUrl().toString(), true);
+    HttpClient client(loadNetworkModule(builtModule()));
+    MutationUpdate update(client, server.baseUrl().toString(), true);
     bool succeeded = false;
     QString failure;
-    QObject::connect(update.get(), &UpdateRun::succeeded, [&] { succeeded = true; });
+    QObject::connect(&update, &MutationUpdate::succeeded, [&] { succeeded = true; });
     QObject::connect(
-        update.get(), &UpdateRun::failed, [&](const QString &text) { failure = text; });
-    update->start();
+        &update, &MutationUpdate::failed, [&](const QString &text) { failure = text; });
+    update.start();
     ASSERT_TRUE(waitUntil([&] { return succeeded || !failure.isEmpty(); }));
 
     EXPECT_TRUE(succeeded) << failure.toStdString();
@@ -167,6 +174,25 @@ TEST(NetworkModuleFile, MissingFileIsAFailureNamingIt)
             << failure.what();
         EXPECT_TRUE(failure.text().contains(QDir::toNativeSeparators(path))) << failure.what();
     }
+}
+
+// Unless told otherwise, the module is looked for beside the program and
+// nowhere else: a test program's folder holds none.
+TEST(NetworkModuleFile, IsLookedForBesideTheProgram)
+{
+    useNetworkModuleFile(QString());
+    const QString beside = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/'
+                                                    + QLatin1String(kNetworkModuleName));
+    try {
+        networkTransport();
+        ADD_FAILURE() << "a module loaded beside the test program";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.text().startsWith(
+            QStringLiteral("Не удалось загрузить сетевой модуль \"%1").arg(beside)))
+            << failure.what();
+    }
+    useNetworkModuleFile(builtModule());
+    EXPECT_EQ(&networkTransport(), &loadNetworkModule(builtModule()));
 }
 
 #ifdef Q_OS_LINUX

@@ -3,7 +3,7 @@
 #include "app/widget_desktop.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
-#include "network/mutation_update.h"
+#include "update/mutation_update.h"
 
 #include <QApplication>
 #include <QProgressDialog>

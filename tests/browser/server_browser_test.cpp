@@ -2,7 +2,7 @@
 
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ protected:
     FakeA2sServer silent { FakeA2sServer::Behaviour::Silent };
     FakeA2sServer locked;
     FakeA2sServer full;
-    ServerBrowser browser { list, linkedNetworkModule() };
+    ServerBrowser browser { list, networkTransport() };
 };
 
 TEST_F(ServerBrowserTest, FillsEveryRowAndSaysWhyOneGaveNoAnswer)

@@ -1,7 +1,7 @@
 #include "browser_fixture.h"
 
 #include "browser/slot_wait_window.h"
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,7 +22,7 @@ protected:
     QString address() const { return QString::fromLatin1(server.address()); }
 
     FakeA2sServer server { FakeA2sServer::Behaviour::ChallengeThenAnswer };
-    SlotWaitWindow window { linkedNetworkModule() };
+    SlotWaitWindow window { networkTransport() };
     QSignalSpy free { &window, &SlotWaitWindow::slotFree };
 };
 

@@ -2,7 +2,6 @@
 #include "catalogue/game_modes.h"
 #include "catalogue/data_files.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 #include "support/game_folder.h"
 #include "support/test_text.h"
 
@@ -205,7 +204,7 @@ TEST(CatalogueData, EncodingAndLineEnds)
 {
     for (const QString &name : deliveredCatalogueFiles()) {
         SCOPED_TRACE(str(name));
-        const QByteArray bytes = readFileBytes(delivered(name));
+        const QByteArray bytes = readListBytes(delivered(name));
         ASSERT_FALSE(bytes.isEmpty());
         const bool bom = bytes.startsWith(kUtf8Bom);
         const QByteArray body = bom ? bytes.mid(kUtf8Bom.size()) : bytes;

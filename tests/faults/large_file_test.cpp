@@ -5,7 +5,6 @@
 
 #include "common/failure.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 #include "maps/add_map_dialog.h"
 
 #include <QFile>

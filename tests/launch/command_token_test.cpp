@@ -58,61 +58,6 @@ const TokenCase kTokenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainTokenTest, ::testing::ValuesIn(kTokenCases), caseName);
 
-
-struct AddressCase {
-    const char *name;
-    const char16_t *text;
-    bool plain;
-};
-
-using corvane::test::PrintTo;
-
-class PlainAddressTest : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(PlainAddressTest, AcceptsOneAddressWordOnly)
-{
-    const AddressCase &c = GetParam();
-    EXPECT_EQ(isPlainAddress(QStringView(c.text)), c.plain);
-}
-
-const AddressCase kAddressCases[] = {
-    {"Ipv4", u"127.0.0.1", true},
-    {"Ipv4WithPort", u"127.0.0.1:27015", true},
-    {"HostName", u"l4d2.example.org", true},
-    {"HostNameWithPort", u"my-server_2.example.org:27016", true},
-    {"SingleLabel", u"localhost", true},
-    {"Ipv6InBrackets", u"[::1]", true},
-    {"Ipv6WithPort", u"[2001:db8::7]:27015", true},
-    {"Ipv6MappedIpv4", u"[::ffff:192.0.2.1]:27015", true},
-    {"Ipv6WithZone", u"[fe80::1%eth0]:27015", true},
-    {"HighestPort", u"1.2.3.4:65535", true},
-    {"PortWithLeadingZeros", u"1.2.3.4:027015", true},
-    {"SmuggledCommand", u"127.0.0.1:27015 +exec evil.cfg", false},
-    {"BlankInside", u"my server", false},
-    {"LeadingBlank", u" 1.2.3.4", false},
-    {"TrailingBlank", u"1.2.3.4 ", false},
-    {"Quote", u"1.2.3.4\" +exec \"x", false},
-    {"StartsWithDash", u"-novid", false},
-    {"StartsWithPlus", u"+exec", false},
-    {"Semicolon", u"1.2.3.4;quit", false},
-    {"EmptyPort", u"1.2.3.4:", false},
-    {"PortZero", u"1.2.3.4:0", false},
-    {"PortTooHigh", u"1.2.3.4:65536", false},
-    {"PortNotDigits", u"1.2.3.4:27O15", false},
-    {"TwoPorts", u"1.2.3.4:1:2", false},
-    {"BareIpv6", u"::1", false},
-    {"UnclosedBracket", u"[::1", false},
-    {"TextAfterBracket", u"[::1]x", false},
-    {"Ipv4InBrackets", u"[1.2.3.4]", false},
-    {"LettersInIpv6", u"[::g]", false},
-    {"EmptyZone", u"[fe80::1%]", false},
-    {"NonAsciiHost", u"сервер.рф", false},
-    {"OnlyPort", u":27015", false},
-    {"LineBreak", u"1.2.3.4\n+exec x", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, PlainAddressTest, ::testing::ValuesIn(kAddressCases), caseName);
-
 TEST(TypedNumbers, PortAndSlotsAreEmptyOrDigitsAndThePortAtMost65535)
 {
     const struct {

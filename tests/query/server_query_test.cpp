@@ -1,7 +1,9 @@
-#include "network/player_query.h"
-#include "network/server_query.h"
+#include "query/player_list_query.h"
+#include "query/server_info_query.h"
 
+#include "network_access/network_loader.h"
 #include "support/fake_a2s_server.h"
+#include "support/fake_transport.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
 
@@ -10,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <QUdpSocket>
 
 #include <chrono>
 #include <functional>
@@ -41,24 +42,27 @@ QString addressOf(const test::FakeA2sServer &fake)
     return QString::fromLatin1(fake.address());
 }
 
-// Both kinds of query side by side, each report recorded.
+// Both kinds of query side by side, each report recorded. The servers and
+// the network are the fake transport's, so what is tested is the queries'
+// own part: challenges, retries, time-outs, split answers and reports.
 class ServerQueryTest : public ::testing::Test {
 protected:
-    ServerQueryTest()
+    explicit ServerQueryTest(NetworkTransport &transport)
+        : query_(transport), playerQuery_(transport)
     {
-        QObject::connect(
-            &query_, &ServerQuery::answered, &query_, [this](const ServerInfo &info, int pingMs) {
+        QObject::connect(&query_, &ServerInfoQuery::answered, &query_,
+            [this](const ServerInfo &info, int pingMs) {
                 answers_.append(info);
                 pings_.append(pingMs);
             });
-        QObject::connect(&playerQuery_, &PlayerQuery::answered, &playerQuery_,
+        QObject::connect(&playerQuery_, &PlayerListQuery::answered, &playerQuery_,
             [this](const QList<PlayerInfo> &players, int pingMs) {
                 playerAnswers_.append(players);
                 pings_.append(pingMs);
             });
         for (A2sQuery *query : std::initializer_list<A2sQuery *> { &query_, &playerQuery_ }) {
             QObject::connect(query, &A2sQuery::noAnswer, query,
-                [this](const QString &reason, A2sQuery::Failure failure) {
+                [this](const QString &reason, QueryFailure failure) {
                     reasons_.append(reason);
                     failures_.append(failure);
                 });
@@ -77,24 +81,26 @@ protected:
         return QTest::qWaitFor([&] { return reports() >= count; }, kWaitLimitMs);
     }
 
-    // Whatever was sent to the fake before this call has arrived once it
-    // returns: datagrams on loopback reach a socket in the order sent.
-    static void settle(test::FakeA2sServer &fake)
-    {
-        const QByteArray marker = QByteArrayLiteral("settle");
-        QUdpSocket socket;
-        socket.writeDatagram(marker, QHostAddress::LocalHost, fake.port());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return fake.received().contains(marker); }, kWaitLimitMs));
-    }
-
-    ServerQuery query_;
-    PlayerQuery playerQuery_;
+    ServerInfoQuery query_;
+    PlayerListQuery playerQuery_;
     QList<ServerInfo> answers_;
     QList<QList<PlayerInfo>> playerAnswers_;
     QList<int> pings_;
     QStringList reasons_;
-    QList<A2sQuery::Failure> failures_;
+    QList<QueryFailure> failures_;
+};
+
+// Made before the queries that use it, and gone after them.
+struct WithFakeNetwork {
+    test::FakeTransport network_;
+};
+
+class FakeNetworkQueryTest : protected WithFakeNetwork, public ServerQueryTest {
+protected:
+    FakeNetworkQueryTest() : ServerQueryTest(network_) { }
+
+    // Whatever was sent before this call has arrived once it returns.
+    void settle() { network_.settle(); }
 };
 
 struct FakeCase {
@@ -105,19 +111,19 @@ struct FakeCase {
     bool endsByTimeout;
     // The challenge carried by each request the fake must see; empty: none.
     std::vector<QByteArray> requestChallenges;
-    std::optional<A2sQuery::Failure> failure = std::nullopt; // none: the query is answered
+    std::optional<QueryFailure> failure = std::nullopt; // none: the query is answered
     const char *reasonPart = nullptr;
 };
 
 using corvane::test::PrintTo;
 
-class ServerQueryFakeTest : public ServerQueryTest,
+class ServerQueryFakeTest : public FakeNetworkQueryTest,
                             public ::testing::WithParamInterface<std::tuple<Asked, FakeCase>> { };
 
 TEST_P(ServerQueryFakeTest, ReportsWhatTheServerDid)
 {
     const auto &[asked, c] = GetParam();
-    test::FakeA2sServer fake(c.behaviour);
+    test::FakeA2sServer fake(network_, c.behaviour);
     test::FakeServerInfo info;
     info.extraDataFlags = c.extraDataFlags;
     fake.setInfo(info);
@@ -127,10 +133,11 @@ TEST_P(ServerQueryFakeTest, ReportsWhatTheServerDid)
 
     query.query(addressOf(fake));
     ASSERT_TRUE(waitForReports(1));
-    settle(fake);
+    settle();
 
     EXPECT_EQ(reports(), 1);
     EXPECT_FALSE(query.isActive());
+    EXPECT_EQ(network_.channelsAlive(), 0);
     if (c.failure) {
         ASSERT_EQ(reasons_.size(), 1);
         EXPECT_EQ(failures_.first(), *c.failure);
@@ -159,7 +166,7 @@ TEST_P(ServerQueryFakeTest, ReportsWhatTheServerDid)
 
 const QByteArray kNone;
 const QByteArray kChallenge("\x0A\x00\xFF\x7F", 4); // the fake's own
-using Failure = A2sQuery::Failure;
+using Failure = QueryFailure;
 using Split = test::FakeA2sServer::Split;
 
 INSTANTIATE_TEST_SUITE_P(ServerQuery, ServerQueryFakeTest,
@@ -179,8 +186,6 @@ INSTANTIATE_TEST_SUITE_P(ServerQuery, ServerQueryFakeTest,
             FakeCase { "ExtraDataFlagsB1", Behaviour::Answer, quint8(0xB1), {}, false, { kNone } },
             FakeCase { "Truncated", Behaviour::TruncatedAnswer, std::nullopt, {}, false, { kNone },
                 Failure::UnreadableAnswer, "cannot be read" },
-            FakeCase { "AnswerFromAnotherPort", Behaviour::AnswerFromOtherPort, std::nullopt, {},
-                true, { kNone, kNone }, Failure::NoAnswer, "No answer" },
             // A whole answer behind a split header, as some servers send even short ones.
             FakeCase {
                 "OnePartOfOne", Behaviour::Answer, std::nullopt, Split { 1248 }, false, { kNone } },
@@ -197,30 +202,72 @@ INSTANTIATE_TEST_SUITE_P(ServerQuery, ServerQueryFakeTest,
             + std::get<1>(info.param).name;
     });
 
-TEST_F(ServerQueryTest, LooksUpAHostName)
+TEST_F(FakeNetworkQueryTest, HandsANameToTheTransportAndNamesTheServerByItsAddress)
 {
-    test::FakeA2sServer fake;
-    query_.setTimeout(kLongTimeout);
-    query_.query(QStringLiteral("localhost:%1").arg(fake.port()));
+    test::FakeA2sServer fake(network_, Behaviour::Silent);
+    network_.addName(QStringLiteral("game.example"), QStringLiteral("127.0.0.1"));
+    query_.setTimeout(kShortTimeout);
+    query_.query(QStringLiteral("game.example:%1").arg(fake.port()));
     ASSERT_TRUE(waitForReports(1));
-    ASSERT_EQ(answers_.size(), 1) << reasons_.value(0).toStdString();
-    EXPECT_EQ(answers_.first().name, QStringLiteral("Fake server"));
+    EXPECT_EQ(failures_.value(0), QueryFailure::NoAnswer);
+    EXPECT_EQ(reasons_.value(0), QStringLiteral("No answer from 127.0.0.1:%1").arg(fake.port()));
+    EXPECT_EQ(fake.infoRequests().size(), A2sQuery::kAttempts);
 }
 
-TEST_F(ServerQueryTest, TextThatIsNoAddressIsReportedAfterQueryReturns)
+// What the transport reports, in the query's words; each is reported once,
+// after query() has returned, and leaves no channel open.
+struct TransportFailureCase {
+    const char *name;
+    const char16_t *address;
+    std::function<void(test::FakeTransport &)> setUp;
+    QueryFailure failure;
+    const char16_t *reason;
+};
+
+class TransportFailureTest : public FakeNetworkQueryTest,
+                             public ::testing::WithParamInterface<TransportFailureCase> { };
+
+TEST_P(TransportFailureTest, IsReportedInTheQuerysWords)
 {
-    query_.query(QStringLiteral(" host:0 "));
+    const TransportFailureCase &c = GetParam();
+    c.setUp(network_);
+    query_.setTimeout(kShortTimeout);
+    query_.query(QString::fromUtf16(c.address));
     EXPECT_EQ(reports(), 0);
     EXPECT_TRUE(query_.isActive());
     ASSERT_TRUE(waitForReports(1));
-    ASSERT_EQ(reasons_.size(), 1);
-    EXPECT_EQ(reasons_.first(), QStringLiteral("\"host:0\" is not a server address"));
+    settle();
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(failures_.value(0), c.failure);
+    EXPECT_EQ(reasons_.value(0), QString::fromUtf16(c.reason));
+    EXPECT_FALSE(query_.isActive());
+    EXPECT_EQ(network_.channelsAlive(), 0);
 }
 
-TEST_F(ServerQueryTest, NewQueryIgnoresTheLateAnswerOfTheOneBefore)
+INSTANTIATE_TEST_SUITE_P(Transport, TransportFailureTest,
+    ::testing::Values(
+        TransportFailureCase { "UnknownName", u"nowhere.example:27016", [](auto &) {},
+            Failure::HostNotFound,
+            u"Cannot find the server \"nowhere.example\": Host nowhere.example not found" },
+        TransportFailureCase { "NoSocket", u"127.0.0.1",
+            [](auto &network) { network.refuseSockets(QStringLiteral("Out of sockets")); },
+            Failure::NetworkError, u"Cannot open a network socket: Out of sockets" },
+        TransportFailureCase { "SendFails", u"127.0.0.1:27016",
+            [](auto &network) { network.failSends(QStringLiteral("Network unreachable")); },
+            Failure::NetworkError, u"Cannot send to 127.0.0.1:27016: Network unreachable" },
+        TransportFailureCase { "Ipv6InBrackets", u"[::1]:27016", [](auto &) {},
+            Failure::NoAnswer, u"No answer from [::1]:27016" },
+        // Nothing is trimmed: the address is read as the connect button reads it.
+        TransportFailureCase { "NotAnAddress", u" host:0 ", [](auto &) {},
+            Failure::NotAnAddress, u"\" host:0 \" is not a server address" },
+        TransportFailureCase { "BareIpv6", u"::1", [](auto &) {}, Failure::NotAnAddress,
+            u"\"::1\" is not a server address" }),
+    test::caseName);
+
+TEST_F(FakeNetworkQueryTest, NewQueryIgnoresTheLateAnswerOfTheOneBefore)
 {
-    test::FakeA2sServer first(Behaviour::Hold);
-    test::FakeA2sServer second(Behaviour::Hold);
+    test::FakeA2sServer first(network_, Behaviour::Hold);
+    test::FakeA2sServer second(network_, Behaviour::Hold);
     test::FakeServerInfo info;
     info.name = "first";
     first.setInfo(info);
@@ -236,14 +283,15 @@ TEST_F(ServerQueryTest, NewQueryIgnoresTheLateAnswerOfTheOneBefore)
     second.releaseHeld();
 
     ASSERT_TRUE(waitForReports(1));
+    settle();
     EXPECT_EQ(reports(), 1);
     ASSERT_EQ(answers_.size(), 1);
     EXPECT_EQ(answers_.first().name, QStringLiteral("second"));
 }
 
-TEST_F(ServerQueryTest, CancelledQueryReportsNothingEvenWhenItsAnswerComes)
+TEST_F(FakeNetworkQueryTest, CancelledQueryReportsNothingEvenWhenItsAnswerComes)
 {
-    test::FakeA2sServer fake(Behaviour::Hold);
+    test::FakeA2sServer fake(network_, Behaviour::Hold);
     test::FakeServerInfo info;
     info.name = "cancelled";
     fake.setInfo(info);
@@ -253,6 +301,7 @@ TEST_F(ServerQueryTest, CancelledQueryReportsNothingEvenWhenItsAnswerComes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.infoRequests().isEmpty(); }, kWaitLimitMs));
     query_.cancel();
     EXPECT_FALSE(query_.isActive());
+    EXPECT_EQ(network_.channelsAlive(), 0);
     fake.releaseHeld();
 
     // The same server asked again: an answer of the cancelled query would come first.
@@ -261,24 +310,38 @@ TEST_F(ServerQueryTest, CancelledQueryReportsNothingEvenWhenItsAnswerComes)
     fake.setBehaviour(Behaviour::Answer);
     query_.query(addressOf(fake));
     ASSERT_TRUE(waitForReports(1));
-    settle(fake);
+    settle();
     EXPECT_EQ(reports(), 1);
     ASSERT_EQ(answers_.size(), 1);
     EXPECT_EQ(answers_.first().name, QStringLiteral("asked again"));
 }
 
-TEST_F(ServerQueryTest, CancelRightAfterQueryReportsNothing)
+TEST_F(FakeNetworkQueryTest, CancelRightAfterQueryReportsNothing)
 {
-    test::FakeA2sServer fake;
+    test::FakeA2sServer fake(network_);
+    network_.addName(QStringLiteral("localhost"), QStringLiteral("127.0.0.1"));
     query_.setTimeout(kLongTimeout);
     query_.query(QStringLiteral("localhost:%1").arg(fake.port()));
     query_.cancel();
     // A query that comes after it shows whether the first one went on.
     query_.query(addressOf(fake));
     ASSERT_TRUE(waitForReports(1));
-    settle(fake);
+    settle();
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(fake.infoRequests().size(), 1);
+}
+
+// An answer that comes on its own, after the one asked for or while nothing
+// was asked, is no report of anything.
+TEST_F(FakeNetworkQueryTest, AnswersNobodyWaitsForAreDropped)
+{
+    test::FakeA2sServer fake(network_);
+    query_.setTimeout(kLongTimeout);
+    query_.query(addressOf(fake));
+    ASSERT_TRUE(waitForReports(1));
+    network_.sendFrom(fake.port(), encodeInfoAnswer(ServerInfo()));
+    settle();
+    EXPECT_EQ(reports(), 1);
 }
 
 // The demo server as a child process on a free port, killed at the end.
@@ -313,8 +376,11 @@ private:
     QString firstLine_;
 };
 
+// The demo server asked through the network module, as the launcher asks it.
 class DemoServerTest : public ServerQueryTest {
 protected:
+    DemoServerTest() : ServerQueryTest(networkTransport()) { }
+
     // Asks the server for its info and its players at once, from a clean slate.
     bool askForBoth(const QString &address)
     {
@@ -394,7 +460,7 @@ TEST_F(DemoServerTest, SilentOneGivesNoAnswer)
     query_.query(demo.address());
     ASSERT_TRUE(waitForReports(1));
     ASSERT_EQ(failures_.size(), 1);
-    EXPECT_EQ(failures_.first(), A2sQuery::Failure::NoAnswer);
+    EXPECT_EQ(failures_.first(), QueryFailure::NoAnswer);
 }
 
 TEST_F(DemoServerTest, FullOneFreesASlot)

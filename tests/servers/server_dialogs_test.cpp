@@ -60,19 +60,19 @@ TEST_F(ServerDialogTest, AddAppendsTheTypedLineAndSavesIt)
     };
     const Case cases[] = {
         {u"My server", u"1.2.3.4:27015", u"My server=1.2.3.4:27015", u"My server", u"1.2.3.4:27015"},
-        {u" spaced ", u" 5.6.7.8 ", u" spaced = 5.6.7.8 ", u" spaced ", u" 5.6.7.8 "},
-        {u"old", u"1", u"old=1", u"old", u"1"},
+        {u" spaced ", u"5.6.7.8", u" spaced =5.6.7.8", u" spaced ", u"5.6.7.8"},
+        {u"old", u"h1", u"old=h1", u"old", u"h1"},
         {u"", u"", u"=", u"", u""},
         {u"Сервер", u"95.1.2.3", u"Сервер=95.1.2.3", u"Сервер", u"95.1.2.3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(q(c.line).toStdString());
-        load("old=1\r\n");
+        load("old=h1\r\n");
 
         submit(Dialog::Add, q(c.name), q(c.address));
 
         EXPECT_FALSE(add_.isVisible());
-        EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("old=1"), q(c.line)}));
+        EXPECT_EQ(servers_.entries(), (QStringList{QStringLiteral("old=h1"), q(c.line)}));
         EXPECT_EQ(servers_.cell(0, 2), q(c.shownName));
         EXPECT_EQ(servers_.cell(1, 2), q(c.shownAddress));
         ServerList saved;
@@ -165,18 +165,19 @@ TEST_F(ServerDialogTest, ChangeRewritesTheTargetRow)
         const char16_t *result; // the file afterwards, without the last line break
     };
     const Case cases[] = {
-        {"nothing selected", false, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3", u"c=3\r\nb=2"},
-        {"nothing selected, English titles", true, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"3",
-         u"c=3\r\nb=2"},
-        {"second entry", false, u"a=1\r\nb=2", 2, u"b", u"2", u"c", u"3", u"a=1\r\nc=3"},
+        {"nothing selected", false, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"h3", u"c=h3\r\nb=2"},
+        {"nothing selected, English titles", true, u"a=1\r\nb=2", 0, u"a", u"1", u"c", u"h3",
+         u"c=h3\r\nb=2"},
+        {"second entry", false, u"a=1\r\nb=2", 2, u"b", u"2", u"c", u"h3", u"a=1\r\nc=h3"},
         {"entry named like the title", true, u"a=1\r\nServer name:=2", 2, u"Server name:", u"2",
-         u"c", u"3", u"a=1\r\nc=3"},
+         u"c", u"h3", u"a=1\r\nc=h3"},
         {"entry named like the other language's title", true, u"a=1\r\nСервер=2", 2, u"Сервер",
-         u"2", u"c", u"3", u"a=1\r\nc=3"},
+         u"2", u"c", u"h3", u"a=1\r\nc=h3"},
         {"line without a sign", false, u"a=1\r\n1.2.3.4", 2, u"", u"1.2.3.4", u"named",
          u"1.2.3.4", u"a=1\r\nnamed=1.2.3.4"},
         {"blank line", false, u"a=1\r\n\r\n", 2, u"", u"", u"", u"", u"a=1\r\n="},
-        {"equals sign in the address", false, u"a=1", 1, u"a", u"1", u"x", u"y=z", u"x=y=z"},
+        {"equals sign in the saved address", false, u"a=1=2", 1, u"a", u"1=2", u"x", u"h3",
+         u"x=h3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +244,51 @@ TEST_F(ServerDialogTest, ANameHoldingAnEqualsSignIsRefusedInBothDialogs)
     }
 }
 
+// What the connect button would refuse to hand the game is not saved either:
+// the address must be empty or one server address, with nothing trimmed.
+TEST_F(ServerDialogTest, AnAddressConnectWouldRefuseIsRefusedInBothDialogs)
+{
+    struct Case {
+        const char *what;
+        bool english;
+        const char16_t *address;
+    };
+    const Case cases[] = {
+        {"blanks around", true, u" 5.6.7.8 "},
+        {"equals sign", false, u"y=z"},
+        {"a second command", true, u"1.2.3.4:27015 +exec evil.cfg"},
+        {"bare IPv6", false, u"::1"},
+        {"port out of range", true, u"1.2.3.4:65536"},
+    };
+    const QString english = QStringLiteral(
+        "Server address: only a host name, an IPv4 address or an IPv6 address in brackets is "
+        "allowed, optionally followed by \":\" and a port!");
+    const QString russian = QStringLiteral(
+        "Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных "
+        "скобках, за которыми может следовать \":\" и порт!");
+    for (Dialog which : {Dialog::Add, Dialog::Change}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(which == Dialog::Add ? "add, " : "change, ") + c.what);
+            desktop_.messages.clear();
+            test::speak(c.english);
+            load("a=1\r\n");
+            servers_.setSelectedRow(1);
+
+            submit(which, QStringLiteral("name"), q(c.address));
+
+            ASSERT_EQ(desktop_.messages.size(), 1u);
+            EXPECT_EQ(desktop_.messages[0].text, c.english ? english : russian);
+            EXPECT_EQ(desktop_.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(servers_.entries(), QStringList{QStringLiteral("a=1")});
+            EXPECT_EQ(fileBytes(), QByteArray("a=1\r\n"));
+            EXPECT_TRUE(dialog(which)->isVisible());
+            EXPECT_EQ(which == Dialog::Add ? add_.Edit2->text() : change_.Edit2->text(),
+                      q(c.address));
+            dialog(which)->hide();
+        }
+    }
+}
+
 TEST_F(ServerDialogTest, ChangeOnAnEmptyListCreatesTheFirstEntry)
 {
     load(QByteArray());
@@ -268,11 +314,11 @@ TEST_F(ServerDialogTest, ChangeActsOnTheRowSelectedWhenConfirmed)
 
     // The player picks another row while the dialog is open.
     servers_.setSelectedRow(3);
-    change_.Edit2->setText(QStringLiteral("9"));
+    change_.Edit2->setText(QStringLiteral("h9"));
     click(change_.Button1);
 
     EXPECT_EQ(servers_.entries(),
-              (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("a=9")}));
+              (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("a=h9")}));
 }
 
 TEST_F(ServerDialogTest, FieldsAreResetOnlyWhenTheDialogBecomesVisible)

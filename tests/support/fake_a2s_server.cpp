@@ -1,12 +1,14 @@
 #include "support/fake_a2s_server.h"
 
 #include "query/a2s_split.h"
+#include "support/fake_transport.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace corvane::test {
 
@@ -44,14 +46,34 @@ ServerInfo FakeServerInfo::toServerInfo() const
     return info;
 }
 
-FakeA2sServer::FakeA2sServer(Behaviour behaviour, QObject *parent)
-    : QObject(parent), behaviour_(behaviour)
+namespace {
+
+QList<PlayerInfo> defaultPlayers()
 {
-    players_ = {
+    return {
         { 0, QStringLiteral("Zoya"), 12, 321.5f },
         { 0, QStringLiteral("\u041F\u0451\u0442\u0440"), -3, 60.25f }, // "Пётр"
         { 0, QString(), 0, 10.0f }, // a bot
     };
+}
+
+} // namespace
+
+FakeA2sServer::FakeA2sServer(FakeTransport &transport, Behaviour behaviour)
+    : transport_(&transport), transportPort_(transport.attach(this)), behaviour_(behaviour),
+      players_(defaultPlayers())
+{
+}
+
+FakeA2sServer::~FakeA2sServer()
+{
+    if (transport_)
+        transport_->detach(transportPort_);
+}
+
+FakeA2sServer::FakeA2sServer(Behaviour behaviour, QObject *parent)
+    : QObject(parent), behaviour_(behaviour), players_(defaultPlayers())
+{
     socket_.setProxy(QNetworkProxy::NoProxy);
     otherSocket_.setProxy(QNetworkProxy::NoProxy);
     socket_.bind(QHostAddress::LocalHost, 0);
@@ -95,9 +117,9 @@ QList<QByteArray> FakeA2sServer::requestsOf(A2sRequest::Kind kind) const
 
 void FakeA2sServer::releaseHeld()
 {
-    for (const Held &held : std::as_const(held_))
-        send(socket_, answerTo(held.kind), held.sender);
-    held_.clear();
+    const QList<Held> held = std::exchange(held_, {});
+    for (const Held &request : held)
+        send(answerTo(request.kind), request.reply);
 }
 
 void FakeA2sServer::readDatagrams()
@@ -106,11 +128,20 @@ void FakeA2sServer::readDatagrams()
         const QNetworkDatagram datagram = socket_.receiveDatagram();
         if (!datagram.isValid())
             break;
-        received_.append(datagram.data());
-        if (const std::optional<A2sRequest> request = parseRequest(datagram.data()))
-            answer(*request, { datagram.senderAddress(), quint16(datagram.senderPort()) });
-        Q_EMIT datagramReceived(datagram.data());
+        const QHostAddress address = datagram.senderAddress();
+        const auto port = quint16(datagram.senderPort());
+        take(datagram.data(), [this, address, port](const QByteArray &answer, bool fromOtherPort) {
+            (fromOtherPort ? otherSocket_ : socket_).writeDatagram(answer, address, port);
+        });
     }
+}
+
+void FakeA2sServer::take(const QByteArray &datagram, const Reply &reply)
+{
+    received_.append(datagram);
+    if (const std::optional<A2sRequest> request = parseRequest(datagram))
+        answer(*request, reply);
+    Q_EMIT datagramReceived(datagram);
 }
 
 QByteArray FakeA2sServer::answerTo(A2sRequest::Kind kind) const
@@ -119,18 +150,16 @@ QByteArray FakeA2sServer::answerTo(A2sRequest::Kind kind) const
                                           : encodePlayerAnswer(players_);
 }
 
-void FakeA2sServer::answer(const A2sRequest &request, const Sender &sender)
+void FakeA2sServer::answer(const A2sRequest &request, const Reply &reply)
 {
-    const auto challengePacket = [&] {
-        socket_.writeDatagram(encodeChallengeAnswer(challenge_), sender.address, sender.port);
-    };
+    const auto challengePacket = [&] { reply(encodeChallengeAnswer(challenge_), false); };
     switch (behaviour_) {
     case Behaviour::Answer:
-        send(socket_, answerTo(request.kind), sender);
+        send(answerTo(request.kind), reply);
         return;
     case Behaviour::ChallengeThenAnswer:
         if (request.challenge == challenge_)
-            send(socket_, answerTo(request.kind), sender);
+            send(answerTo(request.kind), reply);
         else
             challengePacket();
         return;
@@ -147,22 +176,22 @@ void FakeA2sServer::answer(const A2sRequest &request, const Sender &sender)
             packet.truncate(packet.indexOf(info_.map) + info_.map.size() / 2);
         else
             packet.chop(1);
-        send(socket_, packet, sender);
+        send(packet, reply);
         return;
     }
     case Behaviour::AnswerFromOtherPort:
-        send(otherSocket_, answerTo(request.kind), sender);
+        send(answerTo(request.kind), reply, true);
         return;
     case Behaviour::Hold:
-        held_.append({ sender, request.kind });
+        held_.append({ reply, request.kind });
         return;
     }
 }
 
-void FakeA2sServer::send(QUdpSocket &from, const QByteArray &answer, const Sender &to)
+void FakeA2sServer::send(const QByteArray &answer, const Reply &reply, bool fromOtherPort)
 {
     if (split_.partSize <= 0) {
-        from.writeDatagram(answer, to.address, to.port);
+        reply(answer, fromOtherPort);
         return;
     }
     const QList<QByteArray> parts = splitAnswer(answer, nextAnswerId_++, split_.partSize);
@@ -174,7 +203,7 @@ void FakeA2sServer::send(QUdpSocket &from, const QByteArray &answer, const Sende
         if (number == split_.dropPart)
             continue;
         for (int copy = 0; copy < (split_.duplicated ? 2 : 1); ++copy)
-            from.writeDatagram(parts.at(number), to.address, to.port);
+            reply(parts.at(number), fromOtherPort);
     }
 }
 

@@ -9,9 +9,12 @@
 #include <QObject>
 #include <QUdpSocket>
 
+#include <functional>
 #include <optional>
 
 namespace corvane::test {
+
+class FakeTransport;
 
 // What the fake server says about itself, with defaults a test changes one
 // field at a time; texts are UTF-8 bytes.
@@ -58,7 +61,8 @@ inline FakeServerInfo fakeServerInfo(const char *name, const char *map, int play
 }
 
 // A game server on 127.0.0.1 that answers A2S_INFO and A2S_PLAYER requests as
-// scripted. Every datagram is recorded.
+// scripted: on a UDP socket of its own, or reached through a FakeTransport
+// alone, without sockets. Every datagram is recorded.
 class FakeA2sServer : public QObject {
     Q_OBJECT
 
@@ -83,8 +87,11 @@ public:
     };
 
     explicit FakeA2sServer(Behaviour behaviour = Behaviour::Answer, QObject *parent = nullptr);
+    // On the transport's next free port; the transport outlives the server.
+    explicit FakeA2sServer(FakeTransport &transport, Behaviour behaviour = Behaviour::Answer);
+    ~FakeA2sServer() override;
 
-    quint16 port() const { return socket_.localPort(); }
+    quint16 port() const { return transport_ ? transportPort_ : socket_.localPort(); }
     QByteArray address() const; // "127.0.0.1:port"
 
     void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
@@ -105,25 +112,29 @@ public:
     // Answers every held request with what the server holds now.
     void releaseHeld();
 
+    // Sends a datagram back to whoever sent the request; fromOtherPort: from
+    // a socket other than the one asked.
+    using Reply = std::function<void(const QByteArray &datagram, bool fromOtherPort)>;
+    // A datagram that came in, and how to answer it.
+    void take(const QByteArray &datagram, const Reply &reply);
+
 Q_SIGNALS:
     void datagramReceived(const QByteArray &datagram);
 
 private:
-    struct Sender {
-        QHostAddress address;
-        quint16 port;
-    };
     struct Held {
-        Sender sender;
+        Reply reply;
         A2sRequest::Kind kind;
     };
 
     void readDatagrams();
-    void answer(const A2sRequest &request, const Sender &sender);
+    void answer(const A2sRequest &request, const Reply &reply);
     QByteArray answerTo(A2sRequest::Kind kind) const;
-    void send(QUdpSocket &from, const QByteArray &answer, const Sender &to);
+    void send(const QByteArray &answer, const Reply &reply, bool fromOtherPort = false);
     QList<QByteArray> requestsOf(A2sRequest::Kind kind) const;
 
+    FakeTransport *transport_ = nullptr;
+    quint16 transportPort_ = 0;
     QUdpSocket socket_;
     QUdpSocket otherSocket_;
     Behaviour behaviour_;

@@ -1,6 +1,6 @@
 #include "support/game_folder.h"
 
-#include "common/safe_write.h"
+#include "common/base_folder.h"
 
 #include <QDir>
 #include <QDirIterator>

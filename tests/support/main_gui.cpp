@@ -1,4 +1,4 @@
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 #include "support/russian_at_start.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         QApplication app(argc, argv);
-        corvane::useLinkedNetworkModule(&corvane::linkedNetworkModule());
+        corvane::useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
         ::testing::InitGoogleTest(&argc, argv);
         corvane::test::startEveryTestInRussian();
         result = RUN_ALL_TESTS();

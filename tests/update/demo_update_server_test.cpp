@@ -1,10 +1,11 @@
-#include "network/mutation_update.h"
+#include "update/mutation_update.h"
 
 #include "common/list_file.h"
-#include "common/safe_write.h"
+#include "network_access/network_loader.h"
 #include "support/game_folder.h"
 #include "support/qt_printers.h"
 #include "support/wait.h"
+#include "update/http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ TEST(DemoUpdateServer, ServesADataSetTheUpdateAccepts)
     ASSERT_FALSE(server.url().isEmpty());
     test::GameFolder folder;
     folder.makeDir(QStringLiteral("launcher_config"));
-    HttpClient client;
+    // Through the network module, as the launcher updates.
+    HttpClient client(networkTransport());
 
     for (const bool english : { true, false }) {
         MutationUpdate update(client, server.url(), english);
@@ -90,7 +92,7 @@ TEST(DemoUpdateServer, ServesADataSetTheUpdateAccepts)
     const QDir data(kDataFolder);
     for (const QString &name : data.entryList(QDir::Files)) {
         EXPECT_EQ(folder.read(QStringLiteral("launcher_config/") + name),
-            readFileBytes(data.filePath(name)))
+            readListBytes(data.filePath(name)))
             << name.toStdString();
     }
 }
@@ -106,9 +108,9 @@ TEST(DemoUpdateServer, DataSetListsAndIndexesMatchLineForLine)
     const QRegularExpression token(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.-]*$"));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(list[i].toStdString());
-        const QByteArray listBytes = readFileBytes(data.filePath(list[i]));
+        const QByteArray listBytes = readListBytes(data.filePath(list[i]));
         const QStringList entries = decodeListFile(listBytes);
-        const QStringList modes = decodeListFile(readFileBytes(data.filePath(index[i])));
+        const QStringList modes = decodeListFile(readListBytes(data.filePath(index[i])));
         ASSERT_EQ(entries.size(), modes.size());
         EXPECT_TRUE(listBytes.endsWith("\r\n"));
         EXPECT_EQ(listBytes.count("\r\n"), listBytes.count('\n'));
@@ -118,8 +120,8 @@ TEST(DemoUpdateServer, DataSetListsAndIndexesMatchLineForLine)
         }
     }
     EXPECT_TRUE(
-        readFileBytes(data.filePath(QStringLiteral("mutations.txt"))).startsWith("\xEF\xBB\xBF"));
-    EXPECT_EQ(readFileBytes(data.filePath(QStringLiteral("version.txt"))), "3.1");
+        readListBytes(data.filePath(QStringLiteral("mutations.txt"))).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(readListBytes(data.filePath(QStringLiteral("version.txt"))), "3.1");
 }
 
 TEST(DemoUpdateServer, ServesOnlyPlainFileNamesOfItsFolder)

@@ -1,6 +1,6 @@
-#include "network/http_client.h"
+#include "update/http_client.h"
 
-#include "support/http_test_server.h"
+#include "support/fake_transport.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
 #include "support/speaking.h"
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
 #include <QPointer>
-#include <QTcpServer>
 
 #include <chrono>
 #include <optional>
@@ -20,15 +18,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::caseName;
-using test::HttpAnswer;
-using test::HttpTestServer;
+using test::FakeHttpAnswer;
 using test::PrintTo;
 using test::waitUntil;
+
+const QUrl kUrl(QStringLiteral("http://127.0.0.1:8765/version.txt"));
 
 struct Result {
     std::optional<QByteArray> body;
     std::optional<QString> error;
     int reports = 0;
+    int reportsInsideGet = 0;
 };
 
 // Waits for the request's answer and for the request to be gone, so that a
@@ -45,151 +45,137 @@ Result fetch(HttpClient &client, const QUrl &url)
         result.error = text;
         ++result.reports;
     });
-    EXPECT_TRUE(waitUntil([&] { return request.isNull(); }, 10000)) << url.toString().toStdString();
+    result.reportsInsideGet = result.reports;
+    EXPECT_TRUE(waitUntil([&] { return request.isNull(); })) << url.toString().toStdString();
     return result;
 }
 
-QString failureText(const QUrl &url, const QString &reason)
-{
-    return QStringLiteral("Request to \"%1\" failed: %2").arg(url.toString(), reason);
-}
-
-struct LimitCase {
+// What the transport reports, in the words of the error box.
+struct MessageCase {
     const char *name;
-    qsizetype bodySize;
-    bool declared;
-    bool fits;
+    FakeHttpAnswer answer;
+    const char16_t *reason; // after "Request to "<url>" failed: "
+    std::chrono::milliseconds stallTimeout = HttpClient::kStallTimeout;
+    qint64 maxBodyBytes = HttpClient::kMaxBodyBytes;
 };
 
-class HttpClientLimitTest : public ::testing::TestWithParam<LimitCase> { };
+class HttpClientMessageTest : public ::testing::TestWithParam<MessageCase> { };
 
-TEST_P(HttpClientLimitTest, RefusesABodyOverTheLimit)
+TEST_P(HttpClientMessageTest, SaysWhyARequestFailed)
 {
-    const LimitCase &c = GetParam();
-    HttpTestServer server;
-    const QByteArray body(c.bodySize, 'b');
-    HttpAnswer answer = HttpAnswer::ok(body);
-    server.setAnswer("/big", c.declared ? answer : answer.withoutLength());
-    HttpClient client;
-    client.setMaxBodyBytes(2048);
+    const MessageCase &c = GetParam();
+    test::FakeTransport network;
+    network.setAnswer("/version.txt", c.answer);
+    HttpClient client(network);
+    client.setStallTimeout(c.stallTimeout);
+    client.setMaxBodyBytes(c.maxBodyBytes);
 
-    const Result result = fetch(client, server.url("/big"));
+    const Result result = fetch(client, kUrl);
 
+    EXPECT_EQ(result.reportsInsideGet, 0);
     EXPECT_EQ(result.reports, 1);
-    if (c.fits) {
-        EXPECT_EQ(result.body, body);
-    } else {
-        EXPECT_EQ(result.error,
-            failureText(server.url("/big"), QStringLiteral("response is larger than 2 KiB")));
-    }
+    EXPECT_EQ(result.error,
+              QStringLiteral("Request to \"%1\" failed: %2")
+                  .arg(kUrl.toString(), QString::fromUtf16(c.reason)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HttpClientLimitTest,
-    ::testing::Values(LimitCase { "DeclaredAtLimit", 2048, true, true },
-        LimitCase { "DeclaredOverLimit", 2049, true, false },
-        LimitCase { "UndeclaredAtLimit", 2048, false, true },
-        LimitCase { "UndeclaredOverLimit", 2049, false, false }),
+INSTANTIATE_TEST_SUITE_P(Errors, HttpClientMessageTest,
+    ::testing::Values(
+        MessageCase { "Status", FakeHttpAnswer::status(404, QStringLiteral("Not Found")),
+            u"HTTP 404 Not Found" },
+        MessageCase { "StatusWithoutPhrase", FakeHttpAnswer::status(503, QStringLiteral(" ")),
+            u"HTTP 503" },
+        MessageCase { "Redirect",
+            FakeHttpAnswer::status(301, QStringLiteral("Moved Permanently"),
+                QUrl(QStringLiteral("https://127.0.0.1/version.txt"))),
+            u"HTTP 301 Moved Permanently (redirect to \"https://127.0.0.1/version.txt\" not "
+            u"followed)" },
+        MessageCase { "Network",
+            FakeHttpAnswer::failure(HttpError::Kind::Network, QStringLiteral("Connection refused")),
+            u"Connection refused" },
+        MessageCase { "StalledForTheDefault30s", FakeHttpAnswer::failure(HttpError::Kind::Stalled),
+            u"timed out after 30 s without data" },
+        MessageCase { "StalledForAFraction", FakeHttpAnswer::failure(HttpError::Kind::Stalled),
+            u"timed out after 0.25 s without data", 250ms },
+        MessageCase { "LargerThanTheDefault16MiB",
+            FakeHttpAnswer::failure(HttpError::Kind::TooLarge), u"response is larger than 16 MiB" },
+        MessageCase { "LargerThanKiB", FakeHttpAnswer::failure(HttpError::Kind::TooLarge),
+            u"response is larger than 2 KiB", HttpClient::kStallTimeout, 2048 },
+        MessageCase { "LargerThanBytes", FakeHttpAnswer::failure(HttpError::Kind::TooLarge),
+            u"response is larger than 1000 bytes", HttpClient::kStallTimeout, 1000 }),
     caseName);
 
-TEST(HttpClient, DefaultLimitIs16MiB)
+TEST(HttpClient, AsksForTheWholeBodyWithItsLimitsAndHeaders)
 {
     EXPECT_EQ(HttpClient::kMaxBodyBytes, 16 * 1024 * 1024);
     EXPECT_EQ(HttpClient::kStallTimeout, 30s);
-    HttpTestServer server;
-    // Only the declared length is too large; the refusal must not wait for the body.
-    server.setAnswer(
-        "/huge", HttpAnswer::resetInBody(QByteArray(HttpClient::kMaxBodyBytes + 1, 'h'), 16));
-    HttpClient client;
+    test::FakeTransport network;
+    network.setAnswer("/version.txt", FakeHttpAnswer::ok("3.1"));
+    HttpClient client(network);
 
-    const Result result = fetch(client, server.url("/huge"));
+    const Result result = fetch(client, kUrl);
 
-    EXPECT_EQ(result.error,
-        failureText(server.url("/huge"), QStringLiteral("response is larger than 16 MiB")));
+    EXPECT_EQ(result.reportsInsideGet, 0);
+    EXPECT_EQ(result.reports, 1);
+    EXPECT_EQ(result.body, QByteArray("3.1"));
+    ASSERT_EQ(network.gets().size(), 1);
+    const HttpGet &get = network.gets().first();
+    EXPECT_EQ(get.url, kUrl);
+    EXPECT_EQ(get.stallTimeout, 30s);
+    EXPECT_EQ(get.maxBodyBytes, 16 * 1024 * 1024);
+    const QList<std::pair<QByteArray, QByteArray>> headers
+        = { { "Accept", "text/html, */*" }, { "User-Agent", "Corvane/3.0 (mutation update)" } };
+    EXPECT_EQ(get.headers, headers);
 }
 
-TEST(HttpClient, SlowButSteadyDataIsNoStall)
+// A password in the address is neither sent (the transport drops it) nor
+// shown in the error box.
+TEST(HttpClient, ShowsTheAddressWithoutItsCredentials)
 {
-    HttpTestServer server;
-    // The whole answer takes 2.4 s, over twice the stall timeout; each byte
-    // comes well within it, with room for a busy machine (or Wine's start of
-    // the first connection).
-    server.setAnswer("/slow", HttpAnswer::trickle("slow but steady!", 150));
-    HttpClient client;
-    client.setStallTimeout(1s);
-
-    const Result result = fetch(client, server.url("/slow"));
-
-    EXPECT_EQ(result.error.value_or(QString()), QString());
-    EXPECT_EQ(result.body, QByteArray("slow but steady!"));
-}
-
-TEST(HttpClient, RefusesAChallengeWithoutSendingCredentials)
-{
-    HttpTestServer server;
-    server.setAnswer("/locked",
-        HttpAnswer::error(401, "Unauthorized")
-            .withHeader("WWW-Authenticate", "Basic realm=\"updates\""));
-    HttpClient client;
-    QUrl url = server.url("/locked");
+    test::FakeTransport network;
+    network.setAnswer("/locked", FakeHttpAnswer::status(401, QStringLiteral("Unauthorized")));
+    HttpClient client(network);
+    QUrl url(QStringLiteral("http://127.0.0.1:8765/locked"));
     url.setUserInfo(QStringLiteral("player:secret"));
 
     const Result result = fetch(client, url);
 
-    EXPECT_EQ(
-        result.error, failureText(server.url("/locked"), QStringLiteral("HTTP 401 Unauthorized")));
-    ASSERT_EQ(server.requests().size(), 1);
-    EXPECT_FALSE(server.requests()[0].hasHeader("Authorization"));
+    EXPECT_EQ(result.error,
+              QStringLiteral("Request to \"http://127.0.0.1:8765/locked\" failed: HTTP 401 "
+                             "Unauthorized"));
 }
 
-TEST(HttpClient, ReportsAConnectionThatIsRefused)
+TEST(HttpClient, AbortedRequestStaysSilentAndDropsItsTransfer)
 {
-    // The reason is Qt's, in the interface language.
-    const test::Speaking english(englishLanguage());
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(closed.serverPort()));
-    closed.close();
-    HttpClient client;
-
-    const Result result = fetch(client, url);
-
-    ASSERT_TRUE(result.error.has_value());
-    EXPECT_TRUE(result.error->startsWith(failureText(url, QString())))
-        << result.error->toStdString();
-    EXPECT_TRUE(result.error->contains(QStringLiteral("refused"), Qt::CaseInsensitive))
-        << result.error->toStdString();
-}
-
-TEST(HttpClient, AbortedRequestStaysSilent)
-{
-    HttpTestServer server;
-    server.setAnswer("/late", HttpAnswer::trickle("late", 50));
-    HttpClient client;
-    client.setStallTimeout(100ms);
+    test::FakeTransport network;
+    network.setAnswer("/late", FakeHttpAnswer::ok("late"));
+    HttpClient client(network);
     int reports = 0;
-    QPointer<HttpRequest> request = client.get(server.url("/late"));
+    QPointer<HttpRequest> request = client.get(QUrl(QStringLiteral("http://127.0.0.1:8765/late")));
     QObject::connect(request, &HttpRequest::finished, [&reports] { ++reports; });
     QObject::connect(request, &HttpRequest::failed, [&reports] { ++reports; });
-    ASSERT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }));
 
     request->abort();
 
     EXPECT_TRUE(waitUntil([&] { return request.isNull(); }));
-    waitUntil([] { return false; }, 400);
+    network.settle();
     EXPECT_EQ(reports, 0);
+    EXPECT_EQ(network.transfersWaiting(), 0);
 }
 
 TEST(HttpClient, RequestsStillRunningGoWithTheClient)
 {
-    HttpTestServer server;
-    server.setAnswer("/silent", HttpAnswer::neverAnswer());
+    test::FakeTransport network;
+    network.setAnswer("/silent", FakeHttpAnswer::never());
     QPointer<HttpRequest> request;
     {
-        HttpClient client;
-        request = client.get(server.url("/silent"));
-        ASSERT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }));
+        HttpClient client(network);
+        request = client.get(QUrl(QStringLiteral("http://127.0.0.1:8765/silent")));
+        ASSERT_TRUE(waitUntil([&] { return !network.gets().isEmpty(); }));
+        EXPECT_EQ(network.transfersWaiting(), 1);
     }
     EXPECT_TRUE(request.isNull());
+    EXPECT_EQ(network.transfersWaiting(), 0);
 }
 
 } // namespace

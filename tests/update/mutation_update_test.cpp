@@ -1,15 +1,16 @@
-#include "network/mutation_update.h"
+#include "update/mutation_update.h"
 
+#include "common/base_folder.h"
 #include "common/list_file.h"
-#include "common/safe_write.h"
 #include "common/text_encoding.h"
+#include "support/fake_transport.h"
 #include "support/game_folder.h"
-#include "support/http_test_server.h"
 #include "support/named_cases.h"
 #include "support/qt_printers.h"
 #include "support/speaking.h"
 #include "support/wait.h"
 #include "update/download_check.h"
+#include "update/http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,12 @@ namespace {
 using namespace std::chrono_literals;
 using test::caseName;
 using test::configFile;
-using test::HttpAnswer;
-using test::HttpTestServer;
+using test::FakeHttpAnswer;
 using test::PrintTo;
 using test::waitUntil;
+
+// The update server the fake transport stands in for; nothing goes out.
+const QString kBaseUrl = QStringLiteral("http://127.0.0.1:8765");
 
 const QStringList kAllFiles = {
     QStringLiteral("mutations_eng.txt"),
@@ -79,7 +82,7 @@ protected:
     void serveNewFiles()
     {
         for (const QString &name : kAllFiles)
-            server.setAnswer(pathOf(name), HttpAnswer::ok(newBody(name)));
+            network.setAnswer(pathOf(name), FakeHttpAnswer::ok(newBody(name)));
     }
 
     void watch(MutationUpdate &update, Outcome &outcome)
@@ -100,7 +103,7 @@ protected:
 
     Outcome run()
     {
-        MutationUpdate update(client, server.baseUrl().toString(), true);
+        MutationUpdate update(client, kBaseUrl, true);
         Outcome outcome;
         watch(update, outcome);
         update.start();
@@ -109,7 +112,7 @@ protected:
         return outcome;
     }
 
-    QString urlText(const QString &name) const { return server.url(pathOf(name)).toString(); }
+    static QString urlText(const QString &name) { return kBaseUrl + u'/' + name; }
 
     // All five files (and the other language's list, never fetched) hold the
     // new bodies after a whole update, else every one its old bytes.
@@ -128,8 +131,8 @@ protected:
 
     test::GameFolder folder;
     test::Speaking english_ { englishLanguage() }; // the update's texts, as its data files
-    HttpTestServer server;
-    HttpClient client;
+    test::FakeTransport network;
+    HttpClient client { network };
 };
 
 class MutationUpdateLanguageTest : public MutationUpdateTest,
@@ -139,7 +142,7 @@ TEST_P(MutationUpdateLanguageTest, DownloadsEveryFileInOrderAndStoresItsBytes)
 {
     const bool english = GetParam();
     serveNewFiles();
-    MutationUpdate update(client, server.baseUrl().toString(), english);
+    MutationUpdate update(client, kBaseUrl, english);
     Outcome outcome;
     watch(update, outcome);
     update.start();
@@ -154,17 +157,16 @@ TEST_P(MutationUpdateLanguageTest, DownloadsEveryFileInOrderAndStoresItsBytes)
     EXPECT_EQ(outcome.stepFiles,
         QStringList({ listFile, QStringLiteral("mut_index.txt"), QStringLiteral("version.txt"),
             QStringLiteral("mut_index_mod.txt"), QStringLiteral("mutations_mod.txt") }));
-    EXPECT_EQ(server.requestedPaths(),
+    EXPECT_EQ(network.requestedPaths(),
         QList<QByteArray>({ pathOf(listFile), "/mut_index.txt", "/version.txt",
             "/mut_index_mod.txt", "/mutations_mod.txt" }));
-    for (const test::RecordedRequest &request : server.requests()) {
-        SCOPED_TRACE(request.path.toStdString());
-        EXPECT_EQ(request.method, "GET");
-        EXPECT_EQ(request.version, "HTTP/1.1");
-        EXPECT_EQ(request.header("Accept"), "text/html, */*");
-        EXPECT_EQ(request.header("User-Agent"), "Corvane/3.0 (mutation update)");
-        EXPECT_FALSE(request.hasHeader("Authorization"));
-        EXPECT_FALSE(request.hasHeader("Upgrade")); // no switch to HTTP/2
+    const QList<std::pair<QByteArray, QByteArray>> headers
+        = { { "Accept", "text/html, */*" }, { "User-Agent", "Corvane/3.0 (mutation update)" } };
+    for (const HttpGet &get : network.gets()) {
+        SCOPED_TRACE(get.url.toString().toStdString());
+        EXPECT_EQ(get.headers, headers);
+        EXPECT_EQ(get.stallTimeout, HttpClient::kStallTimeout);
+        EXPECT_EQ(get.maxBodyBytes, HttpClient::kMaxBodyBytes);
     }
     expectFiles(true, english);
 }
@@ -172,38 +174,26 @@ TEST_P(MutationUpdateLanguageTest, DownloadsEveryFileInOrderAndStoresItsBytes)
 INSTANTIATE_TEST_SUITE_P(Languages, MutationUpdateLanguageTest, ::testing::Values(true, false),
     [](const auto &info) { return std::string(info.param ? "English" : "Russian"); });
 
-TEST_F(MutationUpdateTest, SendsBackCookiesForTheLifeOfTheClient)
+// The transport keeps a session's cookies for as long as it lives (tested
+// with the module); the client keeps one session for all its updates.
+TEST_F(MutationUpdateTest, OneSessionServesEveryUpdateOfTheClient)
 {
     serveNewFiles();
-    server.setAnswer("/mutations_eng.txt",
-        HttpAnswer::ok(newBody(kAllFiles[0])).withCookie("visitor=c0ffee; Path=/"));
-
     ASSERT_EQ(run().succeeded, 1);
-    ASSERT_EQ(server.requests().size(), 5);
-    EXPECT_FALSE(server.requests()[0].hasHeader("Cookie"));
-    for (qsizetype i = 1; i < 5; ++i)
-        EXPECT_EQ(server.requests()[i].header("Cookie"), "visitor=c0ffee") << i;
-
-    // A later update through the same client still has it from the start.
     ASSERT_EQ(run().succeeded, 1);
-    ASSERT_EQ(server.requests().size(), 10);
-    EXPECT_EQ(server.requests()[5].header("Cookie"), "visitor=c0ffee");
+    EXPECT_EQ(network.gets().size(), 10);
+    EXPECT_EQ(network.sessionsOpened(), 1);
 
-    // Another client keeps its own cookies.
-    HttpClient other;
-    MutationUpdate update(other, server.baseUrl().toString(), true);
-    Outcome outcome;
-    watch(update, outcome);
-    update.start();
-    ASSERT_TRUE(waitUntil([&] { return outcome.endings() > 0; }));
-    EXPECT_FALSE(server.requests()[10].hasHeader("Cookie"));
+    // Another client has a session of its own.
+    HttpClient other(network);
+    EXPECT_EQ(network.sessionsOpened(), 2);
 }
 
 struct FailureCase {
     const char *name;
     int failingStep;
-    HttpAnswer answer;
-    QString reason; // after "Request to "<url>" failed: "; empty: any non-empty text
+    FakeHttpAnswer answer;
+    QString reason; // after "Request to "<url>" failed: "
     std::chrono::milliseconds stallTimeout = HttpClient::kStallTimeout;
     qint64 maxBodyBytes = HttpClient::kMaxBodyBytes;
 };
@@ -216,7 +206,7 @@ TEST_P(MutationUpdateFailureTest, EndsAtTheFailingStepChangingNoFile)
     const FailureCase &c = GetParam();
     serveNewFiles();
     const QString failingFile = c.failingStep == 1 ? kAllFiles[0] : kAllFiles[c.failingStep];
-    server.setAnswer(pathOf(failingFile), c.answer);
+    network.setAnswer(pathOf(failingFile), c.answer);
     client.setStallTimeout(c.stallTimeout);
     client.setMaxBodyBytes(c.maxBodyBytes);
 
@@ -225,31 +215,36 @@ TEST_P(MutationUpdateFailureTest, EndsAtTheFailingStepChangingNoFile)
     EXPECT_EQ(outcome.succeeded, 0);
     EXPECT_EQ(outcome.cancelled, 0);
     ASSERT_EQ(outcome.failures.size(), 1);
-    const QString prefix = QStringLiteral("Request to \"%1\" failed: ").arg(urlText(failingFile));
-    if (c.reason.isEmpty()) {
-        EXPECT_TRUE(outcome.failures[0].startsWith(prefix)) << outcome.failures[0].toStdString();
-        EXPECT_GT(outcome.failures[0].size(), prefix.size());
-    } else {
-        EXPECT_EQ(outcome.failures[0], prefix + c.reason);
-    }
+    EXPECT_EQ(outcome.failures[0],
+              QStringLiteral("Request to \"%1\" failed: ").arg(urlText(failingFile)) + c.reason);
     EXPECT_EQ(outcome.steps.size(), c.failingStep);
     // Nothing after the failing step is asked for, redirect targets included.
-    EXPECT_EQ(server.requests().size(), c.failingStep);
+    ASSERT_EQ(network.gets().size(), c.failingStep);
+    // The limits the transport is to keep are the client's.
+    EXPECT_EQ(network.gets().last().stallTimeout, c.stallTimeout);
+    EXPECT_EQ(network.gets().last().maxBodyBytes, c.maxBodyBytes);
     expectFiles(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, MutationUpdateFailureTest,
-    ::testing::Values(FailureCase { "NotFound", 3, HttpAnswer::error(404, "Not Found"),
-                          QStringLiteral("HTTP 404 Not Found") },
-        FailureCase { "ServerError", 1, HttpAnswer::error(500, "Internal Server Error"),
+    ::testing::Values(
+        FailureCase { "NotFound", 3, FakeHttpAnswer::status(404, QStringLiteral("Not Found")),
+            QStringLiteral("HTTP 404 Not Found") },
+        FailureCase { "ServerError", 1,
+            FakeHttpAnswer::status(500, QStringLiteral("Internal Server Error")),
             QStringLiteral("HTTP 500 Internal Server Error") },
-        FailureCase { "Redirect", 2, HttpAnswer::redirect(302, "Found", "/mutations_eng.txt"),
+        FailureCase { "Redirect", 2,
+            FakeHttpAnswer::status(
+                302, QStringLiteral("Found"), QUrl(QStringLiteral("/mutations_eng.txt"))),
             QStringLiteral("HTTP 302 Found (redirect to \"/mutations_eng.txt\" not "
                            "followed)") },
-        FailureCase { "ResetInBody", 4, HttpAnswer::resetInBody(QByteArray(4000, 'm'), 1000), {} },
-        FailureCase { "NeverAnswers", 5, HttpAnswer::neverAnswer(),
+        FailureCase { "ResetInBody", 4,
+            FakeHttpAnswer::failure(HttpError::Kind::Network,
+                QStringLiteral("Connection closed")),
+            QStringLiteral("Connection closed") },
+        FailureCase { "NeverAnswers", 5, FakeHttpAnswer::failure(HttpError::Kind::Stalled),
             QStringLiteral("timed out after 0.3 s without data"), 300ms },
-        FailureCase { "BodyOverLimit", 3, HttpAnswer::ok(QByteArray(1025, 'v')),
+        FailureCase { "BodyOverLimit", 3, FakeHttpAnswer::failure(HttpError::Kind::TooLarge),
             QStringLiteral("response is larger than 1 KiB"), HttpClient::kStallTimeout, 1024 }),
     caseName);
 
@@ -277,29 +272,28 @@ TEST_P(MutationUpdateStepTest, LeavesAllFiveFilesAsTheyWere)
         tooMany += "line " + QByteArray::number(i) + "\r\n";
     switch (ending) {
     case Ending::NotFound:
-        server.setAnswer(pathOf(file), HttpAnswer::error(404, "Not Found"));
+        network.setAnswer(pathOf(file), FakeHttpAnswer::status(404, QStringLiteral("Not Found")));
         break;
     case Ending::NotText:
-        server.setAnswer(pathOf(file), HttpAnswer::ok(QByteArray("name=a\0b\r\n", 9)));
+        network.setAnswer(pathOf(file), FakeHttpAnswer::ok(QByteArray("name=a\0b\r\n", 9)));
         break;
     case Ending::TooManyLines:
-        server.setAnswer(pathOf(file), HttpAnswer::ok(tooMany));
+        network.setAnswer(pathOf(file), FakeHttpAnswer::ok(tooMany));
         break;
     case Ending::EmptyList:
-        server.setAnswer(pathOf(file), HttpAnswer::ok("\r\n  \r\n"));
+        network.setAnswer(pathOf(file), FakeHttpAnswer::ok("\r\n  \r\n"));
         break;
     case Ending::Cancel:
-        server.setAnswer(pathOf(file), HttpAnswer::neverAnswer());
+        network.setAnswer(pathOf(file), FakeHttpAnswer::never());
         break;
     }
-    MutationUpdate update(client, server.baseUrl().toString(), true);
+    MutationUpdate update(client, kBaseUrl, true);
     Outcome outcome;
     watch(update, outcome);
-    QObject::connect(&server, &HttpTestServer::requestReceived, &update,
-        [&](const test::RecordedRequest &request) {
-            if (ending == Ending::Cancel && request.path == pathOf(file))
-                update.cancel();
-        });
+    network.onGet([&](const HttpGet &get) {
+        if (ending == Ending::Cancel && get.url.path().toUtf8() == pathOf(file))
+            update.cancel();
+    });
     update.start();
     ASSERT_TRUE(waitUntil([&] { return outcome.endings() > 0; }));
 
@@ -326,7 +320,7 @@ TEST_P(MutationUpdateStepTest, LeavesAllFiveFilesAsTheyWere)
     case Ending::Cancel:
         break;
     }
-    EXPECT_EQ(server.requests().size(), step);
+    EXPECT_EQ(network.gets().size(), step);
     expectFiles(false);
 }
 
@@ -367,7 +361,7 @@ TEST_F(MutationUpdateTest, AFileThatCannotBeWrittenChangesNone)
     EXPECT_EQ(outcome.failures[0],
         QStringLiteral("Cannot create file \"%1\". Is a directory")
             .arg(fullFileName(configFile(kAllFiles[5]))));
-    EXPECT_EQ(server.requests().size(), 5);
+    EXPECT_EQ(network.gets().size(), 5);
     for (int i : { 0, 2, 3, 4 })
         EXPECT_EQ(folder.read(configFile(kAllFiles[i])), oldBody(kAllFiles[i])) << i;
 }
@@ -448,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadCheckTest,
 TEST_F(MutationUpdateTest, StoresAnEmptyVersionNote)
 {
     serveNewFiles();
-    server.setAnswer("/version.txt", HttpAnswer::ok({}));
+    network.setAnswer("/version.txt", FakeHttpAnswer::ok({}));
 
     ASSERT_EQ(run().succeeded, 1);
 
@@ -461,34 +455,34 @@ TEST_F(MutationUpdateTest, StoresAnEmptyVersionNote)
 TEST_F(MutationUpdateTest, CancelledUpdateCanStartAgainFromStepOne)
 {
     serveNewFiles();
-    server.setAnswer("/version.txt", HttpAnswer::neverAnswer());
-    client.setStallTimeout(200ms);
-    MutationUpdate update(client, server.baseUrl().toString(), true);
+    network.setAnswer("/version.txt", FakeHttpAnswer::never());
+    MutationUpdate update(client, kBaseUrl, true);
     Outcome outcome;
     watch(update, outcome);
-    const QMetaObject::Connection cancelAtVersion = QObject::connect(&server,
-        &HttpTestServer::requestReceived, &update, [&update](const test::RecordedRequest &request) {
-            if (request.path == "/version.txt")
-                update.cancel();
-        });
+    bool cancelAtVersion = true;
+    network.onGet([&](const HttpGet &get) {
+        if (cancelAtVersion && get.url.path() == QLatin1String("/version.txt"))
+            update.cancel();
+    });
 
     update.start();
     ASSERT_TRUE(waitUntil([&] { return outcome.endings() > 0; }));
     EXPECT_EQ(outcome.cancelled, 1);
     EXPECT_FALSE(update.isRunning());
 
-    // Past the stall time-out: the dropped request must not report anything.
-    waitUntil([] { return false; }, 500);
+    // The dropped request is gone from the transport and reports nothing.
+    EXPECT_TRUE(waitUntil([&] { return network.transfersWaiting() == 0; }));
+    network.settle();
     EXPECT_EQ(outcome.endings(), 1);
     EXPECT_TRUE(outcome.failures.isEmpty());
-    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(network.gets().size(), 3);
     expectFiles(false);
 
     // Cancelling what has ended does nothing; starting again runs from step 1.
-    QObject::disconnect(cancelAtVersion);
+    cancelAtVersion = false;
     update.cancel();
     EXPECT_EQ(outcome.cancelled, 1);
-    server.setAnswer("/version.txt", HttpAnswer::ok(newBody(QStringLiteral("version.txt"))));
+    network.setAnswer("/version.txt", FakeHttpAnswer::ok(newBody(QStringLiteral("version.txt"))));
     update.start();
     ASSERT_TRUE(waitUntil([&] { return outcome.succeeded == 1; }));
     EXPECT_EQ(outcome.steps, QList<int>({ 1, 2, 3, 1, 2, 3, 4, 5 }));
@@ -497,7 +491,8 @@ TEST_F(MutationUpdateTest, CancelledUpdateCanStartAgainFromStepOne)
 
 TEST(MutationUpdateAddress, JoinsTheBaseAndTheFileName)
 {
-    HttpClient client;
+    test::FakeTransport network;
+    HttpClient client(network);
     struct Case {
         QString base;
         QString expected;

@@ -15,7 +15,7 @@
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
 #include "campaigns/addon_campaigns_window.h"
-#include "network/linked_network_module.h"
+#include "network_access/network_loader.h"
 #include "demo_addons.h"
 #include "support/fake_a2s_server.h"
 #include "support/game_folder.h"
@@ -279,8 +279,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The network code is linked in; the module beside a launcher is not here.
-    useLinkedNetworkModule(&linkedNetworkModule());
+    // The module the build made, as a launcher beside it would load it.
+    useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
     installInterfaceStyle();
     const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."))
                             .absolutePath();

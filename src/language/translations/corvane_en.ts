@@ -433,6 +433,10 @@ Nothing was added.</translation>
         <source>Название сервера: знак "=" не допускается!</source>
         <translation>Server name: the "=" sign is not allowed!</translation>
     </message>
+    <message>
+        <source>Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт!</source>
+        <translation>Server address: only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by ":" and a port!</translation>
+    </message>
 </context>
 <context>
     <name>ServerGrid</name>

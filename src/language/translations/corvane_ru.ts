@@ -434,6 +434,10 @@
         <source>Название сервера: знак "=" не допускается!</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт!</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ServerGrid</name>

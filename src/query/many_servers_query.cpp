@@ -1,20 +1,22 @@
-#include "network/multi_server_query.h"
+#include "query/many_servers_query.h"
+
+#include "query/server_info_query.h"
 
 #include <algorithm>
 
 namespace corvane {
 
-MultiServerQuery::MultiServerQuery(QObject *parent)
+ManyServersQuery::ManyServersQuery(NetworkTransport &transport, QObject *parent)
+    : QObject(parent), transport_(transport)
 {
-    setParent(parent);
 }
 
-MultiServerQuery::~MultiServerQuery()
+ManyServersQuery::~ManyServersQuery()
 {
     cancel();
 }
 
-void MultiServerQuery::start(const QStringList &addresses)
+void ManyServersQuery::start(const QStringList &addresses)
 {
     cancel();
     active_ = true;
@@ -40,7 +42,7 @@ void MultiServerQuery::start(const QStringList &addresses)
     }
 }
 
-void MultiServerQuery::cancel()
+void ManyServersQuery::cancel()
 {
     ++run_;
     active_ = false;
@@ -50,41 +52,41 @@ void MultiServerQuery::cancel()
     }
 }
 
-int MultiServerQuery::inFlight() const
+int ManyServersQuery::inFlight() const
 {
     return int(std::count_if(
         slots_.begin(), slots_.end(), [](const Slot &slot) { return slot.index >= 0; }));
 }
 
-void MultiServerQuery::setMaxInFlight(int count)
+void ManyServersQuery::setMaxInFlight(int count)
 {
     maxInFlight_ = std::max(count, 1);
 }
 
-void MultiServerQuery::setTimeout(std::chrono::milliseconds timeout)
+void ManyServersQuery::setTimeout(std::chrono::milliseconds timeout)
 {
     timeout_ = timeout;
     for (Slot &slot : slots_)
         slot.query->setTimeout(timeout);
 }
 
-void MultiServerQuery::addSlot()
+void ManyServersQuery::addSlot()
 {
     const std::size_t number = slots_.size();
-    auto *query = new ServerQuery(this);
+    auto *query = new ServerInfoQuery(transport_, this);
     query->setTimeout(timeout_);
     connect(
-        query, &ServerQuery::answered, this, [this, number](const ServerInfo &info, int pingMs) {
+        query, &ServerInfoQuery::answered, this, [this, number](const ServerInfo &info, int pingMs) {
             report(number, [&](int index) { Q_EMIT answered(index, info, pingMs); });
         });
-    connect(query, &ServerQuery::noAnswer, this,
+    connect(query, &ServerInfoQuery::noAnswer, this,
         [this, number](const QString &reason, QueryFailure failure) {
             report(number, [&](int index) { Q_EMIT noAnswer(index, reason, failure); });
         });
     slots_.push_back({ query, -1 });
 }
 
-void MultiServerQuery::launch(Slot &slot)
+void ManyServersQuery::launch(Slot &slot)
 {
     if (next_ >= addresses_.size()) {
         slot.index = -1;
@@ -94,7 +96,7 @@ void MultiServerQuery::launch(Slot &slot)
     slot.query->query(addresses_.at(slot.index));
 }
 
-void MultiServerQuery::report(
+void ManyServersQuery::report(
     std::size_t slotNumber, const std::function<void(int index)> &emitReport)
 {
     Slot &slot = slots_[slotNumber];

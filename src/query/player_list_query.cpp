@@ -1,13 +1,13 @@
-#include "network/player_query.h"
+#include "query/player_list_query.h"
 
 namespace corvane {
 
-QByteArray PlayerQuery::request(const QByteArray &challenge) const
+QByteArray PlayerListQuery::request(const QByteArray &challenge) const
 {
     return playerRequest(challenge);
 }
 
-bool PlayerQuery::deliver(const QByteArray &answer, int pingMs)
+bool PlayerListQuery::deliver(const QByteArray &answer, int pingMs)
 {
     const std::optional<QList<PlayerInfo>> players = parsePlayerAnswer(answer);
     if (!players)

@@ -1,6 +1,7 @@
-#include "network/multi_server_query.h"
+#include "query/many_servers_query.h"
 
 #include "support/fake_a2s_server.h"
+#include "support/fake_transport.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Behaviour = test::FakeA2sServer::Behaviour;
-using Failure = A2sQuery::Failure;
+using Failure = QueryFailure;
 
 // Only how long a broken query may hang the test; no assertion depends on it.
 constexpr int kWaitLimitMs = 30000;
@@ -28,25 +29,25 @@ struct Report {
     std::optional<Failure> failure;
 };
 
-class MultiServerQueryTest : public ::testing::Test {
+class ManyServersQueryTest : public ::testing::Test {
 protected:
-    MultiServerQueryTest()
+    ManyServersQueryTest()
     {
-        QObject::connect(&multi_, &MultiServerQuery::answered, &multi_,
+        QObject::connect(&multi_, &ManyServersQuery::answered, &multi_,
             [this](int index, const ServerInfo &info, int) {
                 reports_.push_back({ index, info, std::nullopt });
             });
-        QObject::connect(&multi_, &MultiServerQuery::noAnswer, &multi_,
+        QObject::connect(&multi_, &ManyServersQuery::noAnswer, &multi_,
             [this](int index, const QString &, Failure failure) {
                 reports_.push_back({ index, std::nullopt, failure });
             });
-        QObject::connect(&multi_, &MultiServerQuery::finished, &multi_,
+        QObject::connect(&multi_, &ManyServersQuery::finished, &multi_,
             [this] { reportsAtFinish_.push_back(reports_.size()); });
     }
 
     test::FakeA2sServer &addServer(Behaviour behaviour, const char *name)
     {
-        servers_.push_back(std::make_unique<test::FakeA2sServer>(behaviour));
+        servers_.push_back(std::make_unique<test::FakeA2sServer>(network_, behaviour));
         test::FakeServerInfo info;
         info.name = name;
         servers_.back()->setInfo(info);
@@ -83,13 +84,14 @@ protected:
         return count;
     }
 
-    MultiServerQuery multi_;
+    test::FakeTransport network_; // the servers' and the queries' network, without sockets
+    ManyServersQuery multi_ { network_ };
     std::vector<std::unique_ptr<test::FakeA2sServer>> servers_;
     std::vector<Report> reports_;
     std::vector<std::size_t> reportsAtFinish_;
 };
 
-TEST_F(MultiServerQueryTest, ReportsEveryAddressOnceThenFinishes)
+TEST_F(ManyServersQueryTest, ReportsEveryAddressOnceThenFinishes)
 {
     addServer(Behaviour::Answer, "zero");
     addServer(Behaviour::ChallengeThenAnswer, "one");
@@ -134,7 +136,7 @@ TEST_F(MultiServerQueryTest, ReportsEveryAddressOnceThenFinishes)
     }
 }
 
-TEST_F(MultiServerQueryTest, NeverAsksMoreThanItsLimitAtOnce)
+TEST_F(ManyServersQueryTest, NeverAsksMoreThanItsLimitAtOnce)
 {
     for (int i = 0; i < 5; ++i)
         addServer(Behaviour::Hold, "held");
@@ -154,7 +156,7 @@ TEST_F(MultiServerQueryTest, NeverAsksMoreThanItsLimitAtOnce)
     EXPECT_EQ(reports_.size(), 5U);
 }
 
-TEST_F(MultiServerQueryTest, SilentServerHoldsOnlyItsOwnPlace)
+TEST_F(ManyServersQueryTest, SilentServerHoldsOnlyItsOwnPlace)
 {
     addServer(Behaviour::Silent, "silent");
     for (int i = 0; i < 5; ++i)
@@ -173,7 +175,7 @@ TEST_F(MultiServerQueryTest, SilentServerHoldsOnlyItsOwnPlace)
     EXPECT_TRUE(reportsAtFinish_.empty());
 }
 
-TEST_F(MultiServerQueryTest, CancelledAndRestartedRunsReportNothingMore)
+TEST_F(ManyServersQueryTest, CancelledAndRestartedRunsReportNothingMore)
 {
     test::FakeA2sServer &first = addServer(Behaviour::Hold, "first");
     test::FakeA2sServer &second = addServer(Behaviour::Hold, "second");
@@ -189,7 +191,7 @@ TEST_F(MultiServerQueryTest, CancelledAndRestartedRunsReportNothingMore)
 
     // A new run started from inside a report ends the run that reported.
     bool restarted = false;
-    QObject::connect(&multi_, &MultiServerQuery::answered, &multi_, [&](int, const ServerInfo &) {
+    QObject::connect(&multi_, &ManyServersQuery::answered, &multi_, [&](int, const ServerInfo &) {
         if (!restarted) {
             restarted = true;
             multi_.start({ QString::fromLatin1(third.address()) });
@@ -210,7 +212,7 @@ TEST_F(MultiServerQueryTest, CancelledAndRestartedRunsReportNothingMore)
     EXPECT_EQ(reportsAtFinish_, std::vector<std::size_t> { 2 });
 }
 
-TEST_F(MultiServerQueryTest, EmptyListFinishesAfterStartReturns)
+TEST_F(ManyServersQueryTest, EmptyListFinishesAfterStartReturns)
 {
     multi_.start({});
     EXPECT_TRUE(reportsAtFinish_.empty());

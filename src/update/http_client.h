@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
-
-class QNetworkReply;
+#include <memory>
 
 namespace corvane {
+
+class HttpSession;
+class HttpTransfer;
+class NetworkTransport;
 
 // One GET in flight. Exactly one of finished() and failed() follows, never
 // before get() has returned, unless abort() comes first; the object deletes
@@ -29,32 +29,22 @@ public:
 
 Q_SIGNALS:
     void finished(const QByteArray &body);
+    // "Request to "<url>" failed: <why>", ready for the error box.
     void failed(const QString &errorText);
 
 private:
     friend class HttpClient;
-    HttpRequest(QNetworkReply *reply, std::chrono::milliseconds stallTimeout, qint64 maxBodyBytes,
-        QObject *parent);
+    HttpRequest(QUrl url, QObject *parent);
 
-    void checkHeaders();
-    bool readBody();
-    void complete();
-    void fail(const QString &reason);
-    QString tooLargeText() const;
-    void stop();
-
-    QPointer<QNetworkReply> reply_;
     QUrl url_;
-    QByteArray body_;
-    QTimer stallTimer_;
-    std::chrono::milliseconds stallTimeout_;
-    qint64 maxBodyBytes_;
+    std::unique_ptr<HttpTransfer> transfer_;
     bool done_ = false;
 };
 
-// GETs whole responses into memory over HTTP/1.1, keeping the cookies the
-// servers set for as long as the client lives. Redirects, credentials and
-// proxies are refused so that the update goes only where it was told to.
+// The update's HTTP client, the main window's IdHTTP1: GETs whole responses
+// into memory with the limits below, and keeps the cookies the servers set
+// for as long as it lives. The transport refuses redirects, credentials and
+// proxies, so that the update goes only where it was told to.
 class HttpClient : public QObject {
     Q_OBJECT
 
@@ -62,7 +52,7 @@ public:
     static constexpr std::chrono::milliseconds kStallTimeout = std::chrono::seconds(30);
     static constexpr qint64 kMaxBodyBytes = 16 * 1024 * 1024;
 
-    explicit HttpClient(QObject *parent = nullptr);
+    explicit HttpClient(NetworkTransport &transport, QObject *parent = nullptr);
     ~HttpClient() override;
 
     // The request belongs to the client; connect to it before returning to
@@ -75,7 +65,7 @@ public:
     static QString userAgent();
 
 private:
-    QNetworkAccessManager manager_;
+    std::unique_ptr<HttpSession> session_;
     std::chrono::milliseconds stallTimeout_ = kStallTimeout;
     qint64 maxBodyBytes_ = kMaxBodyBytes;
 };

@@ -1,13 +1,13 @@
-#include "network/server_query.h"
+#include "query/server_info_query.h"
 
 namespace corvane {
 
-QByteArray ServerQuery::request(const QByteArray &challenge) const
+QByteArray ServerInfoQuery::request(const QByteArray &challenge) const
 {
     return infoRequest(challenge);
 }
 
-bool ServerQuery::deliver(const QByteArray &answer, int pingMs)
+bool ServerInfoQuery::deliver(const QByteArray &answer, int pingMs)
 {
     const std::optional<ServerInfo> info = parseInfoAnswer(answer);
     if (!info)

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "query/a2s_info.h"
-#include "network/a2s_query.h"
+#include "query/a2s_query.h"
 
 namespace corvane {
 
-// Asks a game server for its ServerInfo (A2S_INFO); the report is answered()
-// or noAnswer(), as A2sQuery describes.
-class ServerQuery : public A2sQuery {
+// Asks one game server for its ServerInfo (A2S_INFO); the report is
+// answered() or noAnswer(), as A2sQuery describes.
+class ServerInfoQuery : public A2sQuery {
     Q_OBJECT
 
 public:
-    explicit ServerQuery(QObject *parent = nullptr) : A2sQuery(parent) { }
+    explicit ServerInfoQuery(NetworkTransport &transport, QObject *parent = nullptr)
+        : A2sQuery(transport, parent)
+    {
+    }
 
 Q_SIGNALS:
     void answered(const corvane::ServerInfo &info, int pingMs);

@@ -5,21 +5,22 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
-
-class QHostInfo;
-class QUdpSocket;
+#include <memory>
 
 namespace corvane {
 
-// One question at a time to one game server over UDP: the address lookup,
-// the challenge rounds, a retry, the time-outs and the reassembly of split
-// answers. What is asked and how the answer reads is the subclass's part.
+class DatagramChannel;
+class NetworkTransport;
+
+// One question at a time to one game server: the challenge rounds, a retry,
+// the time-outs and the reassembly of split answers. The transport only
+// carries the datagrams; what is asked and how the answer reads is the
+// subclass's part.
 //
 // After query() exactly one report follows, the subclass's answer signal or
 // noAnswer(), never before query() has returned, unless cancel() or the next
@@ -28,15 +29,13 @@ class A2sQuery : public QObject {
     Q_OBJECT
 
 public:
-    using Failure = QueryFailure;
-
     static constexpr std::chrono::milliseconds kDefaultTimeout = kDefaultQueryTimeout;
     static constexpr int kAttempts = 2; // the first request and one retry
     static constexpr int kMaxChallenges = 3; // challenge rounds before giving up
 
     ~A2sQuery() override;
 
-    // address is "host[:port]", as parseServerAddress() reads it.
+    // address as parseServerAddress() reads it.
     void query(const QString &address);
     void cancel();
     bool isActive() const { return active_; }
@@ -50,7 +49,7 @@ Q_SIGNALS:
     void noAnswer(const QString &reason, corvane::QueryFailure failure);
 
 protected:
-    explicit A2sQuery(QObject *parent = nullptr);
+    A2sQuery(NetworkTransport &transport, QObject *parent);
 
     // The datagram that asks; challenge is empty until the server sent one.
     virtual QByteArray request(const QByteArray &challenge) const = 0;
@@ -61,22 +60,19 @@ protected:
     void finish() { stop(); }
 
 private:
-    void resolve();
-    void lookedUp(const QHostInfo &hostInfo);
-    void startWith(const QHostAddress &address);
+    void opened(const QString &address);
     void send();
     void attemptTimedOut();
-    void readDatagrams();
     void handle(const QByteArray &datagram);
-    void fail(Failure failure, const QString &reason);
+    void fail(QueryFailure failure, const QString &reason);
     void stop();
     QString serverText() const;
 
-    QString addressText_;
+    NetworkTransport &transport_;
+    std::unique_ptr<DatagramChannel> channel_; // one per query, so late answers land nowhere
     QString host_;
     quint16 port_ = 0;
-    QHostAddress target_;
-    QUdpSocket *socket_ = nullptr; // one per query, so late answers land nowhere
+    QString target_; // the address the name led to, in numbers
     QTimer attemptTimer_;
     QElapsedTimer sentAt_;
     QByteArray challenge_;
@@ -84,7 +80,6 @@ private:
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
     int attempt_ = 0;
     int challengeRounds_ = 0;
-    int lookupId_ = -1;
     quint64 run_ = 0; // bumped by every stop, so deferred steps can tell they are stale
     bool active_ = false;
     bool sawPart_ = false; // a split answer began to arrive

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "query/a2s_player.h"
-#include "network/a2s_query.h"
+#include "query/a2s_query.h"
 
 #include <QList>
 
 namespace corvane {
 
-// Asks a game server who is on it (A2S_PLAYER); the report is answered() or
-// noAnswer(), as A2sQuery describes.
-class PlayerQuery : public A2sQuery {
+// Asks one game server who is on it (A2S_PLAYER); the report is answered()
+// or noAnswer(), as A2sQuery describes.
+class PlayerListQuery : public A2sQuery {
     Q_OBJECT
 
 public:
-    explicit PlayerQuery(QObject *parent = nullptr) : A2sQuery(parent) { }
+    explicit PlayerListQuery(NetworkTransport &transport, QObject *parent = nullptr)
+        : A2sQuery(transport, parent)
+    {
+    }
 
 Q_SIGNALS:
     void answered(const QList<corvane::PlayerInfo> &players, int pingMs);

@@ -1,9 +1,10 @@
-#include "network/mutation_update.h"
+#include "update/mutation_update.h"
 
 #include "catalogue/data_files.h"
 #include "common/failure.h"
 #include "common/safe_write.h"
 #include "update/download_check.h"
+#include "update/http_client.h"
 
 #include <vector>
 
@@ -27,10 +28,10 @@ QString defaultUpdateUrl()
 }
 
 MutationUpdate::MutationUpdate(HttpClient &client, QString baseUrl, bool english, QObject *parent)
-    : client_(client), baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
+    : QObject(parent), client_(client),
+      baseUrl_(baseUrl.isEmpty() ? defaultUpdateUrl() : std::move(baseUrl)),
       files_(stepFiles(english))
 {
-    setParent(parent);
     while (baseUrl_.endsWith(u'/'))
         baseUrl_.chop(1);
 }

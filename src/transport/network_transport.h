@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// The seam between the launcher and its network module. The module only
+// moves bytes: a datagram to a game server and what comes back, a GET and
+// its body. What is asked, how often, how long to wait and what an answer or
+// a failure means is decided on the launcher's side (query/, update/).
+//
+// Plain C++ classes with callbacks: no meta-object of ours exists in both the
+// launcher and the module. Every callback comes from the event loop, never
+// from inside a call to the transport, and none comes from an object that
+// has been destroyed; a callback may destroy the object it comes from.
+namespace corvane {
+
+// A conversation with one game server over UDP: its name is looked up, a
+// socket is opened for it alone, and only what that server sends is handed
+// back.
+class DatagramChannel {
+public:
+    enum class Error {
+        HostNotFound, // the lookup found no address for the name
+        NoSocket, // no socket could be opened
+    };
+
+    struct Events {
+        // The server's address is known and the socket open: send() may be
+        // called. `address` is the address in numbers ("127.0.0.1", "::1").
+        std::function<void(const QString &address)> opened;
+        // A datagram from the server's address and port; anything from
+        // anyone else is dropped.
+        std::function<void(const QByteArray &datagram)> received;
+        // The lookup or the socket failed; nothing follows. `reason` is the
+        // system's text.
+        std::function<void(Error error, const QString &reason)> failed;
+    };
+
+    virtual ~DatagramChannel() = default;
+
+    // Sends one datagram to the server, once opened(); the system's reason
+    // when it did not go out whole.
+    virtual std::optional<QString> send(const QByteArray &datagram) = 0;
+};
+
+// One GET as the launcher asks for it.
+struct HttpGet {
+    QUrl url;
+    QList<std::pair<QByteArray, QByteArray>> headers; // beside the client's own
+    std::chrono::milliseconds stallTimeout { 0 }; // this long without data fails it
+    qint64 maxBodyBytes = 0; // a longer body, announced or received, fails it
+};
+
+// Why a GET gave no body.
+struct HttpError {
+    enum class Kind {
+        Status, // the server answered with a status outside 2xx
+        TooLarge, // the body is longer than maxBodyBytes
+        Stalled, // no data for stallTimeout
+        Network, // no connection, a broken one, or another failure below HTTP
+    };
+
+    Kind kind = Kind::Network;
+    int status = 0; // Status
+    QString reasonPhrase; // Status: as the server sent it
+    QUrl redirectTarget; // Status: where a redirect leads, which is not followed
+    QString reason; // Network: the system's text
+};
+
+class HttpTransfer {
+public:
+    // Stops the transfer; nothing more is reported.
+    virtual ~HttpTransfer() = default;
+};
+
+// GETs whole bodies into memory over HTTP/1.1. The cookies servers set are
+// kept as long as the session lives and sent back with its later requests.
+// No redirect is followed, no proxy is used and no credentials are sent (a
+// user name in the URL is dropped).
+class HttpSession {
+public:
+    struct Events {
+        std::function<void(const QByteArray &body)> finished;
+        std::function<void(const HttpError &error)> failed;
+    };
+
+    // Destroyed after its transfers.
+    virtual ~HttpSession() = default;
+
+    // Exactly one of the two events follows, unless the transfer is
+    // destroyed first.
+    virtual std::unique_ptr<HttpTransfer> get(const HttpGet &request, Events events) = 0;
+};
+
+// What the network module makes.
+class NetworkTransport {
+public:
+    // Bumped whenever anything in this file changes, so that a module left
+    // over from another version is refused instead of called.
+    static constexpr int kInterfaceVersion = 3;
+
+    virtual ~NetworkTransport() = default;
+
+    // host is a name or an address in numbers, an IPv6 one without brackets.
+    virtual std::unique_ptr<DatagramChannel> openDatagramChannel(
+        const QString &host, quint16 port, DatagramChannel::Events events) = 0;
+    virtual std::unique_ptr<HttpSession> openHttpSession() = 0;
+};
+
+// The module's file name without the platform's prefix and suffix, and its
+// one exported function: NetworkTransport *corvane_network_module(int
+// interfaceVersion), which gives nullptr when asked for another version.
+inline constexpr char kNetworkModuleName[] = "corvane_network";
+inline constexpr char kNetworkModuleEntry[] = "corvane_network_module";
+
+} // namespace corvane

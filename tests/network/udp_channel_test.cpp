@@ -1,0 +1,173 @@
+#include "network_fixture.h"
+
+#include "query/a2s_info.h"
+#include "support/fake_a2s_server.h"
+#include "support/qt_printers.h"
+#include "support/wait.h"
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+using Behaviour = test::FakeA2sServer::Behaviour;
+using test::waitUntil;
+
+// What a channel reported, in order.
+struct Reports {
+    QStringList opened;
+    QList<QByteArray> received;
+    QList<std::pair<DatagramChannel::Error, QString>> failed;
+    int insideCalls = 0; // reports that came from inside a call to the transport
+
+    qsizetype count() const { return opened.size() + received.size() + failed.size(); }
+};
+
+class UdpChannelTest : public test::ModuleTest {
+protected:
+    DatagramChannel::Events recordInto(Reports &reports)
+    {
+        DatagramChannel::Events events;
+        events.opened = [this, &reports](const QString &address) {
+            reports.insideCalls += inCall_;
+            reports.opened.append(address);
+        };
+        events.received = [this, &reports](const QByteArray &datagram) {
+            reports.insideCalls += inCall_;
+            reports.received.append(datagram);
+        };
+        events.failed = [this, &reports](DatagramChannel::Error error, const QString &reason) {
+            reports.insideCalls += inCall_;
+            reports.failed.append({ error, reason });
+        };
+        return events;
+    }
+
+    std::unique_ptr<DatagramChannel> open(const QString &host, quint16 port, Reports &reports)
+    {
+        inCall_ = 1;
+        std::unique_ptr<DatagramChannel> channel
+            = transport.openDatagramChannel(host, port, recordInto(reports));
+        inCall_ = 0;
+        return channel;
+    }
+
+    std::optional<QString> send(DatagramChannel &channel, const QByteArray &datagram)
+    {
+        inCall_ = 1;
+        const std::optional<QString> failure = channel.send(datagram);
+        inCall_ = 0;
+        return failure;
+    }
+
+    int inCall_ = 0;
+};
+
+TEST_F(UdpChannelTest, OpensOnTheAddressAndCarriesDatagramsBothWays)
+{
+    test::FakeA2sServer server;
+    Reports reports;
+    const auto channel = open(QStringLiteral("127.0.0.1"), server.port(), reports);
+    EXPECT_EQ(reports.count(), 0);
+    ASSERT_TRUE(waitUntil([&] { return reports.count() > 0; }));
+    EXPECT_EQ(reports.opened, QStringList { QStringLiteral("127.0.0.1") });
+
+    EXPECT_EQ(send(*channel, infoRequest()), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return !reports.received.isEmpty(); }));
+    EXPECT_EQ(server.received(), QList<QByteArray> { infoRequest() });
+    EXPECT_EQ(reports.received,
+              QList<QByteArray> { encodeInfoAnswer(server.info().toServerInfo()) });
+    EXPECT_TRUE(reports.failed.isEmpty());
+    EXPECT_EQ(reports.insideCalls, 0);
+}
+
+// A name that has an IPv4 address is reached on it: a server listening on
+// 127.0.0.1 only is found as "localhost" even where that also means ::1.
+TEST_F(UdpChannelTest, LooksUpANamePreferringIpv4)
+{
+    test::FakeA2sServer server;
+    Reports reports;
+    const auto channel = open(QStringLiteral("localhost"), server.port(), reports);
+    ASSERT_TRUE(waitUntil([&] { return reports.count() > 0; }));
+    EXPECT_EQ(reports.opened, QStringList { QStringLiteral("127.0.0.1") });
+    EXPECT_EQ(reports.insideCalls, 0);
+}
+
+// Anyone can send to the channel's port; only the server asked is heard.
+// Loopback keeps the order of datagrams, so the stranger's would come first.
+TEST_F(UdpChannelTest, HandsBackOnlyWhatTheServerAskedSends)
+{
+    test::FakeA2sServer server(Behaviour::AnswerFromOtherPort);
+    Reports reports;
+    const auto channel = open(QStringLiteral("127.0.0.1"), server.port(), reports);
+    ASSERT_TRUE(waitUntil([&] { return !reports.opened.isEmpty(); }));
+
+    send(*channel, infoRequest());
+    ASSERT_TRUE(waitUntil([&] { return server.received().size() == 1; }));
+    server.setBehaviour(Behaviour::Answer);
+    send(*channel, playerRequest());
+
+    ASSERT_TRUE(waitUntil([&] { return !reports.received.isEmpty(); }));
+    EXPECT_EQ(reports.received, QList<QByteArray> { encodePlayerAnswer(server.players()) });
+}
+
+// Each channel has a socket of its own: what comes for a channel that is
+// gone lands nowhere, not in the next one to the same server.
+TEST_F(UdpChannelTest, ALateAnswerLandsNowhere)
+{
+    test::FakeA2sServer server(Behaviour::Hold);
+    Reports first;
+    auto channel = open(QStringLiteral("127.0.0.1"), server.port(), first);
+    ASSERT_TRUE(waitUntil([&] { return !first.opened.isEmpty(); }));
+    send(*channel, infoRequest());
+    ASSERT_TRUE(waitUntil([&] { return server.received().size() == 1; }));
+    channel.reset();
+
+    Reports second;
+    channel = open(QStringLiteral("127.0.0.1"), server.port(), second);
+    ASSERT_TRUE(waitUntil([&] { return !second.opened.isEmpty(); }));
+    send(*channel, playerRequest());
+    ASSERT_TRUE(waitUntil([&] { return server.received().size() == 2; }));
+    server.releaseHeld();
+
+    ASSERT_TRUE(waitUntil([&] { return !second.received.isEmpty(); }));
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(second.received, QList<QByteArray> { encodePlayerAnswer(server.players()) });
+    EXPECT_TRUE(first.received.isEmpty());
+}
+
+TEST_F(UdpChannelTest, AChannelGoneBeforeItOpenedReportsNothing)
+{
+    test::FakeA2sServer server;
+    Reports reports;
+    for (const QString &host : { QStringLiteral("127.0.0.1"), QStringLiteral("localhost") })
+        open(host, server.port(), reports).reset();
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(reports.count(), 0);
+}
+
+// The owner may drop the channel from inside a report, while more datagrams
+// may still wait in its socket: the other parts of a split answer.
+TEST_F(UdpChannelTest, AChannelMayBeDestroyedInsideItsReport)
+{
+    test::FakeA2sServer server;
+    server.setSplit({ 16 });
+    std::unique_ptr<DatagramChannel> channel;
+    Reports reports;
+    DatagramChannel::Events events = recordInto(reports);
+    events.received = [&](const QByteArray &datagram) {
+        reports.received.append(datagram);
+        channel.reset();
+    };
+    channel = transport.openDatagramChannel(QStringLiteral("127.0.0.1"), server.port(),
+                                            std::move(events));
+    ASSERT_TRUE(waitUntil([&] { return !reports.opened.isEmpty(); }));
+    send(*channel, infoRequest());
+    ASSERT_TRUE(waitUntil([&] { return !reports.received.isEmpty(); }));
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(reports.received.size(), 1);
+    EXPECT_FALSE(channel);
+}
+
+} // namespace
+} // namespace corvane
