@@ -41,8 +41,10 @@ std::vector<Message> readTranslations(const QString &language)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({ context });
-            messages.back().numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+            Message message;
+            message.context = context;
+            message.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+            messages.push_back(message);
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
