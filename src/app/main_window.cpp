@@ -88,6 +88,7 @@ void TForm1::setUpServerBrowser()
     QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
                      &BrowserHost::openBrowser);
     QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
+    QObject::connect(this, &TForm1::closed, statusPanel_, &ServerStatusPanel::stop);
 }
 
 QString TForm1::connectAddress() const

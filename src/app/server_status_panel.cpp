@@ -81,6 +81,13 @@ void ServerStatusPanel::askSoon()
     pause_.start();
 }
 
+void ServerStatusPanel::stop()
+{
+    pause_.stop();
+    if (query_)
+        query_->cancel();
+}
+
 void ServerStatusPanel::askNow()
 {
     pause_.stop();

@@ -36,6 +36,8 @@ public:
     void askSoon();
     // Asks now; nothing goes out while the panel is not on the tab shown.
     void askNow();
+    // The launcher closes: nothing more is asked, not even what was due.
+    void stop();
 
     void showNoServer();
     void showQuerying(const QString &address);

@@ -183,3 +183,17 @@ TEST_F(ServerStatusTest, AServerNameOnSeveralLinesIsShownOnOne)
     EXPECT_TRUE(panel().nameLabel()->text().startsWith(QStringLiteral("Line one Line")));
     EXPECT_FALSE(panel().detailsLabel()->text().contains(u'\n'));
 }
+
+// A closed launcher asks nothing more: neither what its pause still held
+// nor the query under way.
+TEST_F(ServerStatusTest, ClosingTheLauncherStopsItsQuestions)
+{
+    start();
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    ASSERT_TRUE(showsServer("Listed one"));
+    form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(1, 0));
+    form->close();
+    QTest::qWait(900); // past the pause before a question
+    EXPECT_TRUE(second.received().isEmpty());
+}
