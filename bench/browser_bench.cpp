@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -106,6 +107,13 @@ BENCHMARK(BM_BrowserShowsEveryStatus)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+void idle(std::chrono::milliseconds time)
+{
+    QEventLoop pause;
+    QTimer::singleShot(time, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
 // The Internet tab over a loopback master server listing the farm: from the
 // tab's first showing until the first row is on screen and until every
 // server has answered, the worst stall of the event loop meanwhile, and the
@@ -148,6 +156,9 @@ void BM_InternetTabFromMaster(benchmark::State &state)
         browser.hide();
         browser.showTab(corvane::BrowserTab::Saved);
         browser.show();
+        // The window idles a moment between two walks, as it would for a
+        // player; the runs do not follow one another without a break.
+        idle(std::chrono::milliseconds(300));
         firstRowMs = -1;
         clock.start();
         probe.start();

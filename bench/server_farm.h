@@ -2,18 +2,19 @@
 
 #include "support/fake_a2s_server.h"
 
-#include <QObject>
+#include <QByteArray>
 #include <QStringList>
-#include <QThread>
 
-#include <memory>
+#include <thread>
 #include <vector>
 
 namespace corvane::bench {
 
 // Fake game servers on loopback that answer from a thread of their own, as
 // remote ones would, so that the event loop measured is the asking side's
-// alone. Every silentEvery-th server (0: none) never answers.
+// alone. Every silentEvery-th server (0: none) never answers. The thread
+// waits on epoll: remote servers cost the asking machine nothing, and a
+// poll over thousands of sockets at every datagram would take a core.
 class ServerFarm {
 public:
     ServerFarm(int count, test::FakeA2sServer::Behaviour behaviour, int silentEvery);
@@ -24,9 +25,18 @@ public:
     const QStringList &addresses() const { return addresses_; }
 
 private:
-    QThread thread_;
-    QObject context_;
-    std::vector<std::unique_ptr<test::FakeA2sServer>> servers_;
+    void serve();
+    void answer(int socket);
+
+    test::FakeA2sServer::Behaviour behaviour_;
+    QByteArray challenge_;
+    QByteArray challengeAnswer_;
+    QByteArray infoAnswer_;
+    QByteArray playerAnswer_;
+    std::vector<int> sockets_; // silent ones too: their ports must stay taken
+    int epoll_ = -1;
+    int stop_ = -1; // an eventfd that ends the thread
+    std::thread thread_;
     QStringList addresses_;
 };
 
