@@ -1,4 +1,5 @@
 #include "network/broadcast_channel.h"
+#include "network/datagram_port.h"
 #include "network/http_session.h"
 #include "network/udp_channel.h"
 
@@ -25,6 +26,11 @@ public:
         const QString &address, BroadcastChannel::Events events) override
     {
         return std::make_unique<UdpBroadcastChannel>(address, std::move(events));
+    }
+
+    std::unique_ptr<DatagramPort> openDatagramPort(DatagramPort::Events events) override
+    {
+        return std::make_unique<UdpDatagramPort>(std::move(events));
     }
 };
 

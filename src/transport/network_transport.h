@@ -76,6 +76,31 @@ public:
     virtual std::optional<QString> send(quint16 port, const QByteArray &datagram) = 0;
 };
 
+// One socket for datagrams to many game servers at once, each named by its
+// IPv4 address in numbers and its port, with whatever comes back from anyone
+// and who sent it. A list of thousands of servers is asked through one of
+// these: a socket, a notifier and a queued start for every server would
+// hold up the event loop. Nothing is looked up.
+class DatagramPort {
+public:
+    struct Events {
+        // The socket is open: send() may be called.
+        std::function<void()> opened;
+        // A datagram from anyone, with the sender's address in numbers and port.
+        std::function<void(const QByteArray &datagram, const QString &address, quint16 port)>
+            received;
+        // No socket could be opened (NoSocket); nothing follows.
+        std::function<void(DatagramChannel::Error error, const QString &reason)> failed;
+    };
+
+    virtual ~DatagramPort() = default;
+
+    // Sends one datagram to the IPv4 address in numbers at this port, once
+    // opened(); the system's reason when it did not go out whole.
+    virtual std::optional<QString> send(
+        const QString &address, quint16 port, const QByteArray &datagram) = 0;
+};
+
 // One GET as the launcher asks for it. A limit of zero is no limit.
 struct HttpGet {
     QUrl url;
@@ -142,7 +167,7 @@ class NetworkTransport {
 public:
     // Bumped whenever anything in this file changes, so that a module left
     // over from another version is refused instead of called.
-    static constexpr int kInterfaceVersion = 5;
+    static constexpr int kInterfaceVersion = 6;
 
     virtual ~NetworkTransport() = default;
 
@@ -153,6 +178,8 @@ public:
     // address is in numbers ("255.255.255.255", "127.0.0.1").
     virtual std::unique_ptr<BroadcastChannel> openBroadcastChannel(
         const QString &address, BroadcastChannel::Events events) = 0;
+    // nullptr when the transport has none: a channel per server then.
+    virtual std::unique_ptr<DatagramPort> openDatagramPort(DatagramPort::Events events) = 0;
 };
 
 // The module's one exported function: NetworkTransport

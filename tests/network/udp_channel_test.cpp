@@ -5,7 +5,9 @@
 #include "support/qt_printers.h"
 #include "support/wait.h"
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace corvane {
 namespace {
@@ -167,6 +169,53 @@ TEST_F(UdpChannelTest, AChannelMayBeDestroyedInsideItsReport)
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(reports.received.size(), 1);
     EXPECT_FALSE(channel);
+}
+
+// One port asks several servers and hands back each answer with its sender;
+// an address that is not IPv4 in numbers is refused at the call; nothing is
+// reported from inside a call.
+TEST_F(UdpChannelTest, APortCarriesDatagramsToManyServersWithTheirSenders)
+{
+    test::FakeA2sServer first;
+    test::FakeA2sServer second;
+    test::FakeServerInfo info;
+    info.name = "second";
+    second.setInfo(info);
+    int opened = 0;
+    QList<std::tuple<QByteArray, QString, quint16>> received;
+    DatagramPort::Events events;
+    events.opened = [&] { opened += 1 + 10 * inCall_; };
+    events.received = [&](const QByteArray &datagram, const QString &address, quint16 port) {
+        received.append({ datagram, address, port });
+    };
+    events.failed = [](DatagramChannel::Error, const QString &reason) {
+        ADD_FAILURE() << reason.toStdString();
+    };
+    inCall_ = 1;
+    const std::unique_ptr<DatagramPort> port = transport.openDatagramPort(std::move(events));
+    inCall_ = 0;
+    ASSERT_TRUE(port);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(port->send(QStringLiteral("127.0.0.1"), first.port(), infoRequest()));
+    ASSERT_TRUE(waitUntil([&] { return opened > 0; }));
+    EXPECT_EQ(opened, 1);
+
+    EXPECT_EQ(port->send(QStringLiteral("127.0.0.1"), first.port(), infoRequest()), std::nullopt);
+    EXPECT_EQ(port->send(QStringLiteral("127.0.0.1"), second.port(), infoRequest()), std::nullopt);
+    EXPECT_TRUE(port->send(QStringLiteral("localhost"), first.port(), infoRequest()));
+    EXPECT_TRUE(port->send(QStringLiteral("::1"), first.port(), infoRequest()));
+    ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
+    std::sort(received.begin(), received.end(),
+        [](const auto &a, const auto &b) { return std::get<2>(a) < std::get<2>(b); });
+    const auto expected = [](const test::FakeA2sServer &server) {
+        return std::tuple<QByteArray, QString, quint16> { encodeInfoAnswer(
+            server.info().toServerInfo()), QStringLiteral("127.0.0.1"), server.port() };
+    };
+    QList<std::tuple<QByteArray, QString, quint16>> both { expected(first), expected(second) };
+    std::sort(both.begin(), both.end(),
+        [](const auto &a, const auto &b) { return std::get<2>(a) < std::get<2>(b); });
+    EXPECT_EQ(received, both);
+    EXPECT_EQ(first.received().size(), 1);
 }
 
 } // namespace

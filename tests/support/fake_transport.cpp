@@ -121,6 +121,51 @@ private:
     std::shared_ptr<BroadcastState> state_;
 };
 
+struct FakeTransport::PortState {
+    std::shared_ptr<const DatagramPort::Events> events;
+    bool open = false;
+    bool alive = true;
+};
+
+class FakeTransport::Port final : public DatagramPort {
+public:
+    Port(FakeTransport &transport, std::shared_ptr<PortState> state)
+        : transport_(transport), state_(std::move(state))
+    {
+    }
+    ~Port() override { state_->alive = false; }
+
+    std::optional<QString> send(
+        const QString &address, quint16 port, const QByteArray &datagram) override
+    {
+        if (!state_->open)
+            return QStringLiteral("The socket is not open");
+        if (!transport_.sendFailure_.isEmpty())
+            return transport_.sendFailure_;
+        if (address != QLatin1String("127.0.0.1"))
+            return std::nullopt; // nobody there
+        transport_.later([this_ = &transport_, port, datagram,
+                             weak = std::weak_ptr<PortState>(state_)] {
+            FakeA2sServer *server = this_->servers_.value(port);
+            if (!server)
+                return;
+            server->take(datagram, [this_, port, weak](const QByteArray &answer, bool fromOther) {
+                this_->later([weak, answer, port, fromOther] {
+                    const std::shared_ptr<PortState> state = weak.lock();
+                    if (state && state->alive)
+                        state->events->received(answer, QStringLiteral("127.0.0.1"),
+                            fromOther ? quint16(port + 1000) : port);
+                });
+            });
+        });
+        return std::nullopt;
+    }
+
+private:
+    FakeTransport &transport_;
+    std::shared_ptr<PortState> state_;
+};
+
 class FakeTransport::Transfer final : public HttpTransfer {
 public:
     explicit Transfer(std::shared_ptr<TransferState> state) : state_(std::move(state)) { }
@@ -268,6 +313,16 @@ void FakeTransport::sendFrom(quint16 port, const QByteArray &datagram)
                 state->events->received(datagram);
         });
     }
+    for (const std::weak_ptr<PortState> &weak : ports_) {
+        const std::shared_ptr<PortState> state = weak.lock();
+        if (!state || !state->alive || !state->open)
+            continue;
+        later([weak, datagram, port] {
+            const std::shared_ptr<PortState> state = weak.lock();
+            if (state && state->alive)
+                state->events->received(datagram, QStringLiteral("127.0.0.1"), port);
+        });
+    }
 }
 
 quint16 FakeTransport::attach(FakeA2sServer *server)
@@ -306,6 +361,29 @@ std::unique_ptr<BroadcastChannel> FakeTransport::openBroadcastChannel(
         state->events->opened();
     });
     return std::make_unique<Broadcast>(*this, state);
+}
+
+std::unique_ptr<DatagramPort> FakeTransport::openDatagramPort(DatagramPort::Events events)
+{
+    if (!offerPorts_)
+        return nullptr;
+    ++portsOpened_;
+    auto state = std::make_shared<PortState>();
+    state->events = std::make_shared<const DatagramPort::Events>(std::move(events));
+    ports_.push_back(state);
+    later([this, weak = std::weak_ptr<PortState>(state)] {
+        const std::shared_ptr<PortState> state = weak.lock();
+        if (!state || !state->alive)
+            return;
+        const QString refusal = portRefusal_.isEmpty() ? socketRefusal_ : portRefusal_;
+        if (!refusal.isEmpty()) {
+            state->events->failed(DatagramChannel::Error::NoSocket, refusal);
+            return;
+        }
+        state->open = true;
+        state->events->opened();
+    });
+    return std::make_unique<Port>(*this, state);
 }
 
 void FakeTransport::setAnswer(const QByteArray &path, const FakeHttpAnswer &answer)

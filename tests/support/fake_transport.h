@@ -51,6 +51,19 @@ public:
         const QString &address, BroadcastChannel::Events events) override;
     // Ports a broadcast was sent to, in order.
     const QList<quint16> &broadcastPorts() const { return broadcastPorts_; }
+    // None unless offered: a transport without a datagram port.
+    std::unique_ptr<DatagramPort> openDatagramPort(DatagramPort::Events events) override;
+    // From now on, datagram ports open: they reach the servers of this
+    // transport on 127.0.0.1, whose answers come from 127.0.0.1 and their
+    // port (an answer from the other port, from port + 1000).
+    void offerDatagramPorts() { offerPorts_ = true; }
+    // Ports opened from now on fail to open, with this reason; channels still open.
+    void refuseDatagramPorts(const QString &reason)
+    {
+        offerPorts_ = true;
+        portRefusal_ = reason;
+    }
+    int portsOpened() const { return portsOpened_; }
 
     // Datagrams. An address in numbers opens at once; a name opens on the
     // address given here, and any other name is not found.
@@ -62,7 +75,7 @@ public:
     int channelsOpened() const { return channelsOpened_; }
     int channelsAlive() const;
     // The datagram, from the server on 127.0.0.1:port, to every channel open
-    // to it: a late answer, or one nobody asked for.
+    // to it and every open datagram port: a late answer, or one nobody asked for.
     void sendFrom(quint16 port, const QByteArray &datagram);
 
     // Servers made on this transport take the next port.
@@ -89,7 +102,9 @@ private:
     struct ChannelState;
     struct TransferState;
     struct BroadcastState;
+    struct PortState;
     class Channel;
+    class Port;
     class Broadcast;
     class Session;
     class Transfer;
@@ -113,6 +128,10 @@ private:
     QList<HttpGet> gets_;
     int sessionsOpened_ = 0;
     QList<quint16> broadcastPorts_;
+    bool offerPorts_ = false;
+    QString portRefusal_;
+    int portsOpened_ = 0;
+    std::vector<std::weak_ptr<PortState>> ports_;
     std::vector<std::weak_ptr<TransferState>> transfers_;
 };
 
