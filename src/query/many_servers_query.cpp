@@ -14,6 +14,10 @@ ManyServersQuery::ManyServersQuery(NetworkTransport &transport, QObject *parent)
 ManyServersQuery::~ManyServersQuery()
 {
     cancel();
+    // Before the shared transport their channels live on.
+    for (Slot &slot : slots_)
+        delete slot.query;
+    slots_.clear();
 }
 
 void ManyServersQuery::start(const QStringList &addresses)

@@ -2,6 +2,7 @@
 
 #include "query/a2s_info.h"
 #include "query/query_failure.h"
+#include "query/shared_port_transport.h"
 
 #include <QObject>
 #include <QString>
@@ -64,7 +65,9 @@ private:
     // it had, and finished() after the last one.
     void report(std::size_t slotNumber, const std::function<void(int index)> &emitReport);
 
-    NetworkTransport &transport_;
+    // The queries share one socket where they can: a socket for every
+    // server would cost the event loop more than the questions.
+    SharedPortTransport transport_;
     QStringList addresses_;
     std::vector<Slot> slots_; // queries are reused from run to run
     int next_ = 0;

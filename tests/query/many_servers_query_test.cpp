@@ -11,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -29,10 +30,14 @@ struct Report {
     std::optional<Failure> failure;
 };
 
-class ManyServersQueryTest : public ::testing::Test {
+// Each case runs over a transport with a datagram port, which the queries
+// share, and over one without, where each query has a channel of its own.
+class ManyServersQueryTest : public ::testing::TestWithParam<bool> {
 protected:
     ManyServersQueryTest()
     {
+        if (GetParam())
+            network_.offerDatagramPorts();
         QObject::connect(&multi_, &ManyServersQuery::answered, &multi_,
             [this](int index, const ServerInfo &info, int) {
                 reports_.push_back({ index, info, std::nullopt });
@@ -93,7 +98,7 @@ protected:
 
 // A source hands its addresses over in batches: they are numbered on, asked
 // within the same limit, and a run that had finished goes on with them.
-TEST_F(ManyServersQueryTest, AppendedAddressesAreNumberedOnAndAFinishedRunGoesOn)
+TEST_P(ManyServersQueryTest, AppendedAddressesAreNumberedOnAndAFinishedRunGoesOn)
 {
     for (const char *name : { "zero", "one", "two", "three", "four" })
         addServer(Behaviour::ChallengeThenAnswer, name);
@@ -119,7 +124,7 @@ TEST_F(ManyServersQueryTest, AppendedAddressesAreNumberedOnAndAFinishedRunGoesOn
     EXPECT_EQ(reportsPerIndex().size(), 5U);
 }
 
-TEST_F(ManyServersQueryTest, ReportsEveryAddressOnceThenFinishes)
+TEST_P(ManyServersQueryTest, ReportsEveryAddressOnceThenFinishes)
 {
     addServer(Behaviour::Answer, "zero");
     addServer(Behaviour::ChallengeThenAnswer, "one");
@@ -164,7 +169,7 @@ TEST_F(ManyServersQueryTest, ReportsEveryAddressOnceThenFinishes)
     }
 }
 
-TEST_F(ManyServersQueryTest, NeverAsksMoreThanItsLimitAtOnce)
+TEST_P(ManyServersQueryTest, NeverAsksMoreThanItsLimitAtOnce)
 {
     for (int i = 0; i < 5; ++i)
         addServer(Behaviour::Hold, "held");
@@ -184,7 +189,7 @@ TEST_F(ManyServersQueryTest, NeverAsksMoreThanItsLimitAtOnce)
     EXPECT_EQ(reports_.size(), 5U);
 }
 
-TEST_F(ManyServersQueryTest, SilentServerHoldsOnlyItsOwnPlace)
+TEST_P(ManyServersQueryTest, SilentServerHoldsOnlyItsOwnPlace)
 {
     addServer(Behaviour::Silent, "silent");
     for (int i = 0; i < 5; ++i)
@@ -203,7 +208,7 @@ TEST_F(ManyServersQueryTest, SilentServerHoldsOnlyItsOwnPlace)
     EXPECT_TRUE(reportsAtFinish_.empty());
 }
 
-TEST_F(ManyServersQueryTest, CancelledAndRestartedRunsReportNothingMore)
+TEST_P(ManyServersQueryTest, CancelledAndRestartedRunsReportNothingMore)
 {
     test::FakeA2sServer &first = addServer(Behaviour::Hold, "first");
     test::FakeA2sServer &second = addServer(Behaviour::Hold, "second");
@@ -240,7 +245,7 @@ TEST_F(ManyServersQueryTest, CancelledAndRestartedRunsReportNothingMore)
     EXPECT_EQ(reportsAtFinish_, std::vector<std::size_t> { 2 });
 }
 
-TEST_F(ManyServersQueryTest, EmptyListFinishesAfterStartReturns)
+TEST_P(ManyServersQueryTest, EmptyListFinishesAfterStartReturns)
 {
     multi_.start({});
     EXPECT_TRUE(reportsAtFinish_.empty());
@@ -248,6 +253,26 @@ TEST_F(ManyServersQueryTest, EmptyListFinishesAfterStartReturns)
     EXPECT_TRUE(reports_.empty());
     EXPECT_FALSE(multi_.isActive());
 }
+
+// However many servers are asked, one socket carries them all where the
+// transport has a port; without one, each query has its channel.
+TEST_P(ManyServersQueryTest, ServersInNumbersShareOnePortWhereThereIsOne)
+{
+    for (const char *name : { "zero", "one", "two", "three", "four", "five" })
+        addServer(Behaviour::ChallengeThenAnswer, name);
+    multi_.setMaxInFlight(3);
+    multi_.start(addresses());
+    ASSERT_TRUE(waitUntil([&] { return reports_.size() == 6; }));
+    for (const Report &report : reports_)
+        EXPECT_TRUE(report.info) << report.index;
+    EXPECT_EQ(network_.portsOpened(), GetParam() ? 1 : 0);
+    EXPECT_EQ(network_.channelsOpened(), GetParam() ? 0 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, ManyServersQueryTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool> &info) {
+        return info.param ? std::string("SharedPort") : std::string("ChannelEach");
+    });
 
 } // namespace
 } // namespace corvane
