@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 namespace corvane {
@@ -49,7 +49,7 @@ private:
     NetworkTransport &inner_;
     std::unique_ptr<DatagramPort> port_;
     PortState state_ = PortState::Closed;
-    std::unordered_map<quint64, PortChannel *> channels_;
+    std::map<quint64, PortChannel *> channels_; // by id: the order they were opened in
     QMultiHash<Target, quint64> byTarget_;
     quint64 nextId_ = 1;
     QObject context_;
