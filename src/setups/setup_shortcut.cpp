@@ -116,6 +116,11 @@ void removeSetupFromApplicationsMenu(const QString &setupName)
     QFile::remove(QDir(applicationsFolder()).filePath(setupDesktopEntryName(setupName)));
 }
 
+bool isSetupInApplicationsMenu(const QString &setupName)
+{
+    return QFile::exists(QDir(applicationsFolder()).filePath(setupDesktopEntryName(setupName)));
+}
+
 QString windowsArgument(const QString &argument)
 {
     if (!argument.isEmpty() && !argument.contains(u' ') && !argument.contains(u'\t')

@@ -29,6 +29,8 @@ QString addSetupToApplicationsMenu(const QString &setupName, const QString &prog
                                    const QStringList &arguments);
 // Takes the setup's entry out of the menu again, when there is one.
 void removeSetupFromApplicationsMenu(const QString &setupName);
+// Whether the setup has an entry in the menu.
+bool isSetupInApplicationsMenu(const QString &setupName);
 
 // One argument as Windows programs split a command line
 // (CommandLineToArgvW): quoted when it holds a blank or a quote, a quote

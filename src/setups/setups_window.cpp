@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,6 +202,7 @@ void SetupsWindow::renameEdited(QListWidgetItem *item)
         throw;
     }
     showSetups(to);
+    renameShortcut(from, to);
 }
 
 void SetupsWindow::deleteSelected()
@@ -210,11 +212,40 @@ void SetupsWindow::deleteSelected()
         return;
     const int row = setupList->currentRow();
     store([&] { setups_.remove(name); });
-#ifndef Q_OS_WIN
-    removeSetupFromApplicationsMenu(name);
-#endif
+    removeShortcut(name);
     showSetups();
     setupList->setCurrentRow(std::min(row, setupList->count() - 1));
+}
+
+void SetupsWindow::renameShortcut(const QString &from, const QString &to)
+{
+    const QStringList arguments = createSetupArguments(to);
+#ifdef Q_OS_WIN
+    const QString old = setupShortcutPath(from);
+    if (!QFile::exists(old))
+        return;
+    writeWindowsShortcut(setupShortcutPath(to), hooks_.program, arguments, shortcutDescription(to));
+    QFile::remove(old);
+#else
+    if (!isSetupInApplicationsMenu(from))
+        return;
+    addSetupToApplicationsMenu(to, hooks_.program, arguments);
+    removeSetupFromApplicationsMenu(from);
+#endif
+}
+
+void SetupsWindow::removeShortcut(const QString &name)
+{
+#ifdef Q_OS_WIN
+    QFile::remove(setupShortcutPath(name));
+#else
+    removeSetupFromApplicationsMenu(name);
+#endif
+}
+
+QString SetupsWindow::shortcutDescription(const QString &name)
+{
+    return tr("Запустить набор \"%1\"").arg(name);
 }
 
 void SetupsWindow::putOnDesktop()
@@ -225,7 +256,7 @@ void SetupsWindow::putOnDesktop()
     const QStringList arguments = createSetupArguments(name);
 #ifdef Q_OS_WIN
     const QString path = setupShortcutPath(name);
-    writeWindowsShortcut(path, hooks_.program, arguments, tr("Запустить набор \"%1\"").arg(name));
+    writeWindowsShortcut(path, hooks_.program, arguments, shortcutDescription(name));
     const QString text = tr("Ярлык набора \"%1\" создан на рабочем столе:\n%2");
 #else
     const QString path = addSetupToApplicationsMenu(name, hooks_.program, arguments);

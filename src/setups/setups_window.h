@@ -60,6 +60,11 @@ private:
     void fillTab();
     void renameEdited(QListWidgetItem *item);
     void deleteSelected();
+    // The setup's menu entry or desktop shortcut starts it by its name: it
+    // follows a new name, and goes with the setup.
+    void renameShortcut(const QString &from, const QString &to);
+    void removeShortcut(const QString &name);
+    static QString shortcutDescription(const QString &name);
     void putOnDesktop();
     void takeSelection();
     void updateButtons();

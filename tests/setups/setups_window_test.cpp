@@ -2,12 +2,18 @@
 
 #include "setups/setups_window.h"
 
+#include "setups/setup_shortcut.h"
+
 #include "support/game_folder.h"
 #include "support/recording_desktop.h"
+#include "support/scoped_environment.h"
 #include "support/test_text.h"
 #include "support/widget_actions.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,6 +195,39 @@ TEST_F(SetupsWindowTest, ARefusedWriteKeepsTheListAsItWas)
     EXPECT_EQ(setups.setups()[0].name, QStringLiteral("One"));
     EXPECT_EQ(strs(listed()), (std::vector<std::string>{"One"}));
 }
+
+#ifndef Q_OS_WIN
+// A menu entry starts its setup by name: renamed, it starts the setup under
+// its new name; deleted, it goes. A setup without one gets none.
+TEST_F(SetupsWindowTest, TheMenuEntryFollowsTheSetupsName)
+{
+    QTemporaryDir data;
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", data.path().toUtf8());
+    const QDir applications(data.path() + QStringLiteral("/applications"));
+    const auto entryOf = [&](const char *name) {
+        QFile file(applications.filePath(setupDesktopEntryName(QString::fromUtf8(name))));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    open();
+    saveAs(QStringLiteral("One"));
+    saveAs(QStringLiteral("Two"));
+    window->setupList->setCurrentRow(0);
+    click(window->desktopButton);
+    ASSERT_TRUE(entryOf("One").contains(QStringLiteral("--create One")));
+
+    window->setupList->item(0)->setText(QStringLiteral("Versus night"));
+    EXPECT_TRUE(entryOf("One").isEmpty());
+    EXPECT_TRUE(entryOf("Versus night").contains(QStringLiteral("--create \"Versus night\"")));
+    window->setupList->item(1)->setText(QStringLiteral("Three"));
+    EXPECT_TRUE(entryOf("Three").isEmpty());
+
+    window->setupList->setCurrentRow(0);
+    click(window->deleteButton);
+    EXPECT_EQ(names(), (std::vector<QString>{QStringLiteral("Three")}));
+    EXPECT_EQ(applications.entryList(QDir::Files), QStringList());
+}
+#endif
 
 } // namespace
 } // namespace corvane
