@@ -358,6 +358,8 @@ void ServerBrowser::setTexts()
     modeLabel_->setText(tr("Режим:"));
     mapLabel_->setText(tr("Ка&рта:"));
     map_->setPlaceholderText(tr("например, c2m1_highway"));
+    // Room for the example and the clear button, in either language.
+    map_->setMinimumWidth(map_->fontMetrics().horizontalAdvance(map_->placeholderText()) + 40);
     map_->setToolTip(tr("Полное имя карты; Enter на вкладке «Интернет» ищет серверы с ней"));
     secure_->setText(tr("Только VAC"));
     secure_->setToolTip(tr("Только серверы под защитой VAC"));
