@@ -268,11 +268,11 @@ StartOptions TForm1::startOptions() const
 }
 
 void TForm1::launchGame(const std::optional<LaunchRefusal> &refusal,
-                        const std::function<QString()> &parameters, const QString &joined)
+                        const std::function<QString()> &parameters, const PlayedServer &played)
 {
     if (!startGame(desktop_, this, state_, refusal, parameters))
         return;
-    browser_->recordPlayed(joined); // nothing for a create-server start
+    browser_->recordPlayed(played.address, played.name);
     if (CheckBox3->isChecked())
         close();
 }
@@ -280,7 +280,8 @@ void TForm1::launchGame(const std::optional<LaunchRefusal> &refusal,
 void TForm1::Button1Click()
 {
     const CreateServerInputs inputs = createInputs();
-    launchGame(checkCreateServer(inputs), [&] { return createServerParameters(inputs); });
+    launchGame(checkCreateServer(inputs), [&] { return createServerParameters(inputs); },
+               createdServer(inputs));
 }
 
 void TForm1::Label16Click()
@@ -312,7 +313,7 @@ void TForm1::connectTo(const QString &address, bool typed)
 {
     const ConnectInputs inputs{.password = Edit6->text(), .address = address,
                                .options = startOptions(), .addressTyped = typed};
-    launchGame(checkConnect(inputs), [&] { return connectParameters(inputs); }, address);
+    launchGame(checkConnect(inputs), [&] { return connectParameters(inputs); }, {address, {}});
 }
 
 void TForm1::ValueListEditor1SelectCell(int, int row)

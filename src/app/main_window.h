@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/update_runs.h"
+#include "browser/play_history.h"
 #include "create_tab/create_tab.h"
 #include "launch/launch_checks.h"
 #include "launch/start_options.h"
@@ -160,10 +161,13 @@ private:
     corvane::StartOptions startOptions() const;
     void finishUpdate();
     // A start that fails is reported by the error box, and the launcher then
-    // stays open instead of closing itself. joined: the server a connect
-    // joins, recorded in the history once the game started.
+    // stays open instead of closing itself. played: the server a connect
+    // joins or a create makes, recorded in the history once the game started.
     void launchGame(const std::optional<corvane::LaunchRefusal> &refusal,
-                    const std::function<QString()> &parameters, const QString &joined = {});
+                    const std::function<QString()> &parameters,
+                    const corvane::PlayedServer &played = {});
+    // The server Create server makes, as the history keeps it.
+    corvane::PlayedServer createdServer(const corvane::CreateServerInputs &inputs) const;
     // Connects with the connect tab's password and start options.
     void connectTo(const QString &address, bool typed);
 

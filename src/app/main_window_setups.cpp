@@ -184,6 +184,17 @@ CreateServerInputs TForm1::createInputs() const
                                           Edit3->text(), startOptions()});
 }
 
+// Joined again on this machine at the port it was given, and named as the
+// create tab shows it: the launcher passes no host name, and the game's own
+// default says nothing of which server it was.
+PlayedServer TForm1::createdServer(const CreateServerInputs &inputs) const
+{
+    const QString mode = createTab_.mutationsEnabled() ? ComboBox1->currentText()
+                                                       : ComboBox5->currentText();
+    return {ownServerAddress(inputs.port),
+            QStringLiteral("%1 (%2)").arg(ComboBox2->currentText(), mode)};
+}
+
 // The same inputs and checks as the create button's; only the password may
 // be hidden.
 void TForm1::copyCreateCommandLine(bool revealPassword)

@@ -69,12 +69,12 @@ PlayHistory &BrowserHost::history()
     return *history_;
 }
 
-void BrowserHost::recordPlayed(const QString &played)
+void BrowserHost::recordPlayed(const QString &played, const QString &given)
 {
     if (!isServerAddress(played))
         return;
     const QString key = serverKey(played);
-    QString name;
+    QString name = given;
     if (browser_) {
         // The name the server gave itself, from whichever list showed it.
         for (const BrowserTab tab :

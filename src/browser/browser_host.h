@@ -49,9 +49,10 @@ public:
     void setTimings(const BrowserTimings &timings);
 
     // The game was started to join this server: it goes into the history
-    // with the name the browser or the saved list knows it by. Nothing for
-    // an empty or not plain address; a failed write shows the error box.
-    void recordPlayed(const QString &address);
+    // with the name given, else the one the browser or the saved list knows
+    // it by. Nothing for an empty or not plain address; a failed write shows
+    // the error box.
+    void recordPlayed(const QString &address, const QString &name = {});
     PlayHistory &history();
 
     // Copies the command line that joining the address would run (the main

@@ -65,6 +65,11 @@ BrowserSettings readBrowserSettings(const IniFile &file)
     conditions.maxPingMs
         = std::clamp(ini.readInteger(kSection, QStringLiteral("filter_max_ping"), 0), 0, 9999);
     conditions.mode = ini.readString(kSection, QStringLiteral("filter_mode"), QString()).trimmed();
+    conditions.map = ini.readString(kSection, QStringLiteral("filter_map"), QString()).trimmed();
+    if (!isMapFilter(conditions.map))
+        conditions.map.clear();
+    conditions.secure = ini.readBool(kSection, QStringLiteral("filter_secure"), false);
+    conditions.dedicated = ini.readBool(kSection, QStringLiteral("filter_dedicated"), false);
     for (int tab = 0; tab < kBrowserTabCount; ++tab)
         settings.sort[std::size_t(tab)] = readSort(
             ini.readString(kSection, QString::fromLatin1(kSortKeys[std::size_t(tab)]), QString()));
@@ -83,6 +88,10 @@ void writeBrowserView(const IniFile &file, const BrowserSettings &settings)
     file.writeBool(kSection, QStringLiteral("filter_no_password"), conditions.noPassword);
     file.writeInteger(kSection, QStringLiteral("filter_max_ping"), conditions.maxPingMs);
     file.writeString(kSection, QStringLiteral("filter_mode"), conditions.mode);
+    file.writeString(kSection, QStringLiteral("filter_map"),
+        isMapFilter(conditions.map) ? conditions.map : QString());
+    file.writeBool(kSection, QStringLiteral("filter_secure"), conditions.secure);
+    file.writeBool(kSection, QStringLiteral("filter_dedicated"), conditions.dedicated);
     for (int tab = 0; tab < kBrowserTabCount; ++tab)
         file.writeString(kSection, QString::fromLatin1(kSortKeys[std::size_t(tab)]),
             sortText(settings.sort[std::size_t(tab)]));
@@ -110,15 +119,27 @@ bool webApiAllowed(const QUrl &base)
     return base.host() == u"::1" || loopback.match(base.host()).hasMatch();
 }
 
+bool isMapFilter(const QString &map)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.\\-]*$"));
+    return map.size() <= kMaxMapFilter && name.match(map).hasMatch();
+}
+
 QByteArray sourceFilter(const RowConditions &conditions)
 {
     QByteArray filter = "\\appid\\550";
+    if (!conditions.map.isEmpty() && isMapFilter(conditions.map))
+        filter += "\\map\\" + conditions.map.toLatin1();
     if (conditions.notEmpty)
         filter += "\\empty\\1";
     if (conditions.notFull)
         filter += "\\full\\1";
     if (conditions.noPassword)
         filter += "\\password\\0";
+    if (conditions.secure)
+        filter += "\\secure\\1";
+    if (conditions.dedicated)
+        filter += "\\dedicated\\1";
     return filter;
 }
 

@@ -58,6 +58,12 @@ void writeWebApiKey(const IniFile &file, const QString &key);
 // to a loopback address (the demo's and the tests' stand-in).
 bool webApiAllowed(const QUrl &base);
 
+// A map name the map filter takes: what the game's map names are made of
+// (letters, digits, '_', '-', '.'), at most kMaxMapFilter characters. Nothing
+// else may reach the sources' filter string, whose fields a backslash separates.
+inline constexpr int kMaxMapFilter = 64;
+bool isMapFilter(const QString &map);
+
 // The filter string of the legacy master protocol and of the Web API for
 // these conditions: this game, and what the sources can sort out themselves.
 QByteArray sourceFilter(const RowConditions &conditions);

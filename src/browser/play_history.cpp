@@ -134,4 +134,12 @@ int PlayHistory::merge(const std::vector<OfferedServer> &servers)
     return changedCount;
 }
 
+QString ownServerAddress(const QString &port)
+{
+    bool number = false;
+    const uint value = port.trimmed().toUInt(&number);
+    return number && value > 0 && value <= 65535 ? QStringLiteral("127.0.0.1:%1").arg(value)
+                                                 : QString();
+}
+
 } // namespace corvane

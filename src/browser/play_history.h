@@ -57,4 +57,15 @@ private:
     std::vector<Entry> entries_;
 };
 
+// A server the game was started for, as the history keeps it.
+struct PlayedServer {
+    QString address;
+    QString name; // empty: the name the browser or the saved list knows it by
+};
+
+// Where the player joins a server that the launcher created on this machine
+// with this port: loopback, which reaches it whatever network the machine is
+// on; empty when the port is none.
+QString ownServerAddress(const QString &port);
+
 } // namespace corvane

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -52,7 +53,9 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
       filterEdit_(new QLineEdit(this)), notFull_(new QCheckBox(this)),
       notEmpty_(new QCheckBox(this)), noPassword_(new QCheckBox(this)),
       maxPingLabel_(new QLabel(this)), maxPing_(new QSpinBox(this)), modeLabel_(new QLabel(this)),
-      mode_(new QComboBox(this)), refresh_(new QPushButton(this)), stop_(new QPushButton(this)),
+      mode_(new QComboBox(this)), mapLabel_(new QLabel(this)), map_(new QLineEdit(this)),
+      secure_(new QCheckBox(this)), dedicated_(new QCheckBox(this)),
+      refresh_(new QPushButton(this)), stop_(new QPushButton(this)),
       keyLabel_(new QLabel(this)), keyEdit_(new QLineEdit(this)), keyHelp_(new LinkLabel(this)),
       status_(new QLabel(this)), players_(new PlayerList(network, this)),
       count_(new QLabel(this)), join_(new QPushButton(this)), wait_(new QPushButton(this)),
@@ -61,7 +64,8 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
       exportMenu_(new QMenu(this)), rowMenu_(new QMenu(this)), playersPause_(new QTimer(this))
 {
     setObjectName(QStringLiteral("serverBrowser"));
-    for (QLabel *label : { filterLabel_, count_, status_, maxPingLabel_, modeLabel_, keyLabel_ })
+    for (QLabel *label :
+        { filterLabel_, count_, status_, maxPingLabel_, modeLabel_, mapLabel_, keyLabel_ })
         label->setTextFormat(Qt::PlainText);
     filterLabel_->setBuddy(filterEdit_);
     filterEdit_->setClearButtonEnabled(true);
@@ -69,6 +73,12 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     maxPing_->setSingleStep(25);
     maxPingLabel_->setBuddy(maxPing_);
     modeLabel_->setBuddy(mode_);
+    // The sources take a whole map name; only what map names are made of can be typed.
+    map_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9_.\\-]{0,%1}").arg(kMaxMapFilter)), map_));
+    map_->setMaxLength(kMaxMapFilter);
+    map_->setClearButtonEnabled(true);
+    mapLabel_->setBuddy(map_);
     for (int i = 0; i <= int(kModeTags.size()); ++i)
         mode_->addItem(QString(), i == 0 ? QString() : QString::fromLatin1(kModeTags[std::size_t(i - 1)]));
     keyEdit_->setEchoMode(QLineEdit::Password);
@@ -134,6 +144,9 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     auto *top = new QHBoxLayout;
     top->addWidget(filterLabel_);
     top->addWidget(filterEdit_, 1);
+    top->addSpacing(12);
+    top->addWidget(mapLabel_);
+    top->addWidget(map_);
     top->addWidget(refresh_);
     top->addWidget(stop_);
 
@@ -141,6 +154,8 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     conditions->addWidget(notFull_);
     conditions->addWidget(notEmpty_);
     conditions->addWidget(noPassword_);
+    conditions->addWidget(secure_);
+    conditions->addWidget(dedicated_);
     conditions->addSpacing(12);
     conditions->addWidget(maxPingLabel_);
     conditions->addWidget(maxPing_);
@@ -209,8 +224,14 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
         if (!applyingView_)
             Q_EMIT viewChanged();
     });
-    for (QCheckBox *box : { notFull_, notEmpty_, noPassword_ })
+    for (QCheckBox *box : { notFull_, notEmpty_, noPassword_, secure_, dedicated_ })
         connect(box, &QCheckBox::toggled, this, &ServerBrowser::conditionsChanged);
+    connect(map_, &QLineEdit::textChanged, this, &ServerBrowser::conditionsChanged);
+    // Enter asks the Internet's source again with the map.
+    connect(map_, &QLineEdit::returnPressed, this, [this] {
+        if (currentTab() == BrowserTab::Internet)
+            refresh();
+    });
     connect(maxPing_, &QSpinBox::valueChanged, this, &ServerBrowser::conditionsChanged);
     connect(mode_, &QComboBox::currentIndexChanged, this, &ServerBrowser::conditionsChanged);
     connect(keyEdit_, &QLineEdit::editingFinished, this, [this] {
@@ -335,6 +356,15 @@ void ServerBrowser::setTexts()
     maxPing_->setSpecialValueText(tr("любой"));
     maxPing_->setSuffix(tr(" мс"));
     modeLabel_->setText(tr("Режим:"));
+    mapLabel_->setText(tr("Ка&рта:"));
+    map_->setPlaceholderText(tr("например, c2m1_highway"));
+    // Room for the example and the clear button, in either language.
+    map_->setMinimumWidth(map_->fontMetrics().horizontalAdvance(map_->placeholderText()) + 40);
+    map_->setToolTip(tr("Полное имя карты; Enter на вкладке «Интернет» ищет серверы с ней"));
+    secure_->setText(tr("Только VAC"));
+    secure_->setToolTip(tr("Только серверы под защитой VAC"));
+    dedicated_->setText(tr("Только выделенные"));
+    dedicated_->setToolTip(tr("Только выделенные серверы, без серверов на компьютерах игроков"));
     const QString modes[] = { tr("любой"), tr("Кампания"), tr("Сражение"), tr("Выживание"),
         tr("Сбор"), tr("Реализм") };
     for (int i = 0; i < mode_->count() && i < int(std::size(modes)); ++i)
@@ -387,11 +417,15 @@ void ServerBrowser::setSettings(const BrowserSettings &settings)
 void ServerBrowser::applySettingsView()
 {
     applyingView_ = true;
-    const RowConditions &conditions = settings_.conditions;
+    // A copy: each control set rewrites settings_ from the controls.
+    const RowConditions conditions = settings_.conditions;
     filterEdit_->setText(settings_.filterText);
     notFull_->setChecked(conditions.notFull);
     notEmpty_->setChecked(conditions.notEmpty);
     noPassword_->setChecked(conditions.noPassword);
+    secure_->setChecked(conditions.secure);
+    dedicated_->setChecked(conditions.dedicated);
+    map_->setText(conditions.map);
     maxPing_->setValue(conditions.maxPingMs);
     const int mode = mode_->findData(conditions.mode);
     mode_->setCurrentIndex(mode < 0 ? 0 : mode);
@@ -413,6 +447,9 @@ void ServerBrowser::conditionsChanged()
     conditions.noPassword = noPassword_->isChecked();
     conditions.maxPingMs = maxPing_->value();
     conditions.mode = mode_->currentData().toString();
+    conditions.map = map_->text().trimmed();
+    conditions.secure = secure_->isChecked();
+    conditions.dedicated = dedicated_->isChecked();
     for (Page &page : pages_)
         page.filter->setConditions(conditions);
     settings_.conditions = conditions;

@@ -71,6 +71,9 @@ public:
     QCheckBox *noPasswordBox() const { return noPassword_; }
     QSpinBox *maxPingBox() const { return maxPing_; }
     QComboBox *modeBox() const { return mode_; }
+    QLineEdit *mapEdit() const { return map_; }
+    QCheckBox *secureBox() const { return secure_; }
+    QCheckBox *dedicatedBox() const { return dedicated_; }
     QLineEdit *keyEdit() const { return keyEdit_; }
     LinkLabel *keyHelp() const { return keyHelp_; }
     PlayerList *players() const { return players_; }
@@ -178,6 +181,10 @@ private:
     QSpinBox *maxPing_;
     QLabel *modeLabel_;
     QComboBox *mode_;
+    QLabel *mapLabel_;
+    QLineEdit *map_;
+    QCheckBox *secure_;
+    QCheckBox *dedicated_;
     QPushButton *refresh_;
     QPushButton *stop_;
     QLabel *keyLabel_;

@@ -406,7 +406,9 @@ bool meetsConditions(const ServerRows::Row &row, const RowConditions &conditions
     const ServerInfo &info = row.info;
     if ((conditions.notFull && row.isFull()) || (conditions.notEmpty && row.isEmpty())
         || (conditions.noPassword && info.password)
-        || (conditions.maxPingMs > 0 && row.pingMs > conditions.maxPingMs))
+        || (conditions.maxPingMs > 0 && row.pingMs > conditions.maxPingMs)
+        || (conditions.secure && !info.vac) || (conditions.dedicated && info.serverType != 'd')
+        || (!conditions.map.isEmpty() && info.map.compare(conditions.map, Qt::CaseInsensitive) != 0))
         return false;
     if (!conditions.mode.isEmpty() && info.keywords && !info.keywords->isEmpty()) {
         const QStringList tags = info.keywords->split(u',', Qt::SkipEmptyParts);

@@ -121,13 +121,21 @@ struct RowConditions {
     bool noPassword = false;
     int maxPingMs = 0; // 0: any
     QString mode; // a game type tag ("coop", "versus"...); empty: any
+    QString map; // a map's whole name ("c2m1_highway"), any case; empty: any
+    bool secure = false; // VAC-secured only
+    bool dedicated = false; // dedicated servers only
 
-    bool any() const { return notFull || notEmpty || noPassword || maxPingMs > 0 || !mode.isEmpty(); }
+    bool any() const
+    {
+        return notFull || notEmpty || noPassword || maxPingMs > 0 || !mode.isEmpty()
+            || !map.isEmpty() || secure || dedicated;
+    }
     bool operator==(const RowConditions &) const = default;
 };
 
 // Whether an answered server meets the conditions; the mode is read from
-// the server's tags, and a server without tags passes it.
+// the server's tags, and a server without tags passes it. A dedicated server
+// is one that calls itself 'd' (not a listen server, not a SourceTV relay).
 bool meetsConditions(const ServerRows::Row &row, const RowConditions &conditions);
 
 // Sorts the rows by any column and keeps those whose saved name, live name,

@@ -1,6 +1,8 @@
 #include "support/launcher_fixture.h"
 #include "support/starting_desktop.h"
 
+#include "browser/browser_host.h"
+#include "browser/play_history.h"
 #include "common/failure.h"
 #include "platform/ini_file.h"
 
@@ -339,6 +341,49 @@ TEST_F(LaunchTest, TheRealGameReceivesTheCreateServerArguments)
                            QStringLiteral("+port"), QStringLiteral("27015"),
                            QStringLiteral("+maxplayers"), QStringLiteral("32"),
                            QStringLiteral("+sv_password"), QStringLiteral("secret")}));
+}
+
+// A created server goes into the history as the player would join it again,
+// this machine's loopback at the create tab's port, named by the map and the
+// mode or mutation the tab shows; only once the game really started.
+TEST_F(LaunchTest, ACreatedServerGoesIntoTheHistoryOnceTheGameStarted)
+{
+    installGame();
+    StartingDesktop realDesktop(folder.folder());
+    Launcher real(realDesktop);
+    TForm1 &window = real.mainWindow();
+    window.show();
+    const QString history = folder.file(QStringLiteral("launcher_config/history.txt"));
+    window.Edit1->setText(QStringLiteral("27020"));
+    realDesktop.onStart = [](const QString &, const QString &) {
+        throw Failure(QStringLiteral("Cannot start \"left4dead2.exe\". No such file or directory"));
+    };
+    clickOnTab(window.TabSheet1, window.Button1);
+    ASSERT_EQ(realDesktop.errors().size(), 1u);
+    EXPECT_FALSE(QFile::exists(history));
+    realDesktop.onStart = nullptr;
+
+    clickOnTab(window.TabSheet1, window.Button1);
+    const QStringList arguments = recordedArguments(folder);
+    EXPECT_EQ(arguments.mid(arguments.indexOf(QStringLiteral("+port")), 2),
+              QStringList({QStringLiteral("+port"), QStringLiteral("27020")}));
+    const QString coop = QStringLiteral("127.0.0.1:27020 %1 (%2)")
+                             .arg(window.ComboBox2->currentText(), window.ComboBox5->currentText());
+    EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/history.txt")).contains(coop.toUtf8()))
+        << coop.toStdString() << "\n" << folder.read(QStringLiteral("launcher_config/history.txt")).toStdString();
+
+    // A mutation names it; a port written with leading zeros is the same port.
+    folder.remove(QStringLiteral("game_arguments.txt"));
+    pick(window.ComboBox5, 5);
+    window.Edit1->setText(QStringLiteral("027021"));
+    clickOnTab(window.TabSheet1, window.Button1);
+    recordedArguments(folder);
+    const std::vector<PlayHistory::Entry> &entries = window.browserHost()->history().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().address, QStringLiteral("127.0.0.1:27021"));
+    EXPECT_EQ(entries.front().name, QStringLiteral("%1 (%2)").arg(window.ComboBox2->currentText(),
+                                                                 window.ComboBox1->currentText()));
+    EXPECT_FALSE(window.ComboBox1->currentText().isEmpty());
 }
 
 TEST_F(LaunchTest, TheRealGameReceivesTheConnectArguments)

@@ -338,6 +338,70 @@ TEST_F(ServerFinderTest, ConditionsApplyToAnsweredRows)
     EXPECT_TRUE(browser.countText().isEmpty() == false);
 }
 
+// The map, VAC and dedicated conditions go to the master with the rest of the
+// filter, and the rows a source sends anyway are held to them too: here the
+// master ignores the filter, and the listen server without VAC on another map
+// is hidden by each of them alone. They outlive the launcher.
+TEST_F(ServerFinderTest, MapVacAndDedicatedReachTheMasterAndHideTheRowsThatFailThem)
+{
+    FakeServerInfo listen = fakeServerInfo("Friends at home", "c5m1_waterfront", 2, 4);
+    listen.serverType = 'l';
+    listen.vac = false;
+    full.setInfo(listen);
+    start();
+    ServerBrowser &browser = openBrowser();
+    clickTab(browser, BrowserTab::Internet);
+    ASSERT_TRUE(allAnswered(browser, BrowserTab::Internet, 2));
+    const QStringList both { address(coop), address(full) };
+    EXPECT_EQ(shownAddresses(browser, BrowserTab::Internet), both);
+
+    for (QCheckBox *box : { browser.secureBox(), browser.dedicatedBox() }) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(shownAddresses(browser, BrowserTab::Internet), QStringList { address(coop) })
+            << box->text().toStdString();
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(shownAddresses(browser, BrowserTab::Internet), both);
+    }
+    browser.mapEdit()->setFocus();
+    QTest::keyClicks(browser.mapEdit(), QStringLiteral("C1M1_hotel\\secure\\0"));
+    EXPECT_EQ(browser.mapEdit()->text(), QStringLiteral("C1M1_hotelsecure0")); // no backslash gets in
+    browser.mapEdit()->clear();
+    QTest::keyClicks(browser.mapEdit(), QStringLiteral("C1M1_hotel"));
+    EXPECT_EQ(shownAddresses(browser, BrowserTab::Internet), QStringList { address(coop) });
+
+    // Enter searches again, asking the master for the map.
+    QTest::mouseClick(browser.secureBox(), Qt::LeftButton);
+    QTest::mouseClick(browser.dedicatedBox(), Qt::LeftButton);
+    const int asked = int(master.requests().size());
+    QTest::keyClick(browser.mapEdit(), Qt::Key_Return);
+    ASSERT_TRUE(allAnswered(browser, BrowserTab::Internet, 2));
+    ASSERT_GT(master.requests().size(), asked);
+    EXPECT_TRUE(master.requests().at(asked).contains(
+        QByteArray("\\appid\\550\\map\\C1M1_hotel\\secure\\1\\dedicated\\1\0", 47)))
+        << master.requests().at(asked).toStdString();
+    // The view hears of answers in batches.
+    EXPECT_TRUE(waitUntil([&] {
+        return shownAddresses(browser, BrowserTab::Internet) == QStringList { address(coop) };
+    })) << shownAddresses(browser, BrowserTab::Internet).join(u' ').toStdString();
+    // The saved list is held to them as well.
+    EXPECT_EQ(browser.filterOf(BrowserTab::Saved).conditions(), browser.settings().conditions);
+
+    browser.close();
+    form->close();
+    const QString config = configText();
+    for (const char *line : { "filter_map=C1M1_hotel", "filter_secure=1", "filter_dedicated=1" })
+        EXPECT_TRUE(config.contains(QLatin1String(line))) << line << "\n" << config.toStdString();
+
+    launcher.reset();
+    start();
+    ServerBrowser &again = openBrowser();
+    EXPECT_EQ(again.mapEdit()->text(), QStringLiteral("C1M1_hotel"));
+    EXPECT_TRUE(again.secureBox()->isChecked());
+    EXPECT_TRUE(again.dedicatedBox()->isChecked());
+    EXPECT_EQ(sourceFilter(again.settings().conditions),
+        QByteArray("\\appid\\550\\map\\C1M1_hotel\\secure\\1\\dedicated\\1"));
+}
+
 // A found server goes into the saved list as the add-server dialog would put it.
 TEST_F(ServerFinderTest, AFoundServerIsSavedOnce)
 {

@@ -1351,6 +1351,34 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation>Mode:</translation>
     </message>
     <message>
+        <source>Ка&amp;рта:</source>
+        <translation>&amp;Map:</translation>
+    </message>
+    <message>
+        <source>например, c2m1_highway</source>
+        <translation>e.g. c2m1_highway</translation>
+    </message>
+    <message>
+        <source>Полное имя карты; Enter на вкладке «Интернет» ищет серверы с ней</source>
+        <translation>The map's whole name; Enter on the Internet tab searches for servers on it</translation>
+    </message>
+    <message>
+        <source>Только VAC</source>
+        <translation>VAC only</translation>
+    </message>
+    <message>
+        <source>Только серверы под защитой VAC</source>
+        <translation>Only servers secured by VAC</translation>
+    </message>
+    <message>
+        <source>Только выделенные</source>
+        <translation>Dedicated only</translation>
+    </message>
+    <message>
+        <source>Только выделенные серверы, без серверов на компьютерах игроков</source>
+        <translation>Only dedicated servers, not ones hosted on players' computers</translation>
+    </message>
+    <message>
         <source>Кампания</source>
         <translation>Co-op</translation>
     </message>

@@ -1347,6 +1347,34 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>Ка&amp;рта:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>например, c2m1_highway</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Полное имя карты; Enter на вкладке «Интернет» ищет серверы с ней</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Только VAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Только серверы под защитой VAC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Только выделенные</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Только выделенные серверы, без серверов на компьютерах игроков</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Кампания</source>
         <translation type="unfinished" />
     </message>

@@ -1,0 +1,172 @@
+#include "browser/browser_settings.h"
+
+#include "platform/ini_file.h"
+#include "support/named_cases.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace corvane {
+namespace {
+
+using corvane::test::PrintTo;
+
+struct FilterCase {
+    const char *name;
+    std::function<void(RowConditions &)> set;
+    QByteArray filter;
+};
+
+class SourceFilterTest : public ::testing::TestWithParam<FilterCase> { };
+
+// What the legacy master and the Web API are asked for: the game always, then
+// each condition their protocol takes, in one fixed order; a map name that is
+// not one never reaches the string, whose fields a backslash separates.
+TEST_P(SourceFilterTest, SendsTheConditionsTheSourcesTake)
+{
+    RowConditions conditions;
+    GetParam().set(conditions);
+    EXPECT_EQ(sourceFilter(conditions), GetParam().filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, SourceFilterTest,
+    ::testing::Values(
+        FilterCase { "None", [](RowConditions &) { }, "\\appid\\550" },
+        FilterCase { "Map", [](RowConditions &c) { c.map = QStringLiteral("c2m1_highway"); },
+            "\\appid\\550\\map\\c2m1_highway" },
+        FilterCase { "Secure", [](RowConditions &c) { c.secure = true; },
+            "\\appid\\550\\secure\\1" },
+        FilterCase { "Dedicated", [](RowConditions &c) { c.dedicated = true; },
+            "\\appid\\550\\dedicated\\1" },
+        FilterCase { "Everything",
+            [](RowConditions &c) {
+                c.map = QStringLiteral("c5m1_waterfront");
+                c.notEmpty = c.notFull = c.noPassword = c.secure = c.dedicated = true;
+                c.maxPingMs = 80; // the rows' alone
+                c.mode = QStringLiteral("versus"); // the rows' alone: tags differ
+            },
+            "\\appid\\550\\map\\c5m1_waterfront\\empty\\1\\full\\1\\password\\0\\secure\\1"
+            "\\dedicated\\1" },
+        FilterCase { "MapWithAFieldOfItsOwn",
+            [](RowConditions &c) { c.map = QStringLiteral("c1m1\\appid\\240"); }, "\\appid\\550" },
+        FilterCase { "MapBeyondLatin",
+            [](RowConditions &c) { c.map = QStringLiteral("карта"); }, "\\appid\\550" },
+        FilterCase { "MapTooLong",
+            [](RowConditions &c) { c.map = QString(kMaxMapFilter + 1, u'c'); }, "\\appid\\550" }),
+    test::caseName);
+
+ServerRows::Row answered(char type, bool vac, const char *map)
+{
+    ServerRows::Row row;
+    row.address = QStringLiteral("127.0.0.1:27015");
+    row.state = ServerRows::State::Answered;
+    row.info.name = QStringLiteral("Server");
+    row.info.map = QString::fromLatin1(map);
+    row.info.players = 2;
+    row.info.maxPlayers = 8;
+    row.info.serverType = type;
+    row.info.vac = vac;
+    return row;
+}
+
+struct RowCase {
+    const char *name;
+    ServerRows::Row row;
+    std::function<void(RowConditions &)> set;
+    bool meets;
+};
+
+class RowConditionTest : public ::testing::TestWithParam<RowCase> { };
+
+// The rows that a source could not sort out (the LAN, the history, the saved
+// list, a source that ignores a field) are held to the same conditions.
+TEST_P(RowConditionTest, AnsweredRowsMeetTheConditionsOrNot)
+{
+    RowConditions conditions;
+    GetParam().set(conditions);
+    EXPECT_EQ(meetsConditions(GetParam().row, conditions), GetParam().meets);
+}
+
+const auto secure = [](RowConditions &c) { c.secure = true; };
+const auto dedicated = [](RowConditions &c) { c.dedicated = true; };
+const auto onHighway = [](RowConditions &c) { c.map = QStringLiteral("c2m1_highway"); };
+
+INSTANTIATE_TEST_SUITE_P(Conditions, RowConditionTest,
+    ::testing::Values(
+        RowCase { "SecureVac", answered('d', true, "c2m1_highway"), secure, true },
+        RowCase { "SecureWithoutVac", answered('d', false, "c2m1_highway"), secure, false },
+        RowCase { "DedicatedIsD", answered('d', false, "c2m1_highway"), dedicated, true },
+        RowCase { "ListenIsNotDedicated", answered('l', true, "c2m1_highway"), dedicated, false },
+        RowCase { "RelayIsNotDedicated", answered('p', true, "c2m1_highway"), dedicated, false },
+        RowCase { "SameMap", answered('l', false, "c2m1_highway"), onHighway, true },
+        RowCase { "SameMapOtherCase", answered('l', false, "C2M1_Highway"), onHighway, true },
+        RowCase { "MapIsWholeNotAPart", answered('l', false, "c2m1_highway2"), onHighway, false },
+        RowCase { "OtherMap", answered('l', false, "c1m1_hotel"), onHighway, false },
+        RowCase { "NotAnsweredIsHeldBack",
+            [] {
+                ServerRows::Row row = answered('d', true, "c2m1_highway");
+                row.state = ServerRows::State::Asking;
+                return row;
+            }(),
+            secure, false }),
+    test::caseName);
+
+class BrowserSettingsFile : public ::testing::Test {
+protected:
+    QString fileName() const { return folder.filePath(QStringLiteral("config.ini")); }
+    void write(const QByteArray &text) const
+    {
+        QFile file(fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir folder;
+};
+
+// Every condition comes back as it was written, all at once, together with
+// the sources' settings that the view's write leaves alone.
+TEST_F(BrowserSettingsFile, TheViewComesBackAsWritten)
+{
+    write("[browser]\r\nmaster_server=127.0.0.1:27011\r\nmax_queries=8\r\n");
+    const IniFile file(fileName());
+    BrowserSettings settings = readBrowserSettings(file);
+    settings.filterText = QStringLiteral("night");
+    RowConditions &c = settings.conditions;
+    c.notFull = c.notEmpty = c.noPassword = c.secure = c.dedicated = true;
+    c.maxPingMs = 120;
+    c.mode = QStringLiteral("versus");
+    c.map = QStringLiteral("c5m1_waterfront");
+    settings.sort[std::size_t(BrowserTab::Lan)] = { ServerRows::Ping, true };
+    writeBrowserView(file, settings);
+
+    const BrowserSettings read = readBrowserSettings(file);
+    EXPECT_EQ(read.conditions, settings.conditions);
+    EXPECT_EQ(read.filterText, settings.filterText);
+    EXPECT_EQ(read.sort, settings.sort);
+    EXPECT_EQ(read.masterServer, QStringLiteral("127.0.0.1:27011"));
+    EXPECT_EQ(read.maxQueries, 8);
+
+    // Unticked, they stay unticked.
+    settings.conditions = {};
+    writeBrowserView(file, settings);
+    EXPECT_EQ(readBrowserSettings(file).conditions, RowConditions {});
+}
+
+// A map typed into the file by hand that could carry fields of its own is
+// no map filter.
+TEST_F(BrowserSettingsFile, AMapThatIsNoMapNameIsDropped)
+{
+    write("[browser]\r\nfilter_map=c1m1\\secure\\0\r\nfilter_secure=1\r\n");
+    const BrowserSettings read = readBrowserSettings(IniFile(fileName()));
+    EXPECT_TRUE(read.conditions.map.isEmpty());
+    EXPECT_TRUE(read.conditions.secure);
+    EXPECT_EQ(sourceFilter(read.conditions), QByteArray("\\appid\\550\\secure\\1"));
+}
+
+} // namespace
+} // namespace corvane
