@@ -29,11 +29,15 @@
 using namespace corvane;
 
 TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
-    : QWidget(parent), desktop_(desktop), state_(state), createTab_(state)
+    : QWidget(parent)
+    , connectPage_([this](ConnectPage &page) { makeConnectPage(page); })
+    , settingsPage_([this](SettingsPage &page) { makeSettingsPage(page); })
+    , desktop_(desktop), state_(state), createTab_(state)
 {
     setWindowFlags(fixedWindowFlags());
     setupUi(this);
-    settings_.emplace(settingsControls(), state_);
+    settings_.emplace(
+        SettingsControls{PageControl1, TabSheet3, Label16, ComboBox3, ComboBox4, Edit1, Edit2}, state_);
     GroupBox4->hide();
     QFont versionFont = Label10->font();
     versionFont.setPixelSize(12);
@@ -45,9 +49,6 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     // The laid-out map names stand for no file: Qt selected the first of
     // them by itself, which would offer a map without an internal name.
     ComboBox2->setCurrentIndex(-1);
-    setUpServerGrid(ValueListEditor1, servers_);
-    setUpServerStatus();
-    setUpServerBrowser();
     updates_ = new UpdateRuns(state_, this);
     QObject::connect(updates_, &UpdateRuns::failed, this,
                      [this](const QString &error) { showErrorBox(desktop_, this, error); });
@@ -58,43 +59,12 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     connectHandlers();
     guarded(desktop_, this, [this] { FormCreate(); });
     setUpSetups(); // its texts in the language the preparation picked
-    finishPagesWhenShown(PageControl1, [this](QWidget *page) {
-        if (page == TabSheet3)
-            Image4->setPixmap(drawEmblem(Image4->size()));
-    });
-}
-
-// The panel sits in the free space right of the password group and moves
-// nothing; it asks again a moment after anything its address depends on changed.
-void TForm1::setUpServerStatus()
-{
-    statusPanel_ = new ServerStatusPanel(desktop_, [this] { return connectAddress(); }, TabSheet2);
-    statusPanel_->setGeometry(240, 258, 193, 62);
-    statusPanel_->follow(&servers_);
-    QObject::connect(Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
-    QObject::connect(PageControl1, &QTabWidget::currentChanged, statusPanel_,
-                     &ServerStatusPanel::askNow);
-}
-
-void TForm1::setUpServerBrowser()
-{
-    // A server joined from the browser is the one the player chose there: a
-    // typed address does not stand in for it.
-    browser_ = new BrowserHost(
-        desktop_, servers_, ValueListEditor1,
-        [this](const QString &address) {
-            guarded(desktop_, this, [&] { connectTo(address, false); });
-        },
-        this);
-    QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
-                     &BrowserHost::openBrowser);
-    QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
-    QObject::connect(this, &TForm1::closed, statusPanel_, &ServerStatusPanel::stop);
+    finishPagesWhenShown(PageControl1, [this](QWidget *page) { finishPage(page); });
 }
 
 QString TForm1::connectAddress() const
 {
-    const QString typed = Edit7->text();
+    const QString typed = connectPage_.built() ? Edit7->text() : QString();
     return chooseAddress(typed, typed.isEmpty() ? servers_.address(servers_.targetRow()) : QString());
 }
 
@@ -104,31 +74,9 @@ void TForm1::connectHandlers()
     connectHandler(desktop_, this, ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
     connectHandler(desktop_, this, Button1, &QPushButton::clicked, [this] { Button1Click(); });
     connectHandler(desktop_, this, Label16, &LinkLabel::clicked, [this] { Label16Click(); });
-    connectHandler(desktop_, this, Button4, &QPushButton::clicked, [this] { Button4Click(); });
-    connectHandler(desktop_, this, Button3, &QPushButton::clicked, [this] { Button3Click(); });
-    connectHandler(desktop_, this, Button2, &QPushButton::clicked, [this] { Button2Click(); });
-    connectHandler(desktop_, this, Button6, &QPushButton::clicked, [this] { Button6Click(); });
-    connectHandler(desktop_, this, Button5, &QPushButton::clicked, [this] { Button5Click(); });
-    connectHandler(desktop_, this, addonCampaignsButton, &QPushButton::clicked,
-                   [this] { openAddonCampaigns(); });
-    connectHandler(desktop_, this, Label9, &LinkLabel::clicked, [this] { Label9Click(); });
-    QObject::connect(ValueListEditor1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                     [this](const QModelIndex &current) {
-                         if (current.isValid())
-                             guarded(desktop_, this, [&] {
-                                 ValueListEditor1SelectCell(current.column(), current.row() + 1);
-                             });
-                         statusPanel_->askSoon();
-                     });
 }
 
 TForm1::~TForm1() = default;
-
-SettingsControls TForm1::settingsControls()
-{
-    return {PageControl1, TabSheet3, Label16, Button2, Button3, Button6, CheckBox1, CheckBox2,
-            CheckBox3, CheckBox6, CheckBox7, Edit5, ComboBox3, ComboBox4, Edit1, Edit2};
-}
 
 // Preparation: a failed step ends it, and the window opens as far as it got.
 void TForm1::FormCreate()
@@ -153,7 +101,6 @@ void TForm1::testLanguage()
     if (language.isSource())
         return;
     applyRelabelling(this, mainWindowRelabelling());
-    statusPanel_->setTexts();
 }
 
 void TForm1::loadMutationCatalogue()
@@ -258,13 +205,7 @@ void TForm1::ComboBox1Change()
 
 StartOptions TForm1::startOptions() const
 {
-    StartOptions options;
-    options.console = CheckBox1->isChecked();
-    options.noIntro = CheckBox6->isChecked();
-    options.lan = CheckBox2->isChecked();
-    options.lobby = CheckBox7->isChecked();
-    options.extra = Edit5->text();
-    return options;
+    return settings_->startOptions();
 }
 
 void TForm1::launchGame(const std::optional<LaunchRefusal> &refusal,
@@ -272,8 +213,9 @@ void TForm1::launchGame(const std::optional<LaunchRefusal> &refusal,
 {
     if (!startGame(desktop_, this, state_, refusal, parameters))
         return;
-    browser_->recordPlayed(played.address, played.name);
-    if (CheckBox3->isChecked())
+    if (!played.address.isEmpty())
+        browserHost()->recordPlayed(played.address, played.name);
+    if (settings_->autoExit())
         close();
 }
 

@@ -56,9 +56,6 @@ void TForm1::setUpSetups()
     setupsButton_->setMenu(setupsMenu_);
     QObject::connect(setupsMenu_, &QMenu::aboutToShow, this,
                      [this] { guarded(desktop_, this, [this] { showSetupsMenu(); }); });
-    browser_->setCommandLineCopy([this](const QString &address) {
-        guarded(desktop_, this, [&] { copyConnectCommandLine(address, false, shiftHeld()); });
-    });
 }
 
 // Made afresh each time, in the interface language, from the setups as saved.
@@ -164,11 +161,7 @@ bool TForm1::fillFromSetup(const SavedSetup &setup)
     Edit1->setText(setup.port);
     Edit2->setText(setup.slots);
     Edit3->setText(setup.password.value_or(QString()));
-    CheckBox1->setChecked(setup.options.console);
-    CheckBox6->setChecked(setup.options.noIntro);
-    CheckBox2->setChecked(setup.options.lan);
-    CheckBox7->setChecked(setup.options.lobby);
-    Edit5->setText(setup.options.extra);
+    settings_->setStartOptions(setup.options);
     if (missing.isEmpty())
         return true;
     showWarning(desktop_, this,

@@ -21,11 +21,6 @@ Relabel caption(const char *control, const char *disambiguation = nullptr)
     return { control, TextKind::Caption, disambiguation };
 }
 
-Relabel hint(const char *control)
-{
-    return { control, TextKind::Hint };
-}
-
 Relabel tab(const char *page, const char *disambiguation = nullptr)
 {
     return { page, TextKind::TabText, disambiguation };
@@ -131,37 +126,20 @@ const std::vector<Relabel> &mainWindowRelabelling()
         caption("Label1"),
         caption("Label2"),
         caption("Label15"),
-        columnTitle("ValueListEditor1", 0),
-        columnTitle("ValueListEditor1", 1),
-        caption("Button2"),
-        caption("Button6"),
-        caption("Button3"),
-        caption("GroupBox11"),
-        caption("GroupBox13"),
-        caption("Button4"),
         tab("TabSheet1"),
         tab("TabSheet2"),
         tab("TabSheet3"),
-        caption("GroupBox1"),
-        caption("GroupBox8"),
-        caption("GroupBox9"),
-        caption("GroupBox10"),
-        caption("Label4"),
-        caption("CheckBox3"),
-        caption("CheckBox1"),
-        caption("CheckBox6"),
-        caption("Label5"),
-        caption("Label6"),
-        hint("ValueListEditor1"),
-        hint("Button5"),
-        caption("Button5"),
-        hint("addonCampaignsButton"),
-        caption("addonCampaignsButton"),
-        hint("Edit7"),
-        hint("Label9"),
-        caption("Label9"),
         modeItems("ComboBox5", true),
         difficultyItems("ComboBox3"),
+    };
+    return rows;
+}
+
+const std::vector<Relabel> &connectPageRelabelling()
+{
+    static const std::vector<Relabel> rows = {
+        columnTitle("ValueListEditor1", 0),
+        columnTitle("ValueListEditor1", 1),
     };
     return rows;
 }

@@ -26,7 +26,11 @@ struct Relabel {
     QStringList items = {};
 };
 
+// The main window's own controls; its connect and settings pages are made
+// in the interface language when first wanted, the connect page's grid then
+// taking its column titles from its rows.
 const std::vector<Relabel> &mainWindowRelabelling();
+const std::vector<Relabel> &connectPageRelabelling();
 const std::vector<Relabel> &addMapRelabelling();
 const std::vector<Relabel> &addServerRelabelling();
 const std::vector<Relabel> &editServerRelabelling();

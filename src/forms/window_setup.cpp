@@ -1,6 +1,7 @@
 #include "forms/window_setup.h"
 
 #include "forms/interface_style.h"
+#include "forms/lazy_page.h"
 #include "forms/one_line_field.h"
 
 #include <QApplication>
@@ -96,6 +97,18 @@ void finishPagesWhenShown(QTabWidget *tabs, const std::function<void(QWidget *pa
     };
     finishShown();
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, finishShown);
+}
+
+void setUpLaidOutPage(QWidget *page)
+{
+    for (QLabel *label : page->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    keepFieldsOnOneLine(page);
+    if (!page->isVisible())
+        return;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
 }
 
 void showPageOf(QWidget *widget)

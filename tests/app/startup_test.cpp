@@ -51,6 +51,14 @@ QStringList visibleTexts(QWidget *window)
     return texts;
 }
 
+// The connect and settings pages are made when the player first opens them:
+// every control is there once each tab was shown.
+void openEveryTab(TForm1 &form)
+{
+    for (QWidget *page : {form.TabSheet2, form.TabSheet3, form.TabSheet1})
+        form.PageControl1->setCurrentWidget(page);
+}
+
 const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 
 } // namespace
@@ -127,6 +135,7 @@ TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
         QStringLiteral("CheckBox3 hint"), QStringLiteral("GroupBox4"),
         QStringLiteral("ComboBox4 item"),
     };
+    openEveryTab(*form);
     QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
                           &launcher->editServerDialog()};
     for (QWidget *window : windows) {
@@ -277,6 +286,7 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
                      QStringLiteral("Tagged=<img src=\"x.png\"> <b>bold</b>\r\n"));
     start();
     EXPECT_EQ(form->Label13->text(), QStringLiteral("<img src=\"x.png\"> <b>bold</b>"));
+    openEveryTab(*form);
     QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
                           &launcher->editServerDialog()};
     for (QWidget *window : windows)
@@ -289,6 +299,7 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
 TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
 {
     start();
+    openEveryTab(*form);
     QWidget *windows[] = { form, &launcher->addMapDialog(), &launcher->addServerDialog(),
         &launcher->editServerDialog() };
     int fields = 0;

@@ -699,6 +699,59 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation type="unfinished" />
     </message>
     <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <comment>group</comment>
+        <translation>Connection parameters</translation>
+    </message>
+    <message>
+        <source>Создать сервер</source>
+        <comment>button</comment>
+        <translation>Create server!</translation>
+    </message>
+    <message>
+        <source>Наборы настроек и командная строка</source>
+        <translation>Saved setups and the command line</translation>
+    </message>
+    <message>
+        <source>Наборы настроек…</source>
+        <translation>Setups…</translation>
+    </message>
+    <message>
+        <source>Копировать командную строку</source>
+        <translation>Copy command line</translation>
+    </message>
+    <message>
+        <source>С нажатой клавишей Shift пароль копируется открытым</source>
+        <translation>Hold Shift to copy the password as it is</translation>
+    </message>
+    <message>
+        <source>мутации "%1"</source>
+        <translation>the mutation "%1"</translation>
+    </message>
+    <message>
+        <source>карты "%1"</source>
+        <translation>the map "%1"</translation>
+    </message>
+    <message>
+        <source>Набор "%1" заполнил вкладку не полностью: %2 больше нет в списках</source>
+        <translation>The setup "%1" filled the tab only in part: %2 is no longer in the lists</translation>
+    </message>
+    <message>
+        <source>Набора настроек "%1" нет</source>
+        <translation>There is no saved setup "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1ConnectPage</name>
+    <message>
         <source>Выделите мышкой нужный сервер и нажмите "Подключиться"</source>
         <translation>Allocate with a mouse the necessary server and press to "Connect to server!"</translation>
     </message>
@@ -735,13 +788,16 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation>Insert here the address of the server and press to "Connect to server!"</translation>
     </message>
     <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
         <source>Подключиться</source>
         <translation>Connect to server!</translation>
     </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
+</context>
+<context>
+    <name>TForm1SettingsPage</name>
     <message>
         <source>Запуск</source>
         <translation>Runing</translation>
@@ -813,52 +869,6 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     <message>
         <source>Обновления и поддержка</source>
         <translation>Updatings and support</translation>
-    </message>
-    <message>
-        <source>Персонаж</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Подключение</source>
-        <comment>group</comment>
-        <translation>Connection parameters</translation>
-    </message>
-    <message>
-        <source>Создать сервер</source>
-        <comment>button</comment>
-        <translation>Create server!</translation>
-    </message>
-    <message>
-        <source>Наборы настроек и командная строка</source>
-        <translation>Saved setups and the command line</translation>
-    </message>
-    <message>
-        <source>Наборы настроек…</source>
-        <translation>Setups…</translation>
-    </message>
-    <message>
-        <source>Копировать командную строку</source>
-        <translation>Copy command line</translation>
-    </message>
-    <message>
-        <source>С нажатой клавишей Shift пароль копируется открытым</source>
-        <translation>Hold Shift to copy the password as it is</translation>
-    </message>
-    <message>
-        <source>мутации "%1"</source>
-        <translation>the mutation "%1"</translation>
-    </message>
-    <message>
-        <source>карты "%1"</source>
-        <translation>the map "%1"</translation>
-    </message>
-    <message>
-        <source>Набор "%1" заполнил вкладку не полностью: %2 больше нет в списках</source>
-        <translation>The setup "%1" filled the tab only in part: %2 is no longer in the lists</translation>
-    </message>
-    <message>
-        <source>Набора настроек "%1" нет</source>
-        <translation>There is no saved setup "%1"</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,59 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>Настройки</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подключение</source>
+        <comment>group</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Создать сервер</source>
+        <comment>button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Наборы настроек и командная строка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Наборы настроек…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Копировать командную строку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>С нажатой клавишей Shift пароль копируется открытым</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>мутации "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>карты "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Набор "%1" заполнил вкладку не полностью: %2 больше нет в списках</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Набора настроек "%1" нет</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm1ConnectPage</name>
+    <message>
         <source>Выделите мышкой нужный сервер и нажмите "Подключиться"</source>
         <translation type="unfinished" />
     </message>
@@ -724,13 +777,16 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Подключиться</source>
+        <source>Пароль</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Настройки</source>
+        <source>Подключиться</source>
         <translation type="unfinished" />
     </message>
+</context>
+<context>
+    <name>TForm1SettingsPage</name>
     <message>
         <source>Запуск</source>
         <translation type="unfinished" />
@@ -801,52 +857,6 @@
     </message>
     <message>
         <source>Обновления и поддержка</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Персонаж</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Подключение</source>
-        <comment>group</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Создать сервер</source>
-        <comment>button</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Наборы настроек и командная строка</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Наборы настроек…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Копировать командную строку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>С нажатой клавишей Shift пароль копируется открытым</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>мутации "%1"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>карты "%1"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Набор "%1" заполнил вкладку не полностью: %2 больше нет в списках</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Набора настроек "%1" нет</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,0 +1,110 @@
+// The connect tab, made when it is first shown or its controls are first
+// reached: the server grid over the list the start-up loaded, the live status
+// of the server to join, and the grid's menu with the server browser behind it.
+
+#include "app/main_window.h"
+
+#include "app/relabel.h"
+#include "app/server_status_panel.h"
+#include "browser/browser_host.h"
+#include "forms/art.h"
+#include "forms/error_box.h"
+#include "forms/lazy_page.h"
+#include "language/interface_language.h"
+#include "servers/server_grid.h"
+
+#include <QGuiApplication>
+
+using namespace corvane;
+
+namespace {
+
+// Shift held while the copy is chosen shows the password.
+bool shiftHeld()
+{
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+} // namespace
+
+void TForm1::makeConnectPage(ConnectPage &page)
+{
+    page.setupUi(TabSheet2);
+    setUpServerGrid(page.ValueListEditor1, servers_);
+    setUpServerStatus();
+    setUpServerBrowser();
+    setUpLaidOutPage(TabSheet2);
+    settings_->attach(ServerButtonControls{page.Button2, page.Button3, page.Button6});
+    // The page's own texts came in the interface language; the grid's
+    // column titles are the list's.
+    if (!spokenLanguage().isSource())
+        applyRelabelling(this, connectPageRelabelling());
+    connectHandler(desktop_, this, page.Button4, &QPushButton::clicked, [this] { Button4Click(); });
+    connectHandler(desktop_, this, page.Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    connectHandler(desktop_, this, page.Button2, &QPushButton::clicked, [this] { Button2Click(); });
+    connectHandler(desktop_, this, page.Button6, &QPushButton::clicked, [this] { Button6Click(); });
+    QObject::connect(page.ValueListEditor1->selectionModel(), &QItemSelectionModel::currentChanged,
+                     this, [this](const QModelIndex &current) {
+                         if (current.isValid())
+                             guarded(desktop_, this, [&] {
+                                 ValueListEditor1SelectCell(current.column(), current.row() + 1);
+                             });
+                         statusPanel_->askSoon();
+                     });
+}
+
+// The panel sits in the free space right of the password group and moves
+// nothing; it asks again a moment after anything its address depends on changed.
+void TForm1::setUpServerStatus()
+{
+    statusPanel_ = new ServerStatusPanel(desktop_, [this] { return connectAddress(); }, TabSheet2);
+    statusPanel_->setGeometry(240, 258, 193, 62);
+    statusPanel_->follow(&servers_);
+    QObject::connect(Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
+    QObject::connect(PageControl1, &QTabWidget::currentChanged, statusPanel_,
+                     &ServerStatusPanel::askNow);
+    QObject::connect(this, &TForm1::closed, statusPanel_, &ServerStatusPanel::stop);
+}
+
+void TForm1::setUpServerBrowser()
+{
+    // A server joined from the browser is the one the player chose there: a
+    // typed address does not stand in for it.
+    browser_ = new BrowserHost(
+        desktop_, servers_, ValueListEditor1,
+        [this](const QString &address) {
+            guarded(desktop_, this, [&] { connectTo(address, false); });
+        },
+        this);
+    QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
+                     &BrowserHost::openBrowser);
+    QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
+    browser_->setCommandLineCopy([this](const QString &address) {
+        guarded(desktop_, this, [&] { copyConnectCommandLine(address, false, shiftHeld()); });
+    });
+}
+
+ServerStatusPanel *TForm1::serverStatus() const
+{
+    connectPage_.get();
+    return statusPanel_;
+}
+
+BrowserHost *TForm1::browserHost() const
+{
+    connectPage_.get();
+    return browser_;
+}
+
+// A page is finished when first shown; one made only now has missed the
+// tab change that makes the status panel ask.
+void TForm1::finishPage(QWidget *page)
+{
+    if (page == TabSheet2 && !connectPage_.built()) {
+        connectPage_.get();
+        statusPanel_->askNow();
+    } else if (page == TabSheet3) {
+        settingsPage_.get();
+        Image4->setPixmap(drawEmblem(Image4->size()));
+    }
+}
