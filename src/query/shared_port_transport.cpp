@@ -127,25 +127,26 @@ void SharedPortTransport::openPort()
     state_ = port_ ? PortState::Opening : PortState::Unavailable;
 }
 
-void SharedPortTransport::portOpened()
+std::vector<quint64> SharedPortTransport::waitingChannels() const
 {
-    state_ = PortState::Open;
     std::vector<quint64> waiting;
     for (const auto &[id, channel] : channels_)
         if (channel->waiting())
             waiting.push_back(id);
-    for (const quint64 id : waiting)
+    return waiting;
+}
+
+void SharedPortTransport::portOpened()
+{
+    state_ = PortState::Open;
+    for (const quint64 id : waitingChannels())
         announce(id);
 }
 
 void SharedPortTransport::portFailed()
 {
     state_ = PortState::Unavailable;
-    std::vector<quint64> waiting;
-    for (const auto &[id, channel] : channels_)
-        if (channel->waiting())
-            waiting.push_back(id);
-    for (const quint64 id : waiting) {
+    for (const quint64 id : waitingChannels()) {
         if (const auto found = channels_.find(id); found != channels_.end())
             found->second->goAlone();
     }

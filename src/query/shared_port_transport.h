@@ -9,6 +9,7 @@
 #include <memory>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -40,6 +41,8 @@ private:
     using Target = std::pair<QString, quint16>;
 
     void openPort();
+    // The channels opened while the port was opening, by id.
+    std::vector<quint64> waitingChannels() const;
     void portOpened();
     void portFailed();
     void announce(quint64 id);

@@ -52,30 +52,6 @@ public:
     virtual std::optional<QString> send(const QByteArray &datagram) = 0;
 };
 
-// Datagrams to any port of one address, a broadcast address above all, with
-// whatever comes back from anyone: the search of the local network, where
-// the servers that answer are not known beforehand. The address is in
-// numbers; nothing is looked up.
-class BroadcastChannel {
-public:
-    struct Events {
-        // The socket is open: send() may be called.
-        std::function<void()> opened;
-        // A datagram from anyone, with the sender's address in numbers and port.
-        std::function<void(const QByteArray &datagram, const QString &address, quint16 port)>
-            received;
-        // No socket could be opened (DatagramChannel::Error::NoSocket), or the
-        // address is not one in numbers (HostNotFound); nothing follows.
-        std::function<void(DatagramChannel::Error error, const QString &reason)> failed;
-    };
-
-    virtual ~BroadcastChannel() = default;
-
-    // Sends one datagram to the address at this port, once opened(); the
-    // system's reason when it did not go out whole.
-    virtual std::optional<QString> send(quint16 port, const QByteArray &datagram) = 0;
-};
-
 // One socket for datagrams to many game servers at once, each named by its
 // IPv4 address in numbers and its port, with whatever comes back from anyone
 // and who sent it. A list of thousands of servers is asked through one of
@@ -99,6 +75,23 @@ public:
     // opened(); the system's reason when it did not go out whole.
     virtual std::optional<QString> send(
         const QString &address, quint16 port, const QByteArray &datagram) = 0;
+};
+
+// Datagrams to any port of one address, a broadcast address above all, with
+// whatever comes back from anyone: the search of the local network, where
+// the servers that answer are not known beforehand. The address is in
+// numbers; nothing is looked up.
+class BroadcastChannel {
+public:
+    // As a port's; failed() also says HostNotFound for an address that is
+    // not IPv4 in numbers.
+    using Events = DatagramPort::Events;
+
+    virtual ~BroadcastChannel() = default;
+
+    // Sends one datagram to the address at this port, once opened(); the
+    // system's reason when it did not go out whole.
+    virtual std::optional<QString> send(quint16 port, const QByteArray &datagram) = 0;
 };
 
 // One GET as the launcher asks for it. A limit of zero is no limit.

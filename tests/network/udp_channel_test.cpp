@@ -218,5 +218,44 @@ TEST_F(UdpChannelTest, APortCarriesDatagramsToManyServersWithTheirSenders)
     EXPECT_EQ(first.received().size(), 1);
 }
 
+// A broadcast channel is a port held to one address: on loopback it reaches
+// the server at the port it is told and hears its answer with the sender; an
+// address that is not IPv4 in numbers is refused from the event loop.
+TEST_F(UdpChannelTest, ABroadcastChannelSendsToItsAddressAtAnyPort)
+{
+    test::FakeA2sServer server;
+    for (const char *address : { "127.0.0.1", "localhost" }) {
+        const bool numbers = QByteArrayView(address) == "127.0.0.1";
+        int opened = 0;
+        QStringList failed;
+        QList<std::pair<QString, quint16>> senders;
+        BroadcastChannel::Events events;
+        events.opened = [&] { opened += 1 + 10 * inCall_; };
+        events.received = [&](const QByteArray &, const QString &from, quint16 port) {
+            senders.append({ from, port });
+        };
+        events.failed = [&](DatagramChannel::Error error, const QString &reason) {
+            EXPECT_EQ(error, DatagramChannel::Error::HostNotFound);
+            failed.append(reason);
+        };
+        inCall_ = 1;
+        const auto channel
+            = transport.openBroadcastChannel(QString::fromLatin1(address), std::move(events));
+        inCall_ = 0;
+        ASSERT_TRUE(waitUntil([&] { return opened > 0 || !failed.isEmpty(); })) << address;
+        EXPECT_EQ(opened, numbers ? 1 : 0) << address;
+        EXPECT_EQ(failed.size(), numbers ? 0 : 1) << address;
+        if (!numbers) {
+            EXPECT_TRUE(channel->send(server.port(), infoRequest())) << address;
+            continue;
+        }
+        EXPECT_EQ(channel->send(server.port(), infoRequest()), std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return !senders.isEmpty(); }));
+        EXPECT_EQ(senders, (QList<std::pair<QString, quint16>> { { QStringLiteral("127.0.0.1"),
+                               server.port() } }));
+    }
+    EXPECT_EQ(server.received().size(), 1);
+}
+
 } // namespace
 } // namespace corvane

@@ -75,52 +75,6 @@ private:
     std::shared_ptr<ChannelState> state_;
 };
 
-struct FakeTransport::BroadcastState {
-    QString address;
-    std::shared_ptr<const BroadcastChannel::Events> events;
-    bool open = false;
-    bool alive = true;
-};
-
-class FakeTransport::Broadcast final : public BroadcastChannel {
-public:
-    Broadcast(FakeTransport &transport, std::shared_ptr<BroadcastState> state)
-        : transport_(transport), state_(std::move(state))
-    {
-    }
-    ~Broadcast() override { state_->alive = false; }
-
-    std::optional<QString> send(quint16 port, const QByteArray &datagram) override
-    {
-        if (!state_->open)
-            return QStringLiteral("The socket is not open");
-        if (!transport_.sendFailure_.isEmpty())
-            return transport_.sendFailure_;
-        transport_.broadcastPorts_.append(port);
-        if (state_->address != QLatin1String("127.0.0.1"))
-            return std::nullopt;
-        transport_.later([this_ = &transport_, port, datagram,
-                             weak = std::weak_ptr<BroadcastState>(state_)] {
-            FakeA2sServer *server = this_->servers_.value(port);
-            if (!server)
-                return;
-            server->take(datagram, [this_, port, weak](const QByteArray &answer, bool fromOther) {
-                this_->later([weak, answer, port, fromOther] {
-                    const std::shared_ptr<BroadcastState> state = weak.lock();
-                    if (state && state->alive)
-                        state->events->received(answer, QStringLiteral("127.0.0.1"),
-                            fromOther ? quint16(port + 1000) : port);
-                });
-            });
-        });
-        return std::nullopt;
-    }
-
-private:
-    FakeTransport &transport_;
-    std::shared_ptr<BroadcastState> state_;
-};
-
 struct FakeTransport::PortState {
     std::shared_ptr<const DatagramPort::Events> events;
     bool open = false;
@@ -164,6 +118,28 @@ public:
 private:
     FakeTransport &transport_;
     std::shared_ptr<PortState> state_;
+};
+
+// A port that sends to one address, counting the ports it sent to.
+class FakeTransport::Broadcast final : public BroadcastChannel {
+public:
+    Broadcast(FakeTransport &transport, QString address, std::unique_ptr<Port> port)
+        : transport_(transport), address_(std::move(address)), port_(std::move(port))
+    {
+    }
+
+    std::optional<QString> send(quint16 port, const QByteArray &datagram) override
+    {
+        std::optional<QString> failure = port_->send(address_, port, datagram);
+        if (!failure)
+            transport_.broadcastPorts_.append(port);
+        return failure;
+    }
+
+private:
+    FakeTransport &transport_;
+    QString address_;
+    std::unique_ptr<Port> port_;
 };
 
 class FakeTransport::Transfer final : public HttpTransfer {
@@ -346,21 +322,7 @@ std::unique_ptr<HttpSession> FakeTransport::openHttpSession()
 std::unique_ptr<BroadcastChannel> FakeTransport::openBroadcastChannel(
     const QString &address, BroadcastChannel::Events events)
 {
-    auto state = std::make_shared<BroadcastState>();
-    state->address = address;
-    state->events = std::make_shared<const BroadcastChannel::Events>(std::move(events));
-    later([this, weak = std::weak_ptr<BroadcastState>(state)] {
-        const std::shared_ptr<BroadcastState> state = weak.lock();
-        if (!state || !state->alive)
-            return;
-        if (!socketRefusal_.isEmpty()) {
-            state->events->failed(DatagramChannel::Error::NoSocket, socketRefusal_);
-            return;
-        }
-        state->open = true;
-        state->events->opened();
-    });
-    return std::make_unique<Broadcast>(*this, state);
+    return std::make_unique<Broadcast>(*this, address, openPort(std::move(events)));
 }
 
 std::unique_ptr<DatagramPort> FakeTransport::openDatagramPort(DatagramPort::Events events)
@@ -368,6 +330,11 @@ std::unique_ptr<DatagramPort> FakeTransport::openDatagramPort(DatagramPort::Even
     if (!offerPorts_)
         return nullptr;
     ++portsOpened_;
+    return openPort(std::move(events));
+}
+
+std::unique_ptr<FakeTransport::Port> FakeTransport::openPort(DatagramPort::Events events)
+{
     auto state = std::make_shared<PortState>();
     state->events = std::make_shared<const DatagramPort::Events>(std::move(events));
     ports_.push_back(state);

@@ -101,7 +101,6 @@ public:
 private:
     struct ChannelState;
     struct TransferState;
-    struct BroadcastState;
     struct PortState;
     class Channel;
     class Port;
@@ -113,6 +112,7 @@ private:
     std::optional<QString> send(const std::shared_ptr<ChannelState> &channel,
                                 const QByteArray &datagram);
     void answer(const std::shared_ptr<TransferState> &transfer);
+    std::unique_ptr<Port> openPort(DatagramPort::Events events);
 
     QObject context_;
     int pending_ = 0;
