@@ -108,7 +108,7 @@ TEST_F(SharedPortTransportTest, OtherAddressesKeepChannelsOfTheirOwn)
         { "::1", 2 },
         { "127.000.0.1", 3 },
         { "127.0.0.256", 4 },
-        { "10.0.0.1", 4 },
+        { "127.0.0.2", 4 },
     };
     for (const Case &c : cases) {
         Reports reports;
