@@ -4,16 +4,46 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane {
 
-QPixmap drawEmblem(QSize size)
+namespace {
+
+// The pictures the create tab shows at start, as paintEmblem() and
+// paintMenuGlyph() paint them, kept painted: the emblem's sweep costs an arc
+// tangent per pixel, the start would wait for it, and the maths library's
+// tables would come into memory for a few pixels (written by tools/stored_art).
+#include "forms/stored_pictures.inc"
+
+// The picture kept, or none when it is not of that size.
+QPixmap storedPicture(const uchar *data, qsizetype size, QSize pictureSize, QSize wanted)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    if (wanted != pictureSize)
+        return {};
+    const QByteArray pixels = qUncompress(data, size);
+    if (pixels.size() != pictureSize.width() * pictureSize.height() * 4)
+        return {};
+    QImage image(pictureSize, QImage::Format_ARGB32_Premultiplied);
+    const auto *from = reinterpret_cast<const uchar *>(pixels.constData());
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, from += 4)
+            line[x] = qFromLittleEndian<quint32>(from);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
+QImage paintEmblem(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const qreal side = std::min(size.width(), size.height()) - 2;
@@ -46,7 +76,14 @@ QPixmap drawEmblem(QSize size)
     const qreal dot = std::max<qreal>(2.0, side / 30);
     for (const QPointF &offset : {QPointF(0.30, -0.22), QPointF(-0.42, 0.18), QPointF(0.12, 0.48)})
         painter.drawEllipse(centre + QPointF(offset.x() * side / 2, offset.y() * side / 2), dot, dot);
-    return pixmap;
+    painter.end();
+    return image;
+}
+
+QPixmap drawEmblem(QSize size)
+{
+    const QPixmap stored = storedPicture(kStoredEmblem, sizeof kStoredEmblem, kStoredEmblemSize, size);
+    return stored.isNull() ? QPixmap::fromImage(paintEmblem(size)) : stored;
 }
 
 QPixmap drawLock(QSize size)
@@ -68,18 +105,26 @@ QPixmap drawLock(QSize size)
     return pixmap;
 }
 
-QPixmap drawMenuGlyph(QSize size)
+QImage paintMenuGlyph(QSize size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
     const qreal w = size.width();
     const qreal h = size.height();
     for (const qreal y : {0.25, 0.5, 0.75})
         painter.drawLine(QPointF(w * 0.15, h * y), QPointF(w * 0.85, h * y));
-    return pixmap;
+    painter.end();
+    return image;
+}
+
+QPixmap drawMenuGlyph(QSize size)
+{
+    const QPixmap stored
+        = storedPicture(kStoredMenuGlyph, sizeof kStoredMenuGlyph, kStoredMenuGlyphSize, size);
+    return stored.isNull() ? QPixmap::fromImage(paintMenuGlyph(size)) : stored;
 }
 
 } // namespace corvane

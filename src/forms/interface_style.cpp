@@ -34,7 +34,7 @@ QRect captionTextRect(const QStyleOptionGroupBox &box)
 // top: its straight part, then an eighth of a circle at each of its ends. In
 // this order and these directions the anti-aliased corner pixels come out as
 // the forms have always shown them.
-void drawRoundedFrame(QPainter *painter, const QRectF &r, const QColor &color)
+void paintWithArcs(QPainter *painter, const QRectF &r, const QColor &color)
 {
     const qreal d = 2 * kRadius - 1;
     const QRectF topLeft(r.left() + 0.5, r.top() + 0.5, d, d);
@@ -74,6 +74,42 @@ void drawRoundedFrame(QPainter *painter, const QRectF &r, const QColor &color)
             painter->drawArc(arc.circle, arc.start * 16, arc.span * 16);
     }
     painter->restore();
+}
+
+// The corners as paintWithArcs() covers them, kept: the arcs' sines and
+// cosines would bring the maths library's tables into memory at start for a
+// few pixels (written by tools/stored_art).
+#include "forms/frame_corners.inc"
+
+// Where each corner's square starts, from the frame's corner pixel.
+QPoint cornerOrigin(const QRect &r, int corner)
+{
+    const int left = r.left() - 1;
+    const int right = r.right() + 2 - kFrameCornerSide;
+    const int top = r.top() - 1;
+    const int bottom = r.bottom() + 2 - kFrameCornerSide;
+    switch (corner) {
+    case 0:
+        return {left, top};
+    case 1:
+        return {right, top};
+    case 2:
+        return {left, bottom};
+    default:
+        return {right, bottom};
+    }
+}
+
+// The kept corners stand for the arcs only where a pixel is a pixel (no
+// scaling, a whole-pixel offset), with room between the corners and in an
+// opaque colour (a see-through one darkens where the arcs overlap the lines).
+bool keptCornersFit(const QPainter *painter, const QRect &r, const QColor &color)
+{
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+        && transform.dy() == qRound(transform.dy()) && painter->device()->devicePixelRatioF() == 1
+        && r.width() >= 2 * kFrameCornerSide && r.height() >= 2 * kFrameCornerSide
+        && color.alpha() == 255;
 }
 
 } // namespace
@@ -138,7 +174,40 @@ void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    drawRoundedFrame(painter, option->rect, option->palette.color(QPalette::Mid));
+    drawGroupBoxFrame(painter, option->rect, option->palette.color(QPalette::Mid));
+}
+
+void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    if (!keptCornersFit(painter, rect, color)) {
+        paintWithArcs(painter, rect, color);
+        return;
+    }
+    // The straight parts between the corners' squares, then the corners.
+    const int inner = kFrameCornerSide - 1;
+    const int across = rect.width() - 2 * inner;
+    const int down = rect.height() - 2 * inner;
+    painter->fillRect(QRect(rect.left() + inner, rect.top(), across, 1), color);
+    painter->fillRect(QRect(rect.left() + inner, rect.bottom(), across, 1), color);
+    painter->fillRect(QRect(rect.left(), rect.top() + inner, 1, down), color);
+    painter->fillRect(QRect(rect.right(), rect.top() + inner, 1, down), color);
+    const QRgb rgb = color.rgb();
+    for (int corner = 0; corner < 4; ++corner) {
+        QImage square(kFrameCornerSide, kFrameCornerSide, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < kFrameCornerSide; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(square.scanLine(y));
+            for (int x = 0; x < kFrameCornerSide; ++x) {
+                const int cover = kFrameCorners[corner][y * kFrameCornerSide + x];
+                line[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), cover));
+            }
+        }
+        painter->drawImage(cornerOrigin(rect, corner), square);
+    }
+}
+
+void paintGroupBoxFrameWithArcs(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    paintWithArcs(painter, rect, color);
 }
 
 } // namespace corvane
