@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -165,6 +166,11 @@ void installInterfaceStyle()
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     QApplication::setStyle(new InterfaceStyle);
+    // The style would keep a picture of every control it has drawn, for the
+    // whole session: 0.2 MiB at start for the create tab alone. The
+    // launcher's windows are few and small, and drawing a control afresh
+    // takes microseconds.
+    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace corvane
