@@ -167,9 +167,9 @@ void installInterfaceStyle()
     QApplication::setFont(font);
     QApplication::setStyle(new InterfaceStyle);
     // The style would keep a picture of every control it has drawn, for the
-    // whole session: 0.2 MiB at start for the create tab alone. The
-    // launcher's windows are few and small, and drawing a control afresh
-    // takes microseconds.
+    // whole session: 0.2 MiB at start for the create tab alone. Drawn afresh,
+    // a window of a dozen controls repaints in 2 ms instead of 1; the
+    // launcher's windows are few and small.
     QPixmapCache::setCacheLimit(0);
 }
 
