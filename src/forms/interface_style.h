@@ -26,7 +26,8 @@ public:
 void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color);
 
 // The same frame drawn with its arcs, as it is where the corners kept from an
-// earlier drawing would not fit (a scaled painter, a small frame).
+// earlier drawing would not fit (a scaled painter, a small frame, a
+// see-through line).
 void paintGroupBoxFrameWithArcs(QPainter *painter, const QRect &rect, const QColor &color);
 
 } // namespace corvane
