@@ -1,8 +1,6 @@
 #include "network/datagram_port.h"
 
-#include <QNetworkDatagram>
-#include <QNetworkProxy>
-#include <QUdpSocket>
+#include "network/udp_socket.h"
 
 namespace corvane {
 
@@ -20,11 +18,9 @@ UdpDatagramPort::~UdpDatagramPort()
 void UdpDatagramPort::start()
 {
     const auto events = events_;
-    socket_ = new QUdpSocket;
-    socket_->setProxy(QNetworkProxy::NoProxy);
-    if (!socket_->bind(QHostAddress::AnyIPv4, 0)) {
-        const QString reason = socket_->errorString();
-        closeSocket();
+    QString reason;
+    socket_ = bindUdpSocket(QHostAddress::AnyIPv4, &reason);
+    if (!socket_) {
         events->failed(DatagramChannel::Error::NoSocket, reason);
         return;
     }
@@ -51,32 +47,20 @@ std::optional<QString> UdpDatagramPort::send(
 
 void UdpDatagramPort::readDatagrams()
 {
-    const std::weak_ptr<int> alive = life_;
     const auto events = events_;
-    while (socket_ && socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_->receiveDatagram();
-        if (!datagram.isValid())
-            break;
+    takeDatagrams(socket_, life_, [&](const QNetworkDatagram &datagram) {
         QHostAddress sender = datagram.senderAddress();
         bool mapped = false;
         const quint32 v4 = sender.toIPv4Address(&mapped);
         if (mapped)
             sender = QHostAddress(v4);
         events->received(datagram.data(), sender.toString(), quint16(datagram.senderPort()));
-        if (alive.expired())
-            return;
-    }
+    });
 }
 
 void UdpDatagramPort::closeSocket()
 {
-    if (!socket_)
-        return;
-    QObject::disconnect(socket_, nullptr, &context_, nullptr);
-    socket_->close();
-    // The port may end inside the socket's own readyRead.
-    socket_->deleteLater();
-    socket_ = nullptr;
+    closeUdpSocket(socket_, context_);
 }
 
 } // namespace corvane

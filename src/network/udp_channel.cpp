@@ -1,9 +1,8 @@
 #include "network/udp_channel.h"
 
+#include "network/udp_socket.h"
+
 #include <QHostInfo>
-#include <QNetworkDatagram>
-#include <QNetworkProxy>
-#include <QUdpSocket>
 
 namespace corvane {
 
@@ -57,14 +56,10 @@ void UdpChannel::lookedUp(const QHostInfo &hostInfo)
 void UdpChannel::open(const QHostAddress &address)
 {
     target_ = address;
-    socket_ = new QUdpSocket;
-    // A query goes straight to the server: no proxy carries it, and asking
-    // the system's proxy settings for every socket costs more than the query.
-    socket_->setProxy(QNetworkProxy::NoProxy);
     const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
-    if (!socket_->bind(ipv6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0)) {
-        const QString reason = socket_->errorString();
-        closeSocket();
+    QString reason;
+    socket_ = bindUdpSocket(ipv6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, &reason);
+    if (!socket_) {
         fail(Error::NoSocket, reason);
         return;
     }
@@ -84,19 +79,12 @@ std::optional<QString> UdpChannel::send(const QByteArray &datagram)
 
 void UdpChannel::readDatagrams()
 {
-    const std::weak_ptr<int> alive = life_;
     const auto events = events_;
-    while (socket_ && socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_->receiveDatagram();
-        if (!datagram.isValid())
-            break;
+    takeDatagrams(socket_, life_, [&](const QNetworkDatagram &datagram) {
         // Anyone can send to our port; only the server asked may answer.
-        if (datagram.senderPort() != port_ || !datagram.senderAddress().isEqual(target_))
-            continue;
-        events->received(datagram.data());
-        if (alive.expired())
-            return;
-    }
+        if (datagram.senderPort() == port_ && datagram.senderAddress().isEqual(target_))
+            events->received(datagram.data());
+    });
 }
 
 void UdpChannel::fail(Error error, const QString &reason)
@@ -107,13 +95,7 @@ void UdpChannel::fail(Error error, const QString &reason)
 
 void UdpChannel::closeSocket()
 {
-    if (!socket_)
-        return;
-    QObject::disconnect(socket_, nullptr, &context_, nullptr);
-    socket_->close();
-    // The channel may end inside the socket's own readyRead.
-    socket_->deleteLater();
-    socket_ = nullptr;
+    closeUdpSocket(socket_, context_);
 }
 
 } // namespace corvane
