@@ -30,55 +30,9 @@ QRect captionTextRect(const QStyleOptionGroupBox &box)
     return {box.rect.x() + kCaptionLeft + kCaptionPadding, box.rect.y(), width, metrics.height()};
 }
 
-// A one-pixel line with round corners. Side by side, bottom, right, left,
-// top: its straight part, then an eighth of a circle at each of its ends. In
-// this order and these directions the anti-aliased corner pixels come out as
-// the forms have always shown them.
-void paintWithArcs(QPainter *painter, const QRectF &r, const QColor &color)
-{
-    const qreal d = 2 * kRadius - 1;
-    const QRectF topLeft(r.left() + 0.5, r.top() + 0.5, d, d);
-    const QRectF topRight(r.right() - 2 * kRadius + 0.5, r.top() + 0.5, d, d);
-    const QRectF bottomLeft(r.left() + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
-    const QRectF bottomRight(r.right() - 2 * kRadius + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
-    const qreal across = r.width() - 2 * kRadius;
-    const qreal down = r.height() - 2 * kRadius;
-    struct Arc {
-        QRectF circle;
-        int start; // degrees
-        int span;
-    };
-    struct Side {
-        QRectF line;
-        Arc first;
-        Arc second;
-    };
-    const Side sides[] = {
-        {{r.left() + kRadius, r.bottom() - 1, across, 1},
-         {bottomLeft, -90, -45},
-         {bottomRight, -90, 45}},
-        {{r.right() - 1, r.top() + kRadius, 1, down}, {topRight, 45, -45}, {bottomRight, 315, 45}},
-        {{r.left(), r.top() + kRadius, 1, down}, {topLeft, 135, 45}, {bottomLeft, 180, 45}},
-        {{r.left() + kRadius, r.top(), across, 1}, {topLeft, 135, -45}, {topRight, 45, 45}},
-    };
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap);
-    for (const Side &side : sides) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-        painter->drawRect(side.line);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        for (const Arc &arc : {side.first, side.second})
-            painter->drawArc(arc.circle, arc.start * 16, arc.span * 16);
-    }
-    painter->restore();
-}
-
-// The corners as paintWithArcs() covers them, kept: the arcs' sines and
-// cosines would bring the maths library's tables into memory at start for a
-// few pixels (written by tools/stored_art).
+// The corners as paintGroupBoxFrameWithArcs() covers them, kept: the arcs'
+// sines and cosines would bring the maths library's tables into memory at
+// start for a few pixels (written by tools/stored_art).
 #include "forms/frame_corners.inc"
 
 // Where each corner's square starts, from the frame's corner pixel.
@@ -180,7 +134,7 @@ void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
 void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color)
 {
     if (!keptCornersFit(painter, rect, color)) {
-        paintWithArcs(painter, rect, color);
+        paintGroupBoxFrameWithArcs(painter, rect, color);
         return;
     }
     // The straight parts between the corners' squares, then the corners.
@@ -205,9 +159,51 @@ void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color
     }
 }
 
+// A one-pixel line with round corners. Side by side, bottom, right, left,
+// top: its straight part, then an eighth of a circle at each of its ends. In
+// this order and these directions the anti-aliased corner pixels come out as
+// the forms have always shown them.
 void paintGroupBoxFrameWithArcs(QPainter *painter, const QRect &rect, const QColor &color)
 {
-    paintWithArcs(painter, rect, color);
+    const QRectF r(rect);
+    const qreal d = 2 * kRadius - 1;
+    const QRectF topLeft(r.left() + 0.5, r.top() + 0.5, d, d);
+    const QRectF topRight(r.right() - 2 * kRadius + 0.5, r.top() + 0.5, d, d);
+    const QRectF bottomLeft(r.left() + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
+    const QRectF bottomRight(r.right() - 2 * kRadius + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
+    const qreal across = r.width() - 2 * kRadius;
+    const qreal down = r.height() - 2 * kRadius;
+    struct Arc {
+        QRectF circle;
+        int start; // degrees
+        int span;
+    };
+    struct Side {
+        QRectF line;
+        Arc first;
+        Arc second;
+    };
+    const Side sides[] = {
+        {{r.left() + kRadius, r.bottom() - 1, across, 1},
+         {bottomLeft, -90, -45},
+         {bottomRight, -90, 45}},
+        {{r.right() - 1, r.top() + kRadius, 1, down}, {topRight, 45, -45}, {bottomRight, 315, 45}},
+        {{r.left(), r.top() + kRadius, 1, down}, {topLeft, 135, 45}, {bottomLeft, 180, 45}},
+        {{r.left() + kRadius, r.top(), across, 1}, {topLeft, 135, -45}, {topRight, 45, 45}},
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap);
+    for (const Side &side : sides) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRect(side.line);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        for (const Arc &arc : {side.first, side.second})
+            painter->drawArc(arc.circle, arc.start * 16, arc.span * 16);
+    }
+    painter->restore();
 }
 
 } // namespace corvane
