@@ -70,18 +70,17 @@ void TForm1::setUpServerBrowser()
 {
     // A server joined from the browser is the one the player chose there: a
     // typed address does not stand in for it.
-    browser_ = new BrowserHost(
-        desktop_, servers_, ValueListEditor1,
-        [this](const QString &address) {
-            guarded(desktop_, this, [&] { connectTo(address, false); });
-        },
-        this);
+    browser_ = new BrowserHost(desktop_, servers_, history_, ValueListEditor1, this);
+    QObject::connect(browser_, &BrowserHost::joinRequested, this, [this](const JoinRequest &request) {
+        guarded(desktop_, this, [&] { join(request); });
+    });
+    QObject::connect(browser_, &BrowserHost::commandLineRequested, this,
+                     [this](const JoinRequest &request) {
+                         guarded(desktop_, this, [&] { copyJoinCommandLine(request, shiftHeld()); });
+                     });
     QObject::connect(statusPanel_, &ServerStatusPanel::browserRequested, browser_,
                      &BrowserHost::openBrowser);
     QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
-    browser_->setCommandLineCopy([this](const QString &address) {
-        guarded(desktop_, this, [&] { copyConnectCommandLine(address, false, shiftHeld()); });
-    });
 }
 
 ServerStatusPanel *TForm1::serverStatus() const

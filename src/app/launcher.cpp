@@ -51,7 +51,7 @@ void Launcher::runCommandLine(const CommandLine &commandLine)
         guarded(desktop_, window, [&] { window->createFromSetup(*commandLine.createSetup); });
     } else if (commandLine.connectAddress) {
         guarded(desktop_, window, [&] {
-            window->connectFromCommandLine(*commandLine.connectAddress, commandLine.password);
+            window->joinFromCommandLine(*commandLine.connectAddress, commandLine.password);
         });
     }
 }

@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
 #include "app/dialog_source.h"
-#include "app/game_start.h"
 #include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_runs.h"
 #include "browser/browser_host.h"
 #include "common/base_folder.h"
+#include "launch/connect_command.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/failed_save.h"
@@ -38,6 +38,7 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
     setupUi(this);
     settings_.emplace(
         SettingsControls{PageControl1, TabSheet3, Label16, ComboBox3, ComboBox4, Edit1, Edit2}, state_);
+    gameStart_.emplace(desktop_, state_, history_, this, [this] { return settings_->autoExit(); });
     GroupBox4->hide();
     QFont versionFont = Label10->font();
     versionFont.setPixelSize(12);
@@ -208,22 +209,10 @@ StartOptions TForm1::startOptions() const
     return settings_->startOptions();
 }
 
-void TForm1::launchGame(const std::optional<LaunchRefusal> &refusal,
-                        const std::function<QString()> &parameters, const PlayedServer &played)
-{
-    if (!startGame(desktop_, this, state_, refusal, parameters))
-        return;
-    if (!played.address.isEmpty())
-        browserHost()->recordPlayed(played.address, played.name);
-    if (settings_->autoExit())
-        close();
-}
-
 void TForm1::Button1Click()
 {
-    const CreateServerInputs inputs = createInputs();
-    launchGame(checkCreateServer(inputs), [&] { return createServerParameters(inputs); },
-               createdServer(inputs));
+    const CreateSetup setup = createSetup();
+    gameStart_->create(setup, selectionGaps(), createdServer(setup));
 }
 
 void TForm1::Label16Click()
@@ -248,14 +237,46 @@ void TForm1::finishUpdate()
 
 void TForm1::Button4Click()
 {
-    connectTo(connectAddress(), !Edit7->text().isEmpty());
+    if (const std::optional<JoinRequest> request = connectRequest())
+        join(*request);
 }
 
-void TForm1::connectTo(const QString &address, bool typed)
+std::optional<JoinRequest> TForm1::connectRequest()
 {
-    const ConnectInputs inputs{.password = Edit6->text(), .address = address,
-                               .options = startOptions(), .addressTyped = typed};
-    launchGame(checkConnect(inputs), [&] { return connectParameters(inputs); }, {address, {}});
+    const QString typed = Edit7->text();
+    if (!typed.isEmpty())
+        return requestFor(typed, JoinRequest::From::FastConnection);
+    const int row = servers_.targetRow();
+    return requestFor(servers_.address(row), JoinRequest::From::ServerList, servers_.cell(0, row));
+}
+
+// The address is read once, here. A typed one that is saved goes into the
+// history under its saved name.
+std::optional<JoinRequest> TForm1::requestFor(const QString &address, JoinRequest::From from,
+                                              const QString &name)
+{
+    const auto read = readJoinAddress(address, from);
+    if (const auto *refusal = std::get_if<LaunchRefusal>(&read)) {
+        gameStart_->passes(*refusal);
+        return std::nullopt;
+    }
+    JoinRequest request{std::get<ServerAddress>(read), name, std::nullopt, from};
+    for (int row = 1; row <= servers_.count() && request.name.isEmpty(); ++row)
+        if (parseServerAddress(servers_.address(row)) == request.address)
+            request.name = servers_.cell(0, row);
+    return request;
+}
+
+void TForm1::join(const JoinRequest &request)
+{
+    gameStart_->join(withTabPassword(request), startOptions());
+}
+
+JoinRequest TForm1::withTabPassword(JoinRequest request) const
+{
+    if (!request.password && connectPage_.built() && !Edit6->text().isEmpty())
+        request.password = Edit6->text();
+    return request;
 }
 
 void TForm1::ValueListEditor1SelectCell(int, int row)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/update_runs.h"
-#include "browser/play_history.h"
 #include "create_tab/create_tab.h"
 #include "forms/lazy_page.h"
-#include "launch/launch_checks.h"
+#include "launch/game_start.h"
+#include "launch/join_request.h"
 #include "launch/start_options.h"
+#include "servers/play_history.h"
 #include "servers/server_list.h"
 #include "settings/window_settings.h"
 #include "setups/setup_list.h"
@@ -16,7 +17,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -123,6 +123,8 @@ public:
     void setDialogs(corvane::DialogSource *dialogs) { dialogs_ = dialogs; }
 
     corvane::ServerList &servers() { return servers_; }
+    // The servers played on, read when first wanted.
+    corvane::PlayHistory &history() { return history_; }
 
     void FormCreate();
     void FormShow();
@@ -157,6 +159,10 @@ public:
     // target server row's.
     QString connectAddress() const;
 
+    // Starts the game joined to the server, as every place that joins does:
+    // unless the request gives a password, the connect tab's goes with it.
+    void join(const corvane::JoinRequest &request);
+
     // The server grid's context menu and the server browser behind it (made
     // with the connect page).
     corvane::BrowserHost *browserHost() const;
@@ -164,10 +170,11 @@ public:
     // Saved setups of the create tab (main_window_setups.cpp). The list is
     // read from its file when first needed.
     corvane::SetupList &setups();
-    corvane::SavedSetup currentSetup() const;
+    // The create tab as it stands.
+    corvane::CreateSetup createSetup() const;
     // Fills the tab from a setup as far as its map and mutation still exist;
     // a warning names what could not be filled. Returns whether all was.
-    bool fillFromSetup(const corvane::SavedSetup &setup);
+    bool fillFromSetup(const corvane::SavedSetup &saved);
     void openSetups();
     corvane::SetupsWindow *setupsWindow() const { return setupsWindow_; }
     QToolButton *setupsButton() const { return setupsButton_; }
@@ -175,13 +182,14 @@ public:
     // The lines Create server and Connect would run, put on the clipboard;
     // the password shows as ******** unless `revealPassword`.
     void copyCreateCommandLine(bool revealPassword);
-    void copyConnectCommandLine(const QString &address, bool typed, bool revealPassword);
+    void copyJoinCommandLine(const corvane::JoinRequest &request, bool revealPassword);
 
     // Started from the command line: --create with a saved setup (nothing
-    // starts when it does not fill the tab whole), --connect with a typed
-    // address and, when given, the password.
+    // starts when it does not fill the tab whole), --connect with an address
+    // and, when given, the password. Neither makes a page the player has not
+    // opened.
     void createFromSetup(const QString &name);
-    void connectFromCommandLine(const QString &address, const std::optional<QString> &password);
+    void joinFromCommandLine(const QString &address, const std::optional<QString> &password);
 
     // The update in flight and its progress box; null when none runs.
     corvane::MutationUpdate *runningUpdate() const { return updates_->running(); }
@@ -210,7 +218,6 @@ private:
     void setUpServerStatus();
     void setUpSetups();
     void showSetupsMenu();
-    corvane::CreateServerInputs createInputs() const;
     void setUpServerBrowser();
     void connectHandlers();
     // The map list from the create tab, keeping the selected place when it
@@ -220,22 +227,29 @@ private:
     void warn(const std::optional<QString> &warning);
     corvane::StartOptions startOptions() const;
     void finishUpdate();
-    // A start that fails is reported by the error box, and the launcher then
-    // stays open instead of closing itself. played: the server a connect
-    // joins or a create makes, recorded in the history once the game started.
-    void launchGame(const std::optional<corvane::LaunchRefusal> &refusal,
-                    const std::function<QString()> &parameters,
-                    const corvane::PlayedServer &played = {});
+    // The lines of the map and mutation files that the create tab's
+    // selection points at but that hold nothing.
+    corvane::SelectionGaps selectionGaps() const;
     // The server Create server makes, as the history keeps it.
-    corvane::PlayedServer createdServer(const corvane::CreateServerInputs &inputs) const;
-    // Connects with the connect tab's password and start options.
-    void connectTo(const QString &address, bool typed);
+    std::optional<corvane::PlayedServer> createdServer(const corvane::CreateSetup &setup) const;
+    // The server the connect button joins: the typed address, else the
+    // target row's; none when it cannot be joined (the check said why).
+    std::optional<corvane::JoinRequest> connectRequest();
+    // The request with the connect tab's password when it gives none.
+    corvane::JoinRequest withTabPassword(corvane::JoinRequest request) const;
+    // A request for this address, named as given, else as the saved list
+    // names it; none when it cannot be joined (the check said why).
+    std::optional<corvane::JoinRequest> requestFor(const QString &address,
+                                                   corvane::JoinRequest::From from,
+                                                   const QString &name = {});
 
     corvane::Desktop &desktop_;
     corvane::LauncherState &state_;
     corvane::ServerList servers_;
+    corvane::PlayHistory history_;
     corvane::CreateTab createTab_;
     std::optional<corvane::WindowSettings> settings_; // made once the controls are
+    std::optional<corvane::GameStart> gameStart_;     // made with the settings
     corvane::DialogSource *dialogs_ = nullptr;
     corvane::UpdateRuns *updates_ = nullptr;
     corvane::ServerStatusPanel *statusPanel_ = nullptr;

@@ -3,8 +3,6 @@
 
 #include "app/main_window.h"
 
-#include "app/game_start.h"
-#include "browser/browser_host.h"
 #include "catalogue/game_modes.h"
 #include "common/failure.h"
 #include "forms/art.h"
@@ -23,14 +21,6 @@
 using namespace corvane;
 
 namespace {
-
-// Shown in place of a password on a copied command line.
-const QString kHiddenPassword = QStringLiteral("********");
-
-QString hidden(const QString &password, bool reveal)
-{
-    return reveal || password.isEmpty() ? password : kHiddenPassword;
-}
 
 // Shift held while the copy is chosen shows the password.
 bool shiftHeld()
@@ -100,7 +90,7 @@ SetupList &TForm1::setups()
 void TForm1::openSetups()
 {
     if (!setupsWindow_) {
-        SetupsWindow::Hooks hooks{[this] { return currentSetup(); },
+        SetupsWindow::Hooks hooks{[this] { return createSetup(); },
                                   [this](const SavedSetup &setup) { fillFromSetup(setup); },
                                   QCoreApplication::applicationFilePath()};
         setupsWindow_ = new SetupsWindow(desktop_, setups(), std::move(hooks), this);
@@ -110,17 +100,11 @@ void TForm1::openSetups()
     showModeless(setupsWindow_);
 }
 
-SavedSetup TForm1::currentSetup() const
+CreateSetup TForm1::createSetup() const
 {
-    SavedSetup setup;
-    setup.mode = createTab_.mode() ? createTab_.mode()->id : GameModeId::Campaign;
-    if (setup.mode == GameModeId::Mutations)
-        setup.mutation = createTab_.mutationIndex().line(ComboBox1->currentIndex());
-    setup.map = createTab_.internalMapNames().line(ComboBox2->currentIndex());
-    const auto levels = difficultyLevels();
-    const int difficulty = ComboBox3->currentIndex();
-    if (difficulty >= 0 && difficulty < int(levels.size()))
-        setup.difficulty = levels[difficulty].level.toString();
+    CreateSetup setup;
+    createTab_.readChoices(setup, ComboBox2->currentIndex(), ComboBox1->currentIndex());
+    setup.difficulty = difficultyOfLabel(ComboBox3->currentText());
     setup.port = Edit1->text();
     setup.slots = Edit2->text();
     setup.password = Edit3->text();
@@ -128,19 +112,40 @@ SavedSetup TForm1::currentSetup() const
     return setup;
 }
 
-bool TForm1::fillFromSetup(const SavedSetup &setup)
+SelectionGaps TForm1::selectionGaps() const
 {
+    return createTab_.selectionGaps(ComboBox2->currentIndex(), ComboBox1->currentIndex());
+}
+
+namespace {
+
+// The list's line that holds the value, blanks around it aside; -1 for none.
+int lineOf(const TextLines &lines, const QString &value)
+{
+    const QStringList &all = lines.lines();
+    for (int at = 0; at < all.size(); ++at)
+        if (all.at(at).trimmed() == value)
+            return at;
+    return -1;
+}
+
+} // namespace
+
+bool TForm1::fillFromSetup(const SavedSetup &saved)
+{
+    const CreateSetup &setup = saved.setup;
+    const GameModeId mode = setup.mode.value_or(GameModeId::Campaign);
     for (int at = 0; at < ComboBox5->count(); ++at) {
-        const GameMode *mode = findGameMode(ComboBox5->itemText(at));
-        if (mode && mode->id == setup.mode) {
+        const GameMode *shown = findGameMode(ComboBox5->itemText(at));
+        if (shown && shown->id == mode) {
             ComboBox5->setCurrentIndex(at);
             ComboBox5Change();
             break;
         }
     }
     QStringList missing;
-    if (setup.mode == GameModeId::Mutations) {
-        const int at = int(createTab_.mutationIndex().lines().indexOf(setup.mutation));
+    if (mode == GameModeId::Mutations) {
+        const int at = lineOf(createTab_.mutationIndex(), setup.mutation);
         if (at >= 0 && at < ComboBox1->count()) {
             ComboBox1->setCurrentIndex(at);
             ComboBox1Change();
@@ -148,16 +153,12 @@ bool TForm1::fillFromSetup(const SavedSetup &setup)
             missing.append(tr("мутации \"%1\"").arg(setup.mutation));
         }
     }
-    const int map = int(createTab_.internalMapNames().lines().indexOf(setup.map));
+    const int map = lineOf(createTab_.internalMapNames(), setup.map);
     if (map >= 0 && map < ComboBox2->count())
         ComboBox2->setCurrentIndex(map);
     else
         missing.append(tr("карты \"%1\"").arg(setup.map));
-    const auto levels = difficultyLevels();
-    const auto level = std::find_if(levels.begin(), levels.end(), [&](const DifficultyLevel &l) {
-        return l.level == setup.difficulty;
-    });
-    ComboBox3->setCurrentIndex(level == levels.end() ? -1 : int(level - levels.begin()));
+    ComboBox3->setCurrentIndex(difficultyPosition(setup.difficulty));
     Edit1->setText(setup.port);
     Edit2->setText(setup.slots);
     Edit3->setText(setup.password.value_or(QString()));
@@ -166,49 +167,33 @@ bool TForm1::fillFromSetup(const SavedSetup &setup)
         return true;
     showWarning(desktop_, this,
                 tr("Набор \"%1\" заполнил вкладку не полностью: %2 больше нет в списках")
-                    .arg(setup.name, missing.join(QStringLiteral(", "))));
+                    .arg(saved.name, missing.join(QStringLiteral(", "))));
     return false;
-}
-
-CreateServerInputs TForm1::createInputs() const
-{
-    return createTab_.createServerInputs({ComboBox2->currentIndex(), ComboBox1->currentIndex(),
-                                          ComboBox3->currentText(), Edit1->text(), Edit2->text(),
-                                          Edit3->text(), startOptions()});
 }
 
 // Joined again on this machine at the port it was given, and named as the
 // create tab shows it: the launcher passes no host name, and the game's own
 // default says nothing of which server it was.
-PlayedServer TForm1::createdServer(const CreateServerInputs &inputs) const
+std::optional<PlayedServer> TForm1::createdServer(const CreateSetup &setup) const
 {
+    const std::optional<ServerAddress> address = ownServerAddress(setup.port);
+    if (!address)
+        return std::nullopt;
     const QString mode = createTab_.mutationsEnabled() ? ComboBox1->currentText()
                                                        : ComboBox5->currentText();
-    return {ownServerAddress(inputs.port),
-            QStringLiteral("%1 (%2)").arg(ComboBox2->currentText(), mode)};
+    return PlayedServer{*address, QStringLiteral("%1 (%2)").arg(ComboBox2->currentText(), mode)};
 }
 
-// The same inputs and checks as the create button's; only the password may
+// The same setup and checks as the create button's; only the password may
 // be hidden.
 void TForm1::copyCreateCommandLine(bool revealPassword)
 {
-    const CreateServerInputs inputs = createInputs();
-    copyGameCommandLine(desktop_, this, state_, checkCreateServer(inputs), [&] {
-        CreateServerInputs shown = inputs;
-        shown.password = hidden(inputs.password, revealPassword);
-        return createServerParameters(shown);
-    });
+    gameStart_->copyCreateLine(createSetup(), selectionGaps(), revealPassword);
 }
 
-void TForm1::copyConnectCommandLine(const QString &address, bool typed, bool revealPassword)
+void TForm1::copyJoinCommandLine(const JoinRequest &request, bool revealPassword)
 {
-    const ConnectInputs inputs{.password = Edit6->text(), .address = address,
-                               .options = startOptions(), .addressTyped = typed};
-    copyGameCommandLine(desktop_, this, state_, checkConnect(inputs), [&] {
-        ConnectInputs shown = inputs;
-        shown.password = hidden(inputs.password, revealPassword);
-        return connectParameters(shown);
-    });
+    gameStart_->copyJoinLine(withTabPassword(request), startOptions(), revealPassword);
 }
 
 void TForm1::createFromSetup(const QString &name)
@@ -220,11 +205,11 @@ void TForm1::createFromSetup(const QString &name)
         Button1Click();
 }
 
-void TForm1::connectFromCommandLine(const QString &address, const std::optional<QString> &password)
+void TForm1::joinFromCommandLine(const QString &address, const std::optional<QString> &password)
 {
-    PageControl1->setCurrentWidget(TabSheet2);
-    Edit7->setText(address);
-    if (password)
-        Edit6->setText(*password);
-    Button4Click();
+    std::optional<JoinRequest> request = requestFor(address, JoinRequest::From::CommandLine);
+    if (!request)
+        return;
+    request->password = password;
+    join(*request);
 }

@@ -2,7 +2,6 @@
 
 #include "browser/browser_settings.h"
 #include "browser/browser_text.h"
-#include "browser/play_history.h"
 #include "browser/platform_history.h"
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
@@ -16,9 +15,11 @@
 #include "common/list_file.h"
 #include "forms/error_box.h"
 #include "forms/window_setup.h"
+#include "launch/game_start.h"
 #include "network_access/network_loader.h"
 #include "platform/desktop.h"
 #include "platform/ini_file.h"
+#include "servers/play_history.h"
 #include "servers/server_list.h"
 #include "servers/server_list_guard.h"
 
@@ -32,10 +33,10 @@
 
 namespace corvane {
 
-BrowserHost::BrowserHost(Desktop &desktop, ServerList &list,
-    QTableView *grid, JoinFunction join, QWidget *owner)
-    : QObject(owner), desktop_(desktop), list_(list), grid_(grid),
-      join_(std::move(join)), owner_(owner), viewSave_(new QTimer(this)), menu_(new QMenu(grid))
+BrowserHost::BrowserHost(Desktop &desktop, ServerList &list, PlayHistory &history,
+    QTableView *grid, QWidget *owner)
+    : QObject(owner), desktop_(desktop), list_(list), history_(history), grid_(grid),
+      owner_(owner), viewSave_(new QTimer(this)), menu_(new QMenu(grid))
 {
     // The filter is kept a moment after the player stops changing it.
     viewSave_->setSingleShot(true);
@@ -46,52 +47,18 @@ BrowserHost::BrowserHost(Desktop &desktop, ServerList &list,
     playersAction_ = menu_->addAction(QString());
     copyAction_ = menu_->addAction(QString());
     commandLineAction_ = menu_->addAction(QString());
-    commandLineAction_->setVisible(false);
     connect(browserAction_, &QAction::triggered, this, &BrowserHost::openBrowser);
     connect(playersAction_, &QAction::triggered, this, [this] { openPlayers(menuRow_); });
     connect(copyAction_, &QAction::triggered, this, [this] { copyAddress(menuRow_); });
     connect(commandLineAction_, &QAction::triggered, this, [this] {
-        if (copyCommandLine_)
-            copyCommandLine_(address(menuRow_));
+        if (const std::optional<JoinRequest> request = savedRequest(menuRow_, JoinRequest::From::ServerList))
+            Q_EMIT commandLineRequested(*request);
     });
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &BrowserHost::showGridMenu);
 }
 
 BrowserHost::~BrowserHost() = default;
-
-PlayHistory &BrowserHost::history()
-{
-    if (!history_) {
-        history_ = new PlayHistory(this);
-        guarded(desktop_, owner_, [this] { history_->load(); });
-    }
-    return *history_;
-}
-
-void BrowserHost::recordPlayed(const QString &played, const QString &given)
-{
-    if (!isServerAddress(played))
-        return;
-    const QString key = serverKey(played);
-    QString name = given;
-    if (browser_) {
-        // The name the server gave itself, from whichever list showed it.
-        for (const BrowserTab tab :
-            { BrowserTab::Saved, BrowserTab::Internet, BrowserTab::Lan, BrowserTab::History }) {
-            const ServerRows &rows = browser_->rowsOf(tab);
-            for (int row = 0; row < rows.rowCount() && name.isEmpty(); ++row)
-                if (serverKey(rows.row(row).address) == key
-                    && rows.row(row).state == ServerRows::State::Answered)
-                    name = rows.row(row).shownName();
-        }
-    }
-    for (int row = 1; row <= list_.count() && name.isEmpty(); ++row)
-        if (serverKey(address(row).trimmed()) == key)
-            name = list_.cell(0, row);
-    PlayHistory &played_ = history();
-    guarded(desktop_, owner_, [&] { played_.record(played, name); });
-}
 
 void BrowserHost::writeBrowserSettings(bool key)
 {
@@ -105,12 +72,6 @@ void BrowserHost::writeBrowserSettings(bool key)
         else
             writeBrowserView(file, browser_->settings());
     });
-}
-
-void BrowserHost::setCommandLineCopy(CommandLineFunction copy)
-{
-    copyCommandLine_ = std::move(copy);
-    commandLineAction_->setVisible(bool(copyCommandLine_));
 }
 
 void BrowserHost::setTimings(const BrowserTimings &timings)
@@ -164,9 +125,9 @@ void BrowserHost::openBrowser()
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
         browser_->setQueryTimeout(timings_.queryTimeout);
         browser_->setSettings(readBrowserSettings(IniFile(settingsFile())));
-        browser_->setHistory(&history());
-        connect(browser_.get(), &ServerBrowser::joinAddressRequested, this,
-            [this](const QString &address) { joinAddress(address); });
+        guarded(desktop_, owner_, [this] { history_.loadOnce(); });
+        browser_->setHistory(&history_);
+        connect(browser_.get(), &ServerBrowser::joinAddressRequested, this, &BrowserHost::joinAddress);
         connect(browser_.get(), &ServerBrowser::waitAddressRequested, this,
             &BrowserHost::waitForAddress);
         connect(browser_.get(), &ServerBrowser::saveRequested, this, &BrowserHost::saveServer);
@@ -210,85 +171,123 @@ void BrowserHost::copyAddress(int listRow)
         QGuiApplication::clipboard()->setText(where);
 }
 
-void BrowserHost::waitForSlot(int listRow)
+SlotWaitWindow *BrowserHost::slotWaitWindow()
 {
-    const QString where = address(listRow);
-    if (where.trimmed().isEmpty())
-        return;
-    QString name = list_.cell(0, listRow);
-    if (browser_) {
-        // The name the server gives itself, when the browser has it.
-        for (int row = 0; row < browser_->rows().rowCount(); ++row)
-            if (browser_->rows().row(row).listRow == listRow)
-                name = browser_->rows().row(row).shownName();
-    }
     if (!slotWait_) {
         NetworkTransport *network = this->network();
         if (!network)
-            return;
+            return nullptr;
         slotWait_ = std::make_unique<SlotWaitWindow>(*network);
         slotWait_->watch().setTiming(timings_.slot);
         connect(slotWait_.get(), &SlotWaitWindow::slotFree, this, &BrowserHost::joinWaited);
     }
-    waitedRow_ = listRow;
-    slotWait_->wait(where, name);
-    showModeless(slotWait_.get());
+    return slotWait_.get();
+}
+
+void BrowserHost::waitForSlot(int listRow)
+{
+    if (address(listRow).isEmpty())
+        return;
+    SlotWaitWindow *window = slotWaitWindow();
+    if (!window)
+        return;
+    guarded(desktop_, owner_, [&] {
+        waited_ = savedRequest(listRow, JoinRequest::From::SlotWait);
+        if (!waited_)
+            return;
+        waitedRow_ = listRow;
+        window->wait(waited_->address.text(), waited_->name);
+        showModeless(window);
+    });
 }
 
 void BrowserHost::waitForAddress(const QString &where, const QString &name)
 {
-    if (!isServerAddress(where))
+    const std::optional<ServerAddress> parsed = parseServerAddress(where);
+    if (!parsed)
         return;
-    if (!slotWait_) {
-        NetworkTransport *network = this->network();
-        if (!network)
-            return;
-        slotWait_ = std::make_unique<SlotWaitWindow>(*network);
-        slotWait_->watch().setTiming(timings_.slot);
-        connect(slotWait_.get(), &SlotWaitWindow::slotFree, this, &BrowserHost::joinWaited);
-    }
+    SlotWaitWindow *window = slotWaitWindow();
+    if (!window)
+        return;
+    waited_ = JoinRequest{*parsed, name, std::nullopt, JoinRequest::From::SlotWait};
     waitedRow_ = 0; // not a saved server: joined by its address
-    slotWait_->wait(where, name);
-    showModeless(slotWait_.get());
+    window->wait(waited_->address.text(), name);
+    showModeless(window);
 }
 
-// The list may have changed while waiting: the entry is found again by its
-// address.
-void BrowserHost::joinWaited(const QString &waited)
+// The list may have changed while waiting: a saved entry is found again by
+// its address.
+void BrowserHost::joinWaited()
 {
+    if (!waited_)
+        return;
+    const JoinRequest request = *waited_;
     if (waitedRow_ == 0) {
-        joinAddress(waited);
+        Q_EMIT joinRequested(request);
         return;
     }
-    int row = address(waitedRow_) == waited ? waitedRow_ : 0;
+    const auto isWaited = [&](int listRow) { return parseServerAddress(address(listRow)) == request.address; };
+    int row = isWaited(waitedRow_) ? waitedRow_ : 0;
     for (int listRow = 1; row == 0 && listRow <= list_.count(); ++listRow)
-        if (address(listRow) == waited)
+        if (isWaited(listRow))
             row = listRow;
     if (row == 0) {
         desktop_.showMessage(owner_,
-            tr("Место освободилось, но сервера %1 больше нет в списке.").arg(waited),
+            tr("Место освободилось, но сервера %1 больше нет в списке.").arg(request.address.text()),
             tr("Браузер серверов"), MessageIcon::Warning);
         return;
     }
-    join(row);
+    grid_->setCurrentIndex(list_.index(row - 1, 0));
+    showPageOf(grid_);
+    Q_EMIT joinRequested(request);
+}
+
+std::optional<JoinRequest> BrowserHost::request(const QString &where, const QString &name,
+                                                JoinRequest::From from)
+{
+    const auto read = readJoinAddress(where, from);
+    if (const auto *refusal = std::get_if<LaunchRefusal>(&read)) {
+        passesCheck(desktop_, owner_, *refusal);
+        return std::nullopt;
+    }
+    return JoinRequest{std::get<ServerAddress>(read), name, std::nullopt, from};
+}
+
+// Named as the browser shows it when it has the server's own name, else as
+// saved.
+std::optional<JoinRequest> BrowserHost::savedRequest(int listRow, JoinRequest::From from)
+{
+    QString name = list_.cell(0, listRow);
+    if (browser_) {
+        for (int row = 0; row < browser_->rows().rowCount(); ++row)
+            if (browser_->rows().row(row).listRow == listRow)
+                name = browser_->rows().row(row).shownName();
+    }
+    return request(address(listRow), name, from);
 }
 
 // The joined server is picked in the grid, where the player sees it, as if
 // picked there; the connect button then aims at it too.
 void BrowserHost::join(int listRow)
 {
-    grid_->setCurrentIndex(list_.index(listRow - 1, 0));
-    showPageOf(grid_);
-    if (join_)
-        join_(address(listRow));
+    guarded(desktop_, owner_, [&] {
+        const std::optional<JoinRequest> request = savedRequest(listRow, JoinRequest::From::ServerList);
+        if (!request)
+            return;
+        grid_->setCurrentIndex(list_.index(listRow - 1, 0));
+        showPageOf(grid_);
+        Q_EMIT joinRequested(*request);
+    });
 }
 
 // A server from the Internet, the network or the history is joined by its
 // address alone: the saved list and its grid stay as they are.
-void BrowserHost::joinAddress(const QString &where)
+void BrowserHost::joinAddress(const QString &where, const QString &name)
 {
-    if (join_ && isServerAddress(where))
-        join_(where);
+    guarded(desktop_, owner_, [&] {
+        if (const std::optional<JoinRequest> request = this->request(where, name, JoinRequest::From::Browser))
+            Q_EMIT joinRequested(*request);
+    });
 }
 
 // As the add-server dialog would: a plain address, a name without "=" (which
@@ -323,6 +322,19 @@ namespace {
 QString ownFolder()
 {
     return QDir::toNativeSeparators(baseFolder() + u'/');
+}
+
+// The servers an import offers that say when they were played.
+std::vector<PlayHistory::Entry> playedEntries(const std::vector<OfferedServer> &servers)
+{
+    std::vector<PlayHistory::Entry> entries;
+    for (const OfferedServer &server : servers) {
+        const std::optional<ServerAddress> address = parseServerAddress(server.address.trimmed());
+        if (address && server.lastPlayed > 0)
+            entries.push_back({*address, server.name,
+                               QDateTime::fromSecsSinceEpoch(server.lastPlayed, Qt::UTC)});
+    }
+    return entries;
 }
 
 } // namespace
@@ -368,7 +380,7 @@ void BrowserHost::importServers(
             list_.save();
         // Steam's own history keeps the times it was played.
         if (platform)
-            history().merge(offered.servers);
+            history_.merge(playedEntries(offered.servers));
         desktop_.showMessage(owner, importReport(count, offered.otherGames), tr("Импорт серверов"),
             MessageIcon::Information);
     });

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "browser/slot_watch.h"
+#include "launch/join_request.h"
 #include "query/query_failure.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <chrono>
-#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -32,40 +33,24 @@ struct BrowserTimings {
 };
 
 // What the main window's server grid gains: a context menu (server browser,
-// players, copy address), and the windows behind it. Joining is the main
-// window's own connect, handed in as `join`, so a server joined from here
-// starts the game exactly as the connect button would.
+// players, copy address, copy command line), and the windows behind it. A
+// server joined from here is asked of whoever owns the grid, as one request,
+// so the game starts exactly as the connect button would start it.
 class BrowserHost : public QObject {
     Q_OBJECT
 public:
-    // Connects to the address with the connect button's password and start
-    // options; the grid already shows the joined server picked.
-    using JoinFunction = std::function<void(const QString &address)>;
-
-    BrowserHost(Desktop &desktop, ServerList &list, QTableView *grid,
-        JoinFunction join, QWidget *owner);
+    BrowserHost(Desktop &desktop, ServerList &list, PlayHistory &history, QTableView *grid,
+        QWidget *owner);
     ~BrowserHost() override;
 
     void setTimings(const BrowserTimings &timings);
-
-    // The game was started to join this server: it goes into the history
-    // with the name given, else the one the browser or the saved list knows
-    // it by. Nothing for an empty or not plain address; a failed write shows
-    // the error box.
-    void recordPlayed(const QString &address, const QString &name = {});
-    PlayHistory &history();
-
-    // Copies the command line that joining the address would run (the main
-    // window's, so it is the same as its connect's); the menu offers it once set.
-    using CommandLineFunction = std::function<void(const QString &address)>;
-    void setCommandLineCopy(CommandLineFunction copy);
 
     void openBrowser();
     void openPlayers(int listRow);
     void copyAddress(int listRow);
     void waitForSlot(int listRow);
     // A server that need not be saved: joined, waited for, saved.
-    void joinAddress(const QString &address);
+    void joinAddress(const QString &address, const QString &name);
     void waitForAddress(const QString &address, const QString &name);
     void saveServer(const QString &address, const QString &name);
     // Import and export through the file chooser, as the browser's buttons do.
@@ -88,10 +73,22 @@ public:
     // The grid row the context menu was opened on; 0 when none.
     int menuRow() const { return menuRow_; }
 
+Q_SIGNALS:
+    // The player asked to join a server (the grid shows a saved one picked
+    // already), or to copy the command line that joining it would run.
+    void joinRequested(const corvane::JoinRequest &request);
+    void commandLineRequested(const corvane::JoinRequest &request);
+
 private:
     void showGridMenu(const QPoint &position);
-    void joinWaited(const QString &address);
+    void joinWaited();
     void join(int listRow);
+    // The request for a saved server; none when its address cannot be
+    // joined (the error box or a warning said why).
+    std::optional<JoinRequest> savedRequest(int listRow, JoinRequest::From from);
+    std::optional<JoinRequest> request(const QString &address, const QString &name,
+                                       JoinRequest::From from);
+    SlotWaitWindow *slotWaitWindow();
     void importServers(
         const QString &title, const QString &start, const QString &filters, bool platform);
     QWidget *dialogOwner() const;
@@ -101,22 +98,22 @@ private:
 
     Desktop &desktop_;
     ServerList &list_;
+    PlayHistory &history_;
     QTableView *grid_;
-    JoinFunction join_;
     QWidget *owner_;
     BrowserTimings timings_;
     std::unique_ptr<ServerBrowser> browser_;
     std::unique_ptr<PlayersWindow> players_;
     std::unique_ptr<SlotWaitWindow> slotWait_;
-    PlayHistory *history_ = nullptr; // loaded at its first use
     QTimer *viewSave_;
     QMenu *menu_;
     QAction *browserAction_;
     QAction *playersAction_;
     QAction *copyAction_;
     QAction *commandLineAction_;
-    CommandLineFunction copyCommandLine_;
     int menuRow_ = 0;
+    // The server waited for, and its grid row when it is a saved one (0 when not).
+    std::optional<JoinRequest> waited_;
     int waitedRow_ = 0;
 };
 

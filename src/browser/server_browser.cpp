@@ -1,7 +1,7 @@
 #include "browser/server_browser.h"
 
 #include "browser/browser_text.h"
-#include "browser/play_history.h"
+#include "servers/play_history.h"
 #include "browser/player_list.h"
 #include "common/server_address.h"
 #include "forms/link_label.h"
@@ -577,7 +577,7 @@ void ServerBrowser::showHistory()
     std::vector<ServerRows::Found> found;
     if (history_) {
         for (const PlayHistory::Entry &entry : history_->entries())
-            found.push_back({ entry.address, entry.name, entry.played });
+            found.push_back({ entry.address.text(), entry.name, entry.played });
     }
     page(BrowserTab::History).rows->replace(found);
 }

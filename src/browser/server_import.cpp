@@ -60,7 +60,7 @@ void collect(const KeyValuesNode *block, PlatformServers &out)
 QString serverKey(const QString &address)
 {
     if (const std::optional<ServerAddress> parsed = parseServerAddress(address))
-        return parsed->host.toLower() + u':' + QString::number(parsed->port);
+        return parsed->key();
     return address.trimmed();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace corvane {
 
 bool GameMode::matches(QStringView label) const
@@ -43,6 +45,12 @@ const GameMode *findGameMode(QStringView label)
             return &mode;
     }
     return nullptr;
+}
+
+const GameMode &gameMode(GameModeId id)
+{
+    const std::vector<GameMode> &modes = gameModes();
+    return *std::find_if(modes.begin(), modes.end(), [id](const GameMode &mode) { return mode.id == id; });
 }
 
 } // namespace corvane

@@ -38,4 +38,7 @@ const std::vector<GameMode> &gameModes();
 // The row whose label (as matches() compares) equals the label; nullptr for none.
 const GameMode *findGameMode(QStringView label);
 
+// The row of a mode.
+const GameMode &gameMode(GameModeId id);
+
 } // namespace corvane

@@ -118,16 +118,27 @@ bool isHostName(QStringView host)
 std::optional<ServerAddress> withPort(QStringView host, QStringView rest)
 {
     if (rest.isEmpty())
-        return ServerAddress { host.toString(), kDefaultServerPort };
+        return ServerAddress { host.toString(), kDefaultServerPort, false };
     if (!rest.startsWith(u':'))
         return std::nullopt;
     const std::optional<quint16> port = parsePort(rest.sliced(1));
     if (!port)
         return std::nullopt;
-    return ServerAddress { host.toString(), *port };
+    return ServerAddress { host.toString(), *port, true };
 }
 
 } // namespace
+
+QString ServerAddress::text() const
+{
+    const QString shownHost = host.contains(u':') ? u'[' + host + u']' : host;
+    return portGiven ? shownHost + u':' + QString::number(port) : shownHost;
+}
+
+QString ServerAddress::key() const
+{
+    return host.toLower() + u':' + QString::number(port);
+}
 
 std::optional<ServerAddress> parseServerAddress(QStringView text)
 {

@@ -13,8 +13,17 @@ inline constexpr quint16 kDefaultServerPort = 27015;
 struct ServerAddress {
     QString host; // an IPv6 address without its brackets, "%zone" included
     quint16 port = kDefaultServerPort;
+    // Written with its port: the text gives it back as the player wrote it.
+    bool portGiven = false;
 
-    bool operator==(const ServerAddress &) const = default;
+    // As the game and the saved files take it: "host", "host:port",
+    // "[ipv6]" or "[ipv6]:port".
+    QString text() const;
+    // Where it leads: "Host:27015" and "host" are the same server.
+    QString key() const;
+
+    // The same server, however written.
+    friend bool operator==(const ServerAddress &a, const ServerAddress &b) { return a.key() == b.key(); }
 };
 
 // The one grammar of a game server's address, for every place that asks a

@@ -163,26 +163,30 @@ MutationsReread CreateTab::reloadMutations()
 
 // Labels decide, not positions; the mutation list, when enabled, puts its
 // index line in place of any mode piece.
-CreateServerInputs CreateTab::createServerInputs(const CreateTabChoices &choices) const
+void CreateTab::readChoices(CreateSetup &setup, int mapPosition, int mutationPosition) const
 {
-    CreateServerInputs inputs;
-    if (mode_ && mode_->id != GameModeId::Mutations)
-        inputs.modePiece = mode_->commandPiece;
-    inputs.mapLine = choices.mapLine;
+    setup.mode = mode_ ? std::optional(mode_->id) : std::nullopt;
     // Hand-edited lines keep blanks the game's own splitting would drop.
-    inputs.mapName = internalMapNames_.line(choices.mapLine).trimmed();
-    inputs.mapFile = shownFileName(internalMapFile(mode_ ? mode_->stem : gameModes().front().stem));
-    inputs.mutationListEnabled = mutationsEnabled_;
-    inputs.mutationLine = choices.mutationLine;
-    inputs.mutationIndexLine = mutationIndex_.line(choices.mutationLine).trimmed();
-    inputs.mutationIndexFile =
-        shownFileName(mutationFiles(state_.mutationsMod, state_.englishInterface).index);
-    inputs.difficultyLabel = choices.difficultyLabel;
-    inputs.port = choices.port;
-    inputs.slots = choices.slots;
-    inputs.password = choices.password;
-    inputs.options = choices.options;
-    return inputs;
+    setup.map = mapPosition < 0 ? QString() : internalMapNames_.line(mapPosition).trimmed();
+    setup.mutation.clear();
+    if (mutationsEnabled_ && mutationPosition >= 0)
+        setup.mutation = mutationIndex_.line(mutationPosition).trimmed();
+}
+
+SelectionGaps CreateTab::selectionGaps(int mapPosition, int mutationPosition) const
+{
+    SelectionGaps gaps;
+    if (mapPosition >= 0 && internalMapNames_.line(mapPosition).trimmed().isEmpty()) {
+        gaps.map = MissingLine{
+            shownFileName(internalMapFile(mode_ ? mode_->stem : gameModes().front().stem)), mapPosition};
+    }
+    if (mutationsEnabled_ && mutationPosition >= 0
+        && mutationIndex_.line(mutationPosition).trimmed().isEmpty()) {
+        gaps.mutation = MissingLine{
+            shownFileName(mutationFiles(state_.mutationsMod, state_.englishInterface).index),
+            mutationPosition};
+    }
+    return gaps;
 }
 
 } // namespace corvane

@@ -4,8 +4,8 @@
 #include "common/key_value_list.h"
 #include "common/launcher_state.h"
 #include "common/text_lines.h"
-#include "launch/create_server_command.h"
-#include "launch/start_options.h"
+#include "launch/create_setup.h"
+#include "launch/launch_checks.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,18 +15,6 @@
 namespace corvane {
 
 struct GameMode;
-
-// What the player set on the create tab when the create button is pressed,
-// as the window's controls hold it.
-struct CreateTabChoices {
-    int mapLine = -1;      // the map list's selected position
-    int mutationLine = -1; // the mutation list's selected position
-    QString difficultyLabel;
-    QString port;
-    QString slots;
-    QString password;
-    StartOptions options;
-};
 
 // What reading a mode's map lists brought: whether the map list is to be
 // filled again, and a warning to show once it is.
@@ -52,8 +40,8 @@ struct GameVersion {
 };
 
 // The create tab's state and rules, without a widget: the mode shown with its
-// map lists, the mutation catalogue, the version files, and the inputs of the
-// create-server command. The window fills its controls from here and hands in
+// map lists, the mutation catalogue, the version files, and what the
+// selected map and mutation mean to the game. The window fills its controls from here and hands in
 // what the player picked; a read that fails throws and leaves this as it was.
 //
 // Hidden holders of data, by the names the window's description gives them:
@@ -113,8 +101,11 @@ public:
     void loadVersionNote();
     MutationsReread reloadMutations();
 
-    // The create-server command's inputs: the tab's state with the choices.
-    CreateServerInputs createServerInputs(const CreateTabChoices &choices) const;
+    // The mode shown, and the map and mutation at these positions of their
+    // lists, into the setup; the rest of it is the window's.
+    void readChoices(CreateSetup &setup, int mapPosition, int mutationPosition) const;
+    // The lines those positions point at that hold nothing.
+    SelectionGaps selectionGaps(int mapPosition, int mutationPosition) const;
 
 private:
     struct MapLists;

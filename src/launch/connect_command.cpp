@@ -4,22 +4,16 @@
 
 namespace corvane {
 
-QString connectParameters(const ConnectInputs &inputs)
+QString connectParameters(const JoinRequest &request, const StartOptions &options)
 {
-    const StartOptions &options = inputs.options;
     QString parameters;
-    if (!inputs.password.isEmpty())
-        parameters += QStringLiteral(" +password ") + commandArgument(inputs.password);
+    if (request.password && !request.password->isEmpty())
+        parameters += QStringLiteral(" +password ") + commandArgument(*request.password);
     // The blank before the extra text is always there, so it never runs into
     // the address or an option value.
-    // Blanks around an address go, as the game's own splitting would drop
-    // them. A typed address may have been pasted from anywhere: blanks inside
-    // it must not split it into options of their own.
-    const QString address = inputs.addressTyped ? commandArgument(inputs.address.trimmed())
-                                                : inputs.address.trimmed();
     parameters += consolePiece(options)
         + noIntroPiece(options)
-        + QStringLiteral(" +connect ") + address
+        + QStringLiteral(" +connect ") + request.address.text()
         + lanLobbyPiece(options)
         + u' ' + options.extra;
     return parameters;

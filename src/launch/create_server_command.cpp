@@ -7,18 +7,20 @@ namespace corvane {
 
 namespace {
 
-QString modePiece(const CreateServerInputs &inputs)
+QString modePiece(const CreateSetup &setup)
 {
-    if (!inputs.mutationListEnabled)
-        return inputs.modePiece;
-    return QStringLiteral(" +mp_gamemode ") + inputs.mutationIndexLine;
+    if (!setup.mode)
+        return {};
+    if (*setup.mode == GameModeId::Mutations)
+        return QStringLiteral(" +mp_gamemode ") + setup.mutation;
+    return gameMode(*setup.mode).commandPiece;
 }
 
-QString passwordPiece(const QString &password)
+QString passwordPiece(const std::optional<QString> &password)
 {
-    if (password.isEmpty())
+    if (!password || password->isEmpty())
         return {};
-    return QStringLiteral(" +sv_password ") + commandArgument(password);
+    return QStringLiteral(" +sv_password ") + commandArgument(*password);
 }
 
 QString extraPiece(const QString &extra)
@@ -31,17 +33,17 @@ QString extraPiece(const QString &extra)
 
 } // namespace
 
-QString createServerParameters(const CreateServerInputs &inputs)
+QString createServerParameters(const CreateSetup &setup)
 {
-    const StartOptions &options = inputs.options;
+    const StartOptions &options = setup.options;
     return consolePiece(options)
         + noIntroPiece(options)
-        + QStringLiteral(" +map ") + inputs.mapName
-        + modePiece(inputs)
-        + QStringLiteral(" +port ") + inputs.port
-        + difficultyPiece(inputs.difficultyLabel)
-        + QStringLiteral(" +maxplayers ") + inputs.slots
-        + passwordPiece(inputs.password)
+        + QStringLiteral(" +map ") + setup.map
+        + modePiece(setup)
+        + QStringLiteral(" +port ") + setup.port
+        + difficultyPiece(setup.difficulty)
+        + QStringLiteral(" +maxplayers ") + setup.slots
+        + passwordPiece(setup.password)
         + lanLobbyPiece(options)
         + extraPiece(options.extra);
 }

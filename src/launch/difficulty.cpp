@@ -22,14 +22,29 @@ std::span<const DifficultyLevel> difficultyLevels()
     return kLevels;
 }
 
-QString difficultyPiece(QStringView label)
+QString difficultyOfLabel(QStringView label)
 {
     for (const DifficultyLevel &level : kLevels) {
         if (label == QString::fromUtf8(level.russian) || label == level.english
             || label == QCoreApplication::translate(kDifficultyContext, level.russian))
-            return QStringLiteral(" +z_difficulty ") + level.level.toString();
+            return level.level.toString();
     }
     return {};
+}
+
+int difficultyPosition(QStringView level)
+{
+    for (std::size_t at = 0; at < kLevels.size(); ++at)
+        if (kLevels[at].level == level)
+            return int(at);
+    return -1;
+}
+
+QString difficultyPiece(QStringView level)
+{
+    if (difficultyPosition(level) < 0)
+        return {};
+    return QStringLiteral(" +z_difficulty ") + level.toString();
 }
 
 } // namespace corvane

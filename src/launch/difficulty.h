@@ -19,9 +19,15 @@ struct DifficultyLevel {
 
 std::span<const DifficultyLevel> difficultyLevels();
 
-// " +z_difficulty <level>" for a label in either language (or the Russian
-// label's translation), matched whole and case-sensitively; empty when no
-// level has that label.
-QString difficultyPiece(QStringView label);
+// The level ("Normal") of a label in either language (or the Russian label's
+// translation), matched whole and case-sensitively; empty when no level has
+// that label.
+QString difficultyOfLabel(QStringView label);
+
+// The position of a level in the box; -1 for none.
+int difficultyPosition(QStringView level);
+
+// " +z_difficulty <level>" for one of the levels; empty for any other text.
+QString difficultyPiece(QStringView level);
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "launch/launch_checks.h"
 
-#include "common/server_address.h"
 #include "common/text_excerpt.h"
 #include "launch/command_token.h"
 
@@ -43,76 +42,54 @@ std::optional<LaunchRefusal> checkPassword(const QString &password)
 }
 
 // A line that is there but empty is as missing as one past the end.
-std::optional<LaunchRefusal> checkMap(const CreateServerInputs &in)
+std::optional<LaunchRefusal> checkMap(const CreateSetup &setup, const SelectionGaps &gaps)
 {
-    if (in.mapLine < 0)
-        return warning(Texts::tr("Не выбрана карта!"));
-    if (in.mapName.isEmpty())
+    if (setup.map.isEmpty() && gaps.map)
         return warning(Texts::tr("В файле \"%1\" нет имени для выбранной карты (строка %2)!")
-                           .arg(in.mapFile, QString::number(in.mapLine + 1)));
-    if (!isPlainToken(in.mapName))
-        return notPlainValue(Texts::tr("карты"), in.mapName);
+                           .arg(gaps.map->file, QString::number(gaps.map->line + 1)));
+    if (setup.map.isEmpty())
+        return warning(Texts::tr("Не выбрана карта!"));
+    if (!isPlainToken(setup.map))
+        return notPlainValue(Texts::tr("карты"), setup.map);
     return std::nullopt;
 }
 
-std::optional<LaunchRefusal> checkMutation(const CreateServerInputs &in)
+std::optional<LaunchRefusal> checkMutation(const CreateSetup &setup, const SelectionGaps &gaps)
 {
-    if (!in.mutationListEnabled)
+    if (setup.mode != GameModeId::Mutations)
         return std::nullopt;
-    if (in.mutationLine < 0)
-        return warning(Texts::tr("Не выбрана мутация!"));
-    if (in.mutationIndexLine.isEmpty())
+    if (setup.mutation.isEmpty() && gaps.mutation)
         return warning(Texts::tr("В файле \"%1\" нет строки для выбранной мутации (строка %2)!")
-                           .arg(in.mutationIndexFile, QString::number(in.mutationLine + 1)));
+                           .arg(gaps.mutation->file, QString::number(gaps.mutation->line + 1)));
+    if (setup.mutation.isEmpty())
+        return warning(Texts::tr("Не выбрана мутация!"));
     // The index comes from a downloaded file; a line like "x +exec cfg"
     // would otherwise smuggle further commands into the game.
-    if (!isPlainToken(in.mutationIndexLine))
-        return notPlainValue(Texts::tr("мутации"), in.mutationIndexLine);
+    if (!isPlainToken(setup.mutation))
+        return notPlainValue(Texts::tr("мутации"), setup.mutation);
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<LaunchRefusal> checkCreateServer(const CreateServerInputs &inputs)
+std::optional<LaunchRefusal> checkCreateServer(const CreateSetup &setup, const SelectionGaps &gaps)
 {
-    if (!isPortText(inputs.port))
+    if (!isPortText(setup.port))
         return warning(Texts::tr("Порт: допускаются только цифры, не больше 65535!"));
-    if (!isSlotsText(inputs.slots))
+    if (!isSlotsText(setup.slots))
         return warning(Texts::tr("Слоты: допускаются только цифры!"));
-    if (auto refusal = checkPassword(inputs.password))
+    if (setup.password) {
+        if (auto refusal = checkPassword(*setup.password))
+            return refusal;
+    }
+    if (auto refusal = checkMap(setup, gaps))
         return refusal;
-    if (auto refusal = checkMap(inputs))
-        return refusal;
-    return checkMutation(inputs);
+    return checkMutation(setup, gaps);
 }
 
-std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs)
+std::optional<LaunchRefusal> checkJoin(const JoinRequest &request)
 {
-    if (auto refusal = checkPassword(inputs.password))
-        return refusal;
-    const QString address = inputs.address.trimmed();
-    if (inputs.addressTyped) {
-        // The player's own text, like the extra parameters; only a quote,
-        // which would swallow what follows it, and a ";", which ends a
-        // command in the game's console outside quotes, are refused.
-        if (holdsQuote(address))
-            return warning(Texts::tr("Быстрое соединение: двойная кавычка (\") не допускается!"));
-        if (address.contains(u';'))
-            return warning(Texts::tr("Быстрое соединение: точка с запятой (;) не допускается!"));
-    }
-    // Without an address the game would start and join nothing.
-    if (address.isEmpty()) {
-        return warning(Texts::tr("Не указан сервер: введите адрес в поле \"Быстрое соединение\" "
-                                 "или выберите в списке сервер с адресом!"));
-    }
-    if (!inputs.addressTyped && !isServerAddress(address)) {
-        const QString text
-            = Texts::tr("Недопустимый адрес сервера \"%1\". Допускается только имя хоста, "
-                        "адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может "
-                        "следовать \":\" и порт.");
-        return LaunchRefusal { LaunchRefusal::Box::Error, text.arg(excerpt(address)) };
-    }
-    return std::nullopt;
+    return request.password ? checkPassword(*request.password) : std::nullopt;
 }
 
 } // namespace corvane

@@ -1,30 +1,32 @@
 #pragma once
 
-#include "launch/connect_command.h"
-#include "launch/create_server_command.h"
-
-#include <QString>
+#include "launch/create_setup.h"
+#include "launch/join_request.h"
+#include "launch/launch_refusal.h"
 
 #include <optional>
 
 namespace corvane {
 
-// Why a launch does not go ahead, in the interface's language.
-struct LaunchRefusal {
-    enum class Box {
-        Warning, // the launcher's own warning: a field or a choice the player can fix
-        Error, // the standard error box: a value from a file that is not plain
-    };
-    Box box;
-    QString text;
+// A line of a list file that the create tab's selection points at but that
+// holds nothing: the file as the message names it, and the line from 0.
+struct MissingLine {
+    QString file;
+    int line = 0;
 };
 
-// The first reason the create tab's inputs cannot start the game, in the
-// order port, slots, password, map, mutation; none when they can.
-std::optional<LaunchRefusal> checkCreateServer(const CreateServerInputs &inputs);
+// Why the create tab's setup has no map or mutation although one is
+// selected; nothing when the setup did not come from the tab.
+struct SelectionGaps {
+    std::optional<MissingLine> map;
+    std::optional<MissingLine> mutation;
+};
 
-// The same for the connect tab: password, then the address, which is
-// taken without the blanks around it and must not be empty.
-std::optional<LaunchRefusal> checkConnect(const ConnectInputs &inputs);
+// The first reason a setup cannot start the game, in the order port, slots,
+// password, map, mutation (Mutations only); none when it can.
+std::optional<LaunchRefusal> checkCreateServer(const CreateSetup &setup, const SelectionGaps &gaps = {});
+
+// The same for a join, whose address was read already: its password.
+std::optional<LaunchRefusal> checkJoin(const JoinRequest &request);
 
 } // namespace corvane

@@ -60,22 +60,20 @@ QString text(const QJsonObject &object, QLatin1StringView key)
     return oneLine(object.value(key).toString());
 }
 
-QJsonObject toJson(const SavedSetup &setup)
+// The plain values go in under their names; the mode by its key; the
+// mutation only for Mutations.
+QJsonObject toJson(const SavedSetup &saved)
 {
+    const CreateSetup &setup = saved.setup;
+    const GameModeId mode = setup.mode.value_or(GameModeId::Campaign);
     QJsonObject object{
-        {QStringLiteral("name"), setup.name},
-        {QStringLiteral("mode"), modeKey(setup.mode)},
-        {QStringLiteral("map"), setup.map},
-        {QStringLiteral("difficulty"), setup.difficulty},
-        {QStringLiteral("port"), setup.port},
-        {QStringLiteral("slots"), setup.slots},
-        {QStringLiteral("console"), setup.options.console},
-        {QStringLiteral("noIntro"), setup.options.noIntro},
-        {QStringLiteral("lan"), setup.options.lan},
-        {QStringLiteral("lobby"), setup.options.lobby},
-        {QStringLiteral("extra"), setup.options.extra},
+        {QStringLiteral("name"), saved.name},
+        {QStringLiteral("mode"), modeKey(mode)},
     };
-    if (setup.mode == GameModeId::Mutations)
+    forEachPlainValue(setup, [&](const char *key, const auto &value) {
+        object.insert(QLatin1StringView(key), value);
+    });
+    if (mode == GameModeId::Mutations)
         object.insert(QStringLiteral("mutation"), setup.mutation);
     // A remembered password is kept at rest as other secrets are: sealed for
     // the player on Windows, in a file of the owner's alone on Linux.
@@ -84,29 +82,32 @@ QJsonObject toJson(const SavedSetup &setup)
     return object;
 }
 
+void readValue(const QJsonObject &object, const char *key, QString &value)
+{
+    value = text(object, QLatin1StringView(key));
+}
+
+void readValue(const QJsonObject &object, const char *key, bool &value)
+{
+    value = object.value(QLatin1StringView(key)).toBool();
+}
+
 std::optional<SavedSetup> fromJson(const QJsonObject &object)
 {
-    SavedSetup setup;
-    setup.name = setupName(object.value(QLatin1StringView("name")).toString());
+    SavedSetup saved;
+    saved.name = setupName(object.value(QLatin1StringView("name")).toString());
     const std::optional<GameModeId> mode = modeOfKey(text(object, QLatin1StringView("mode")));
-    if (setup.name.isEmpty() || !mode)
+    if (saved.name.isEmpty() || !mode)
         return std::nullopt;
-    setup.mode = *mode;
+    CreateSetup &setup = saved.setup;
+    setup.mode = mode;
+    forEachPlainValue(setup, [&](const char *key, auto &value) { readValue(object, key, value); });
     if (setup.mode == GameModeId::Mutations)
         setup.mutation = text(object, QLatin1StringView("mutation"));
-    setup.map = text(object, QLatin1StringView("map"));
-    setup.difficulty = text(object, QLatin1StringView("difficulty"));
-    setup.port = text(object, QLatin1StringView("port"));
-    setup.slots = text(object, QLatin1StringView("slots"));
     // One sealed for another account or machine reads as not remembered.
     if (object.value(QLatin1StringView("password")).isString())
         setup.password = unprotectSecret(text(object, QLatin1StringView("password")));
-    setup.options.console = object.value(QLatin1StringView("console")).toBool();
-    setup.options.noIntro = object.value(QLatin1StringView("noIntro")).toBool();
-    setup.options.lan = object.value(QLatin1StringView("lan")).toBool();
-    setup.options.lobby = object.value(QLatin1StringView("lobby")).toBool();
-    setup.options.extra = text(object, QLatin1StringView("extra"));
-    return setup;
+    return saved;
 }
 
 } // namespace
@@ -160,7 +161,7 @@ void SetupList::save() const
     const QByteArray bytes = toBytes(setups_);
     writeFileBytes(setupListFile(), bytes);
     const bool holdsPassword = std::any_of(setups_.begin(), setups_.end(),
-        [](const SavedSetup &setup) { return setup.password.has_value(); });
+        [](const SavedSetup &saved) { return saved.setup.password.has_value(); });
     if (holdsPassword)
         restrictToOwner(setupListFile());
 }

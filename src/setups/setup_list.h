@@ -1,7 +1,6 @@
 #pragma once
 
-#include "catalogue/game_modes.h"
-#include "launch/start_options.h"
+#include "launch/create_setup.h"
 
 #include <QString>
 
@@ -10,20 +9,11 @@
 
 namespace corvane {
 
-// The create tab as the player saved it under a name. Choices are kept by
-// what they mean to the game, not by their place in a list or their label,
-// so a setup fills the tab in either language and after lists changed.
+// The create tab as the player saved it under a name. Its password is there
+// only when the player asked to remember it.
 struct SavedSetup {
     QString name;
-    GameModeId mode = GameModeId::Campaign;
-    QString mutation;   // the mutation's "+mp_gamemode" value; Mutations only
-    QString map;        // the internal map name
-    QString difficulty; // the z_difficulty level ("Normal"); empty for none
-    QString port;
-    QString slots;
-    // Only when the player asked to remember it; stored in plain text.
-    std::optional<QString> password;
-    StartOptions options;
+    CreateSetup setup;
 
     friend bool operator==(const SavedSetup &, const SavedSetup &) = default;
 };

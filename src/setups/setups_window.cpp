@@ -129,7 +129,7 @@ void SetupsWindow::takeSelection()
 {
     if (const SavedSetup *setup = setups_.find(selectedName())) {
         nameField->setText(setup->name);
-        rememberPassword->setChecked(setup->password.has_value());
+        rememberPassword->setChecked(setup->setup.password.has_value());
     }
     updateButtons();
 }
@@ -161,11 +161,10 @@ void SetupsWindow::saveTab()
         showWarning(desktop_, this, tr("Введите название набора!"));
         return;
     }
-    SavedSetup setup = hooks_.capture();
-    setup.name = name;
+    SavedSetup saved{name, hooks_.capture()};
     if (!rememberPassword->isChecked())
-        setup.password.reset();
-    store([&] { setups_.put(setup); });
+        saved.setup.password.reset();
+    store([&] { setups_.put(saved); });
     showSetups(name);
 }
 

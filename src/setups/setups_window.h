@@ -25,8 +25,8 @@ class SetupsWindow : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        // The create tab as it stands, its password included, without a name.
-        std::function<SavedSetup()> capture;
+        // The create tab as it stands, its password included.
+        std::function<CreateSetup()> capture;
         // Fills the create tab from a setup.
         std::function<void(const SavedSetup &)> fill;
         // The launcher's program, for the menu entry and the shortcut.

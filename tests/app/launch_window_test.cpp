@@ -2,7 +2,7 @@
 #include "support/starting_desktop.h"
 
 #include "browser/browser_host.h"
-#include "browser/play_history.h"
+#include "servers/play_history.h"
 #include "common/failure.h"
 #include "platform/ini_file.h"
 
@@ -186,10 +186,14 @@ TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
     form->Edit7->setText(QStringLiteral("127.0.0.4"));
     form->Edit6->setText(QStringLiteral("pass\"word"));
     QTest::mouseClick(form->Button4, Qt::LeftButton);
+    // A typed address is the player's to put right: a warning, not the error box.
     EXPECT_EQ(messageTexts(),
-              QStringList({QStringLiteral("Fast connection: the double quote (\") is not allowed!"),
+              QStringList({QStringLiteral("Invalid server address \"127.0.0.4\" +exec \"evil\". Only a "
+                                          "host name, an IPv4 address or an IPv6 address in brackets "
+                                          "is allowed, optionally followed by \":\" and a port."),
                            QStringLiteral("Password: the double quote (\") is not allowed!")}));
     EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(desktop.started.size(), 2u);
 }
 
@@ -266,7 +270,7 @@ TEST_F(LaunchTest, BlanksAroundValuesFromTheFilesAreDropped)
 }
 
 // The game's console ends a command at a ";" outside quotes: a password with
-// one is passed quoted, a typed address with one is refused.
+// one is passed quoted, a typed address with one is no address.
 TEST_F(LaunchTest, ASemicolonCannotRunASecondConsoleCommand)
 {
     start();
@@ -276,7 +280,9 @@ TEST_F(LaunchTest, ASemicolonCannotRunASecondConsoleCommand)
     QTest::mouseClick(form->Button4, Qt::LeftButton);
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_EQ(messageTexts(),
-        QStringList({QStringLiteral("Fast connection: the semicolon (;) is not allowed!")}));
+        QStringList({QStringLiteral("Invalid server address \"127.0.0.13;exec evil.cfg\". Only a host "
+                                    "name, an IPv4 address or an IPv6 address in brackets is allowed, "
+                                    "optionally followed by \":\" and a port.")}));
 
     form->Edit7->setText(QStringLiteral("127.0.0.13"));
     form->Edit6->setText(QStringLiteral("pw;quit"));
@@ -378,9 +384,9 @@ TEST_F(LaunchTest, ACreatedServerGoesIntoTheHistoryOnceTheGameStarted)
     window.Edit1->setText(QStringLiteral("027021"));
     clickOnTab(window.TabSheet1, window.Button1);
     recordedArguments(folder);
-    const std::vector<PlayHistory::Entry> &entries = window.browserHost()->history().entries();
+    const std::vector<PlayHistory::Entry> &entries = window.history().entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries.front().address, QStringLiteral("127.0.0.1:27021"));
+    EXPECT_EQ(entries.front().address.text(), QStringLiteral("127.0.0.1:27021"));
     EXPECT_EQ(entries.front().name, QStringLiteral("%1 (%2)").arg(window.ComboBox2->currentText(),
                                                                  window.ComboBox1->currentText()));
     EXPECT_FALSE(window.ComboBox1->currentText().isEmpty());
@@ -444,12 +450,16 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
                                QStringLiteral("127.0.0.1:27015")}));
     }
 
-    // A pasted address cannot bring options of its own.
+    // A pasted address cannot bring options of its own: it is not one word,
+    // and nothing starts; blanks around it do not count.
     folder.remove(QStringLiteral("game_arguments.txt"));
     window.Edit6->clear();
     window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 +exec evil.cfg "));
     window.Button4Click();
+    EXPECT_FALSE(folder.exists(QStringLiteral("game_arguments.txt")));
+    EXPECT_EQ(realDesktop.messages.size(), 1u);
+    window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 "));
+    window.Button4Click();
     EXPECT_EQ(recordedArguments(folder),
-              QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015 +exec evil.cfg")}));
-    EXPECT_TRUE(realDesktop.messages.empty());
+              QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015")}));
 }

@@ -17,6 +17,7 @@
 
 #include "support/named_cases.h"
 #include "support/named_pipe.h"
+#include "support/starting_desktop.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -369,6 +370,32 @@ INSTANTIATE_TEST_SUITE_P(Files, NetworkModuleFiles,
             },
             [] { return QStringLiteral("It is not a file."); } }),
     test::caseName);
+
+// Starting the game needs nothing online: the launcher copied where no module
+// lies beside it joins from its command line at once and closes itself.
+TEST(RealLauncher, JoinsFromTheCommandLineWithoutTheNetworkModule)
+{
+    GameFolder folder;
+    writeSmallCatalogue(folder);
+    QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
+    folder.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
+    const QString program = folder.file(QFileInfo(QStringLiteral(CORVANE_LAUNCHER)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_LAUNCHER), program));
+    ASSERT_FALSE(QFileInfo::exists(folder.file(networkModuleFileName())));
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QStringLiteral("--connect"), QStringLiteral("127.0.0.1:27015"),
+                          QStringLiteral("--password"), QStringLiteral("two words")});
+    process.setWorkingDirectory(folder.path());
+    process.start();
+    // A box would hold the launcher open: it ends only once the game started.
+    ASSERT_TRUE(process.waitForFinished(60000)) << "the launcher did not end";
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(recordedArguments(folder),
+              QStringList({QStringLiteral("+password"), QStringLiteral("two words"),
+                           QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015")}));
+}
 
 #ifdef Q_OS_LINUX
 // The point of the module: the launcher starts without Qt Network and the

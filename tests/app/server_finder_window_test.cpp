@@ -2,7 +2,7 @@
 
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
-#include "browser/play_history.h"
+#include "servers/play_history.h"
 #include "browser/server_browser.h"
 #include "forms/link_label.h"
 #include "query/lan_search.h"
@@ -166,7 +166,7 @@ TEST_F(ServerFinderTest, InternetTabListsTheMastersServersAndAJoinGoesIntoTheHis
     form->Edit7->setText(address(full));
     QTest::mouseClick(form->Button4, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return browser.rowsOf(BrowserTab::History).rowCount() == 2; }));
-    EXPECT_EQ(form->browserHost()->history().entries().front().address, address(full));
+    EXPECT_EQ(form->history().entries().front().address.text(), address(full));
 }
 
 TEST_F(ServerFinderTest, LanTabFindsTheServersOnTheBroadcastAddress)

@@ -8,7 +8,8 @@
 #include "support/test_text.h"
 
 #include "app/command_line.h"
-#include "app/game_start.h"
+#include "launch/connect_command.h"
+#include "launch/game_start.h"
 #include "browser/browser_host.h"
 #include "setups/setups_window.h"
 
@@ -42,15 +43,16 @@ void writeSetup(const SavedSetup &setup)
 
 SavedSetup scavengeNight()
 {
-    SavedSetup setup;
-    setup.name = QStringLiteral("Scavenge night");
+    SavedSetup saved;
+    saved.name = QStringLiteral("Scavenge night");
+    CreateSetup &setup = saved.setup;
     setup.mode = GameModeId::Scavenge;
     setup.map = QStringLiteral("sbor_map2");
     setup.difficulty = QStringLiteral("Impossible");
     setup.port = QStringLiteral("27020");
     setup.slots = QStringLiteral("6");
     setup.options = {true, true, false, true, QStringLiteral("+exec our.cfg")};
-    return setup;
+    return saved;
 }
 
 class SetupsTest : public LauncherTest {
@@ -133,7 +135,7 @@ TEST_F(SetupsTest, ThePasswordIsFilledOnlyFromASetupThatRemembersIt)
 {
     SavedSetup remembered = scavengeNight();
     remembered.name = QStringLiteral("With");
-    remembered.password = QStringLiteral("a b");
+    remembered.setup.password = QStringLiteral("a b");
     writeSetup(remembered);
     writeSetup(scavengeNight());
     start();
@@ -149,9 +151,9 @@ TEST_F(SetupsTest, ThePasswordIsFilledOnlyFromASetupThatRemembersIt)
 TEST_F(SetupsTest, AMissingMapOrMutationFillsTheRestAndSaysWhat)
 {
     SavedSetup gone = scavengeNight();
-    gone.mode = GameModeId::Mutations;
-    gone.mutation = QStringLiteral("mutation9");
-    gone.map = QStringLiteral("gone_map");
+    gone.setup.mode = GameModeId::Mutations;
+    gone.setup.mutation = QStringLiteral("mutation9");
+    gone.setup.map = QStringLiteral("gone_map");
     writeSetup(gone);
     installGame();
     startWith({QStringLiteral("--create"), gone.name});
@@ -292,11 +294,11 @@ TEST_F(SetupsTest, ConnectOptionJoinsWithThePassword)
     startWith({QStringLiteral("--connect"), QStringLiteral("127.0.0.1:27015"),
                QStringLiteral("--password"), QStringLiteral("a b")});
     ASSERT_EQ(desktop.started.size(), 1u);
-    const ConnectInputs inputs{.password = QStringLiteral("a b"),
-                               .address = QStringLiteral("127.0.0.1:27015"),
-                               .options = {},
-                               .addressTyped = true};
-    EXPECT_EQ(str(desktop.started[0].parameters), str(connectParameters(inputs)));
+    const JoinRequest request{.address = *parseServerAddress(u"127.0.0.1:27015"),
+                              .name = {},
+                              .password = QStringLiteral("a b"),
+                              .from = JoinRequest::From::CommandLine};
+    EXPECT_EQ(str(desktop.started[0].parameters), str(connectParameters(request, {})));
     EXPECT_FALSE(launcher->ended());
 }
 
@@ -364,7 +366,7 @@ TEST(RealLauncherSetup, CreateStartsTheGameAsTheWindowDoes)
     QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
     folder.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
     SavedSetup setup = scavengeNight();
-    setup.password = QStringLiteral("our password");
+    setup.setup.password = QStringLiteral("our password");
     writeSetup(setup);
 
     QStringList fromTheWindow;

@@ -32,13 +32,12 @@ protected:
         EXPECT_TRUE(tab.loadFirstModeMaps().changed);
     }
 
-    // What the create button would hand the game, the other choices left empty.
-    CreateServerInputs press(int mapLine, int mutationLine = 0)
+    // The mode, map and mutation the create button would hand the game.
+    CreateSetup press(int mapLine, int mutationLine = 0)
     {
-        CreateTabChoices choices;
-        choices.mapLine = mapLine;
-        choices.mutationLine = mutationLine;
-        return tab.createServerInputs(choices);
+        CreateSetup setup;
+        tab.readChoices(setup, mapLine, mutationLine);
+        return setup;
     }
 
     test::GameFolder folder;
@@ -61,10 +60,10 @@ TEST_F(CreateTabTest, StartShowsCampaignAndTheMutationsWithTheirListDisabled)
     EXPECT_EQ(tab.mutationDescription(-1), QString());
     EXPECT_EQ(tab.mutationDescription(2), QString());
 
-    const CreateServerInputs inputs = press(1);
-    EXPECT_EQ(inputs.modePiece, u8(" +mp_gamemode coop"));
-    EXPECT_EQ(inputs.mapName, u8("coop_map2"));
-    EXPECT_FALSE(inputs.mutationListEnabled);
+    const CreateSetup setup = press(1);
+    EXPECT_EQ(setup.mode, GameModeId::Campaign);
+    EXPECT_EQ(setup.map, u8("coop_map2"));
+    EXPECT_EQ(setup.mutation, QString());
 }
 
 // Labels decide, in either language; Mutations reads Campaign's maps and is
@@ -76,13 +75,13 @@ TEST_F(CreateTabTest, ModesAreFoundByTheirLabelsAndSwitchTheirLists)
         const char *label;
         int position;
         const char *firstInternal;
-        const char *modePiece;
+        GameModeId mode;
         bool mutations;
     } cases[] = {
-        {"Scavenge", 3, "sbor_map1", " +mp_gamemode scavenge", false},
-        {"Реализм", 4, "real_map1", " +mp_gamemode realism", false},
-        {"Mutations", 5, "coop_map1", "", true},
-        {"Versus", 1, "vs_map1", " +mp_gamemode versus", false},
+        {"Scavenge", 3, "sbor_map1", GameModeId::Scavenge, false},
+        {"Реализм", 4, "real_map1", GameModeId::Realism, false},
+        {"Mutations", 5, "coop_map1", GameModeId::Mutations, true},
+        {"Versus", 1, "vs_map1", GameModeId::Versus, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -92,11 +91,10 @@ TEST_F(CreateTabTest, ModesAreFoundByTheirLabelsAndSwitchTheirLists)
         EXPECT_EQ(tab.modePosition(), c.position);
         EXPECT_EQ(tab.mutationsEnabled(), c.mutations);
         EXPECT_EQ(tab.internalMapNames().line(0), u8(c.firstInternal));
-        const CreateServerInputs inputs = press(0, 1);
-        EXPECT_EQ(inputs.modePiece, u8(c.modePiece));
-        EXPECT_EQ(inputs.mapName, u8(c.firstInternal));
-        EXPECT_EQ(inputs.mutationListEnabled, c.mutations);
-        EXPECT_EQ(inputs.mutationIndexLine, u8("mutation2"));
+        const CreateSetup setup = press(0, 1);
+        EXPECT_EQ(setup.mode, c.mode);
+        EXPECT_EQ(setup.map, u8(c.firstInternal));
+        EXPECT_EQ(setup.mutation, c.mutations ? u8("mutation2") : QString());
     }
 }
 
@@ -110,9 +108,9 @@ TEST_F(CreateTabTest, ALabelOfNoModeOnlyDisablesTheMutationList)
     EXPECT_FALSE(tab.mode());
     EXPECT_FALSE(tab.mutationsEnabled());
     EXPECT_EQ(tab.internalMapNames().lines(), qs({"coop_map1", "coop_map2"}));
-    const CreateServerInputs inputs = press(0);
-    EXPECT_EQ(inputs.modePiece, QString());
-    EXPECT_EQ(inputs.mapName, u8("coop_map1"));
+    const CreateSetup setup = press(0);
+    EXPECT_EQ(setup.mode, std::nullopt);
+    EXPECT_EQ(setup.map, u8("coop_map1"));
 }
 
 // Either file of the new mode missing: the switch throws and the previous
@@ -150,13 +148,18 @@ TEST_F(CreateTabTest, PlacesPastTheListsGiveEmptyNamesAndTheFilesToNameInMessage
     prepare();
     folder.writeUtf8(test::configFile(u8("map_coop_eng.txt")), u8("A\r\nB\r\nC\r\n"));
     tab.switchMode(5, u8("Mutations"));
-    const CreateServerInputs inputs = press(2, 7);
-    EXPECT_EQ(inputs.mapLine, 2);
-    EXPECT_EQ(inputs.mapName, QString());
-    EXPECT_EQ(inputs.mutationLine, 7);
-    EXPECT_EQ(inputs.mutationIndexLine, QString());
-    EXPECT_TRUE(inputs.mapFile.endsWith(u8("map_coop_ori.txt")));
-    EXPECT_TRUE(inputs.mutationIndexFile.endsWith(u8("mut_index.txt")));
+    const CreateSetup setup = press(2, 7);
+    EXPECT_EQ(setup.map, QString());
+    EXPECT_EQ(setup.mutation, QString());
+    const SelectionGaps gaps = tab.selectionGaps(2, 7);
+    ASSERT_TRUE(gaps.map && gaps.mutation);
+    EXPECT_EQ(gaps.map->line, 2);
+    EXPECT_EQ(gaps.mutation->line, 7);
+    EXPECT_TRUE(gaps.map->file.endsWith(u8("map_coop_ori.txt")));
+    EXPECT_TRUE(gaps.mutation->file.endsWith(u8("mut_index.txt")));
+    // Nothing selected is no gap: there is no line to name.
+    const SelectionGaps none = tab.selectionGaps(-1, -1);
+    EXPECT_FALSE(none.map || none.mutation);
 }
 
 // Hand-edited lines keep blanks the game's own splitting drops: the names
@@ -167,12 +170,13 @@ TEST_F(CreateTabTest, MapNamesAndIndexLinesComeWithoutTheBlanksAroundThem)
     folder.writeUtf8(test::configFile(u8("mut_index.txt")), u8("mutation1 \r\n   \r\n"));
     prepare();
     tab.switchMode(5, u8("Mutations"));
-    const CreateServerInputs first = press(0, 0);
-    EXPECT_EQ(first.mapName, u8("c1m1_hotel"));
-    EXPECT_EQ(first.mutationIndexLine, u8("mutation1"));
-    const CreateServerInputs second = press(1, 1);
-    EXPECT_EQ(second.mapName, u8("c1m2"));
-    EXPECT_EQ(second.mutationIndexLine, QString());
+    const CreateSetup first = press(0, 0);
+    EXPECT_EQ(first.map, u8("c1m1_hotel"));
+    EXPECT_EQ(first.mutation, u8("mutation1"));
+    const CreateSetup second = press(1, 1);
+    EXPECT_EQ(second.map, u8("c1m2"));
+    EXPECT_EQ(second.mutation, QString());
+    EXPECT_TRUE(tab.selectionGaps(1, 1).mutation);
 }
 
 // Paired files of different lengths are told once, not at every read.
@@ -246,7 +250,10 @@ TEST_F(CreateTabTest, TheModSetServesBothLanguages)
     prepare();
     EXPECT_EQ(tab.mutationNames(), qs({"Mod 1"}));
     EXPECT_EQ(tab.mutationIndex().lines(), qs({"modmutation1"}));
-    EXPECT_TRUE(press(0).mutationIndexFile.endsWith(u8("mut_index_mod.txt")));
+    tab.switchMode(5, u8("Mutations"));
+    const SelectionGaps gaps = tab.selectionGaps(0, 9);
+    ASSERT_TRUE(gaps.mutation);
+    EXPECT_TRUE(gaps.mutation->file.endsWith(u8("mut_index_mod.txt")));
 }
 
 // The version labels: the seventh line's value is the game's version, the

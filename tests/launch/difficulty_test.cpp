@@ -15,26 +15,31 @@ using test::PrintTo;
 struct DifficultyCase {
     const char *name;
     const char16_t *label;
-    const char *piece;
+    const char *level; // "" for none
 };
 
-class DifficultyPieceTest : public ::testing::TestWithParam<DifficultyCase> {};
+class DifficultyLabelTest : public ::testing::TestWithParam<DifficultyCase> {};
 
-TEST_P(DifficultyPieceTest, MatchesTheWholeLabel)
+// The level of a label, and the piece of that level, which a label itself
+// never is unless it is the level's own English label.
+TEST_P(DifficultyLabelTest, MatchesTheWholeLabel)
 {
     const DifficultyCase &c = GetParam();
-    EXPECT_EQ(difficultyPiece(QStringView(c.label)).toStdString(), c.piece);
+    const QString level = difficultyOfLabel(QStringView(c.label));
+    EXPECT_EQ(level.toStdString(), c.level);
+    EXPECT_EQ(difficultyPiece(level).toStdString(),
+              *c.level ? std::string(" +z_difficulty ") + c.level : std::string());
 }
 
 const DifficultyCase kDifficultyCases[] = {
-    {"RussianEasy", u"Легко", " +z_difficulty Easy"},
-    {"RussianNormal", u"Нормально", " +z_difficulty Normal"},
-    {"RussianHard", u"Мастер", " +z_difficulty Hard"},
-    {"RussianImpossible", u"Эксперт", " +z_difficulty Impossible"},
-    {"EnglishEasy", u"Easy", " +z_difficulty Easy"},
-    {"EnglishNormal", u"Normal", " +z_difficulty Normal"},
-    {"EnglishHard", u"Hard", " +z_difficulty Hard"},
-    {"EnglishImpossible", u"Impossible", " +z_difficulty Impossible"},
+    {"RussianEasy", u"Легко", "Easy"},
+    {"RussianNormal", u"Нормально", "Normal"},
+    {"RussianHard", u"Мастер", "Hard"},
+    {"RussianImpossible", u"Эксперт", "Impossible"},
+    {"EnglishEasy", u"Easy", "Easy"},
+    {"EnglishNormal", u"Normal", "Normal"},
+    {"EnglishHard", u"Hard", "Hard"},
+    {"EnglishImpossible", u"Impossible", "Impossible"},
     {"Empty", u"", ""},
     {"OtherCase", u"hard", ""},
     {"OtherCaseRussian", u"мастер", ""},
@@ -44,7 +49,7 @@ const DifficultyCase kDifficultyCases[] = {
     {"LevelNameThatIsNoLabel", u"Expert", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DifficultyPieceTest, ::testing::ValuesIn(kDifficultyCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DifficultyLabelTest, ::testing::ValuesIn(kDifficultyCases),
                          caseName);
 
 TEST(DifficultyLevels, ListedFromEasiestToHardest)
@@ -54,10 +59,12 @@ TEST(DifficultyLevels, ListedFromEasiestToHardest)
     const char *expected[] = {"Easy", "Normal", "Hard", "Impossible"};
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i].level.toString().toStdString(), expected[i]) << "position " << i;
-        EXPECT_EQ(difficultyPiece(QString::fromUtf8(levels[i].russian)).toStdString(),
-            difficultyPiece(levels[i].english).toStdString())
+        EXPECT_EQ(difficultyOfLabel(QString::fromUtf8(levels[i].russian)), levels[i].level.toString())
             << "position " << i;
+        EXPECT_EQ(difficultyPosition(levels[i].level), int(i));
     }
+    EXPECT_EQ(difficultyPosition(u"Expert"), -1);
+    EXPECT_EQ(difficultyPiece(u"Expert"), QString()) << "only a level makes a piece";
 }
 
 } // namespace

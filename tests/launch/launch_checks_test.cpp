@@ -18,18 +18,19 @@ QString u16(const char16_t *text)
 }
 
 // A coop server on the first map that passes every check.
-CreateServerInputs coopServer()
+CreateSetup coopServer()
 {
-    CreateServerInputs inputs;
-    inputs.modePiece = QStringLiteral(" +mp_gamemode coop");
-    inputs.mapName = QStringLiteral("c1m1_hotel");
-    inputs.mapLine = 0;
-    inputs.mapFile = QStringLiteral("launcher_config/map_coop_ori.txt");
-    inputs.mutationIndexFile = QStringLiteral("launcher_config/mut_index.txt");
-    inputs.port = QStringLiteral("27015");
-    inputs.slots = QStringLiteral("8");
-    return inputs;
+    CreateSetup setup;
+    setup.mode = GameModeId::Campaign;
+    setup.map = QStringLiteral("c1m1_hotel");
+    setup.port = QStringLiteral("27015");
+    setup.slots = QStringLiteral("8");
+    return setup;
 }
+
+// What the create tab says when its selection points at an empty line.
+const MissingLine kMapLine { QStringLiteral("launcher_config/map_coop_ori.txt"), 4 };
+const MissingLine kIndexLine { QStringLiteral("launcher_config/mut_index.txt"), 11 };
 
 struct Expected {
     Expected(Box box, QStringView english, QStringView russian)
@@ -72,62 +73,56 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
 {
     const struct {
         const char *what;
-        void (*change)(CreateServerInputs &);
+        void (*change)(CreateSetup &);
         std::optional<Expected> refusal;
+        SelectionGaps gaps = {};
     } cases[] = {
-        { "all fine", [](CreateServerInputs &) {}, std::nullopt },
+        { "all fine", [](CreateSetup &) {}, std::nullopt },
         { "empty port and slots",
-            [](CreateServerInputs &in) {
+            [](CreateSetup &in) {
                 in.port.clear();
                 in.slots.clear();
             },
             std::nullopt },
-        { "highest port", [](CreateServerInputs &in) { in.port = QStringLiteral("65535"); },
+        { "highest port", [](CreateSetup &in) { in.port = QStringLiteral("65535"); },
             std::nullopt },
-        { "port too high", [](CreateServerInputs &in) { in.port = QStringLiteral("65536"); },
+        { "port too high", [](CreateSetup &in) { in.port = QStringLiteral("65536"); },
             kPort },
         { "port with a command",
-            [](CreateServerInputs &in) { in.port = QStringLiteral("27015 +exec x"); }, kPort },
-        { "port with a blank", [](CreateServerInputs &in) { in.port = QStringLiteral("27015 "); },
+            [](CreateSetup &in) { in.port = QStringLiteral("27015 +exec x"); }, kPort },
+        { "port with a blank", [](CreateSetup &in) { in.port = QStringLiteral("27015 "); },
             kPort },
-        { "slots in words", [](CreateServerInputs &in) { in.slots = QStringLiteral("eight"); },
+        { "slots in words", [](CreateSetup &in) { in.slots = QStringLiteral("eight"); },
             kSlots },
-        { "negative slots", [](CreateServerInputs &in) { in.slots = QStringLiteral("-8"); },
+        { "negative slots", [](CreateSetup &in) { in.slots = QStringLiteral("-8"); },
             kSlots },
         { "port before slots",
-            [](CreateServerInputs &in) {
+            [](CreateSetup &in) {
                 in.port = QStringLiteral("x");
                 in.slots = QStringLiteral("y");
             },
             kPort },
         { "ordinary password",
-            [](CreateServerInputs &in) { in.password = QStringLiteral("s3cr3t!"); }, std::nullopt },
+            [](CreateSetup &in) { in.password = QStringLiteral("s3cr3t!"); }, std::nullopt },
         { "password with blanks",
-            [](CreateServerInputs &in) { in.password = QStringLiteral("a b"); }, std::nullopt },
-        { "password of blanks", [](CreateServerInputs &in) { in.password = QStringLiteral("   "); },
+            [](CreateSetup &in) { in.password = QStringLiteral("a b"); }, std::nullopt },
+        { "password of blanks", [](CreateSetup &in) { in.password = QStringLiteral("   "); },
             std::nullopt },
         { "password with a quote",
-            [](CreateServerInputs &in) { in.password = QStringLiteral("a\" +exec evil.cfg \"b"); },
+            [](CreateSetup &in) { in.password = QStringLiteral("a\" +exec evil.cfg \"b"); },
             kPasswordQuote },
-        { "no map selected",
-            [](CreateServerInputs &in) {
-                in.mapLine = -1;
-                in.mapName.clear();
-            },
+        { "no map selected", [](CreateSetup &in) { in.map.clear(); },
             Expected { Box::Warning, u"No map is selected!", u"Не выбрана карта!" } },
-        { "no internal name",
-            [](CreateServerInputs &in) {
-                in.mapLine = 4;
-                in.mapName.clear();
-            },
+        { "no internal name", [](CreateSetup &in) { in.map.clear(); },
             Expected { Box::Warning,
                 u"The file \"launcher_config/map_coop_ori.txt\" has no name for the selected map "
                 u"(line 5)!",
                 u"В файле \"launcher_config/map_coop_ori.txt\" нет имени для выбранной карты "
-                u"(строка 5)!" } },
+                u"(строка 5)!" },
+            SelectionGaps { kMapLine, std::nullopt } },
         { "map name with a command",
-            [](CreateServerInputs &in) {
-                in.mapName = QStringLiteral("c1m1_hotel +exec evil.cfg");
+            [](CreateSetup &in) {
+                in.map = QStringLiteral("c1m1_hotel +exec evil.cfg");
             },
             Expected { Box::Error,
                 u"Invalid map value \"c1m1_hotel +exec evil.cfg\". Only letters, digits, \"_\", "
@@ -137,7 +132,7 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
                 u"латинские буквы, цифры, \"_\", \"-\" и \".\", и значение не может начинаться с "
                 u"\"-\" или \"+\"." } },
         { "map name as an option",
-            [](CreateServerInputs &in) { in.mapName = QStringLiteral("-insecure"); },
+            [](CreateSetup &in) { in.map = QStringLiteral("-insecure"); },
             Expected { Box::Error,
                 u"Invalid map value \"-insecure\". Only letters, digits, \"_\", \"-\" and \".\" "
                 u"are "
@@ -146,29 +141,35 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
                 u"цифры, \"_\", \"-\" и \".\", и значение не может начинаться с \"-\" или "
                 u"\"+\"." } },
         { "mutation",
-            [](CreateServerInputs &in) {
-                in.mutationListEnabled = true;
-                in.mutationLine = 0;
-                in.mutationIndexLine = QStringLiteral("mutation4");
+            [](CreateSetup &in) {
+                in.mode = GameModeId::Mutations;
+                in.mutation = QStringLiteral("mutation4");
             },
             std::nullopt },
-        { "no mutation selected", [](CreateServerInputs &in) { in.mutationListEnabled = true; },
+        { "no mutation selected", [](CreateSetup &in) { in.mode = GameModeId::Mutations; },
             Expected { Box::Warning, u"No mutation is selected!", u"Не выбрана мутация!" } },
-        { "no index line",
-            [](CreateServerInputs &in) {
-                in.mutationListEnabled = true;
-                in.mutationLine = 11;
-            },
+        { "no index line", [](CreateSetup &in) { in.mode = GameModeId::Mutations; },
             Expected { Box::Warning,
                 u"The file \"launcher_config/mut_index.txt\" has no line for the selected mutation "
                 u"(line 12)!",
                 u"В файле \"launcher_config/mut_index.txt\" нет строки для выбранной мутации "
-                u"(строка 12)!" } },
+                u"(строка 12)!" },
+            SelectionGaps { std::nullopt, kIndexLine } },
+        { "a gap of the map comes before the mutation's",
+            [](CreateSetup &in) {
+                in.mode = GameModeId::Mutations;
+                in.map.clear();
+            },
+            Expected { Box::Warning,
+                u"The file \"launcher_config/map_coop_ori.txt\" has no name for the selected map "
+                u"(line 5)!",
+                u"В файле \"launcher_config/map_coop_ori.txt\" нет имени для выбранной карты "
+                u"(строка 5)!" },
+            SelectionGaps { kMapLine, kIndexLine } },
         { "index line with a command",
-            [](CreateServerInputs &in) {
-                in.mutationListEnabled = true;
-                in.mutationLine = 0;
-                in.mutationIndexLine = QStringLiteral("foo +exec evil");
+            [](CreateSetup &in) {
+                in.mode = GameModeId::Mutations;
+                in.mutation = QStringLiteral("foo +exec evil");
             },
             Expected { Box::Error,
                 u"Invalid mutation value \"foo +exec evil\". Only letters, digits, \"_\", \"-\" "
@@ -177,51 +178,44 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
                 u"Недопустимое значение мутации \"foo +exec evil\". Допускаются только латинские "
                 u"буквы, цифры, \"_\", \"-\" и \".\", и значение не может начинаться с \"-\" или "
                 u"\"+\"." } },
-        { "index line ignored while the list is off",
-            [](CreateServerInputs &in) {
-                in.mutationLine = 0;
-                in.mutationIndexLine = QStringLiteral("foo +exec evil");
-            },
-            std::nullopt },
+        { "mutation ignored in another mode",
+            [](CreateSetup &in) { in.mutation = QStringLiteral("foo +exec evil"); }, std::nullopt },
         { "extra parameters stay free",
-            [](CreateServerInputs &in) {
+            [](CreateSetup &in) {
                 in.options.extra = QStringLiteral("+exec my.cfg \"quoted\" -dev");
             },
             std::nullopt },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        CreateServerInputs inputs = coopServer();
-        c.change(inputs);
-        expectRefusal([&] { return checkCreateServer(inputs); }, c.refusal);
+        CreateSetup setup = coopServer();
+        c.change(setup);
+        expectRefusal([&] { return checkCreateServer(setup, c.gaps); }, c.refusal);
     }
 }
 
 TEST(CheckCreateServer, AValueFromAFileIsNamedOnlyAsFarAsABoxCanShow)
 {
-    CreateServerInputs inputs = coopServer();
-    inputs.mapName = QString(5000, u'x') + QStringLiteral(" +exec evil");
-    const std::optional<LaunchRefusal> refusal = checkCreateServer(inputs);
+    CreateSetup setup = coopServer();
+    setup.map = QString(5000, u'x') + QStringLiteral(" +exec evil");
+    const std::optional<LaunchRefusal> refusal = checkCreateServer(setup);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->text.contains(QString(1000, u'x') + QChar(0x2026) + u'"'));
     EXPECT_LT(refusal->text.size(), 1200);
 }
 
-TEST(CheckConnect, RefusesQuotesSemicolonsNoAddressAndListedAddressesThatAreNotOneWord)
+// A join's address is read once where the player chose it; the request then
+// needs only its password checked.
+TEST(CheckJoin, RefusesNoAddressOneTheGrammarDoesNotReadAndAPasswordWithAQuote)
 {
-    const Expected addressQuote { Box::Warning,
-        u"Fast connection: the double quote (\") is not allowed!",
-        u"Быстрое соединение: двойная кавычка (\") не допускается!" };
-    const Expected addressSemicolon { Box::Warning,
-        u"Fast connection: the semicolon (;) is not allowed!",
-        u"Быстрое соединение: точка с запятой (;) не допускается!" };
+    using From = JoinRequest::From;
     const Expected noServer { Box::Warning,
         u"No server to connect to: type an address under \"Fast connection\" or pick a server "
         u"with an address in the list!",
         u"Не указан сервер: введите адрес в поле \"Быстрое соединение\" или выберите в списке "
         u"сервер с адресом!" };
-    const auto badListed = [](QStringView value) {
-        return Expected { Box::Error,
+    const auto badAddress = [](Box box, QStringView value) {
+        return Expected { box,
             QStringLiteral("Invalid server address \"%1\". Only a host name, an IPv4 "
                            "address or an IPv6 address in brackets is allowed, "
                            "optionally followed by \":\" and a port.")
@@ -235,36 +229,46 @@ TEST(CheckConnect, RefusesQuotesSemicolonsNoAddressAndListedAddressesThatAreNotO
         const char *what;
         const char16_t *password;
         const char16_t *address;
-        bool typed;
+        From from;
         std::optional<Expected> refusal;
     } cases[] = {
-        { "listed IPv4", u"", u"127.0.0.1:27015", false, std::nullopt },
-        { "listed IPv6", u"", u"[2001:db8::1]:27015", false, std::nullopt },
-        { "listed host name", u"pw", u"l4d2.example.org", false, std::nullopt },
-        { "listed with blanks around", u"", u" 127.0.0.1:27015 ", false, std::nullopt },
-        { "empty list", u"", u"", false, noServer },
-        { "listed without an address", u"", u"  ", false, noServer },
-        { "listed with a command", u"", u"127.0.0.1:27015 +exec evil.cfg", false,
-            badListed(u"127.0.0.1:27015 +exec evil.cfg") },
-        { "listed with a quote", u"", u"1.2.3.4\"", false, badListed(u"1.2.3.4\"") },
-        { "listed option", u"", u"-console", false, badListed(u"-console") },
-        { "typed address", u"", u"1.2.3.4:27015", true, std::nullopt },
-        { "typed blanks only", u"", u"   ", true, noServer },
-        { "typed with a blank is the player's own", u"", u"1.2.3.4 -novid", true, std::nullopt },
-        { "typed with a quote", u"", u"1.2.3.4\" +exec \"x", true, addressQuote },
-        { "typed with a semicolon", u"", u"1.2.3.4;exec evil", true, addressSemicolon },
-        { "password with blanks", u"a b", u"1.2.3.4", false, std::nullopt },
-        { "password with a semicolon", u"a;exec x", u"1.2.3.4", false, std::nullopt },
-        { "password with a quote", u"\"", u"1.2.3.4", true, kPasswordQuote },
-        { "password before the address", u"x\"", u"bad address", false, kPasswordQuote },
+        { "listed IPv4", u"", u"127.0.0.1:27015", From::ServerList, std::nullopt },
+        { "listed IPv6", u"", u"[2001:db8::1]:27015", From::ServerList, std::nullopt },
+        { "listed host name", u"pw", u"l4d2.example.org", From::ServerList, std::nullopt },
+        { "listed with blanks around", u"", u" 127.0.0.1:27015 ", From::ServerList, std::nullopt },
+        { "empty list", u"", u"", From::ServerList, noServer },
+        { "listed without an address", u"", u"  ", From::ServerList, noServer },
+        { "listed with a command", u"", u"127.0.0.1:27015 +exec evil.cfg", From::ServerList,
+            badAddress(Box::Error, u"127.0.0.1:27015 +exec evil.cfg") },
+        { "listed with a quote", u"", u"1.2.3.4\"", From::ServerList, badAddress(Box::Error, u"1.2.3.4\"") },
+        { "listed option", u"", u"-console", From::ServerList, badAddress(Box::Error, u"-console") },
+        { "found by the browser", u"", u"+exec", From::Browser, badAddress(Box::Error, u"+exec") },
+        { "typed address", u"", u"1.2.3.4:27015", From::FastConnection, std::nullopt },
+        { "typed blanks only", u"", u"   ", From::FastConnection, noServer },
+        { "typed with a blank is two words", u"", u"1.2.3.4 -novid", From::FastConnection,
+            badAddress(Box::Warning, u"1.2.3.4 -novid") },
+        { "typed with a quote", u"", u"1.2.3.4\" +exec \"x", From::FastConnection,
+            badAddress(Box::Warning, u"1.2.3.4\" +exec \"x") },
+        { "typed with a semicolon", u"", u"1.2.3.4;exec evil", From::FastConnection,
+            badAddress(Box::Warning, u"1.2.3.4;exec evil") },
+        { "an option on the command line", u"", u"+exec", From::CommandLine,
+            badAddress(Box::Warning, u"+exec") },
+        { "password with blanks", u"a b", u"1.2.3.4", From::ServerList, std::nullopt },
+        { "password with a semicolon", u"a;exec x", u"1.2.3.4", From::ServerList, std::nullopt },
+        { "password with a quote", u"\"", u"1.2.3.4", From::FastConnection, kPasswordQuote },
+        { "the address before the password", u"x\"", u"bad address", From::ServerList,
+            badAddress(Box::Error, u"bad address") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        ConnectInputs inputs;
-        inputs.password = u16(c.password);
-        inputs.address = u16(c.address);
-        inputs.addressTyped = c.typed;
-        expectRefusal([&] { return checkConnect(inputs); }, c.refusal);
+        expectRefusal(
+            [&]() -> std::optional<LaunchRefusal> {
+                const auto read = readJoinAddress(u16(c.address), c.from);
+                if (const auto *refusal = std::get_if<LaunchRefusal>(&read))
+                    return *refusal;
+                return checkJoin({ std::get<ServerAddress>(read), {}, u16(c.password), c.from });
+            },
+            c.refusal);
     }
 }
 

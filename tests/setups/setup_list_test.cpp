@@ -22,28 +22,30 @@ using test::str;
 
 SavedSetup versusNight()
 {
-    SavedSetup setup;
-    setup.name = QStringLiteral("Вечер сражений");
+    SavedSetup saved;
+    saved.name = QStringLiteral("Вечер сражений");
+    CreateSetup &setup = saved.setup;
     setup.mode = GameModeId::Versus;
     setup.map = QStringLiteral("c2m1_highway");
     setup.difficulty = QStringLiteral("Impossible");
     setup.port = QStringLiteral("27016");
     setup.slots = QStringLiteral("8");
     setup.options = {true, false, true, true, QStringLiteral("+exec \"our server.cfg\"")};
-    return setup;
+    return saved;
 }
 
 SavedSetup mutationWithPassword()
 {
-    SavedSetup setup;
-    setup.name = QStringLiteral("Last Man \"on\" Earth \\ 100%");
+    SavedSetup saved;
+    saved.name = QStringLiteral("Last Man \"on\" Earth \\ 100%");
+    CreateSetup &setup = saved.setup;
     setup.mode = GameModeId::Mutations;
     setup.mutation = QStringLiteral("mutation1");
     setup.map = QStringLiteral("c1m1_hotel");
     setup.port = QStringLiteral("27015");
     setup.slots = QStringLiteral("4");
     setup.password = QStringLiteral("a b;\"c");
-    return setup;
+    return saved;
 }
 
 TEST(SetupFile, KeepsEveryValueAndThePasswordOnlyWhenRemembered)
@@ -117,7 +119,7 @@ TEST_P(SetupEntryTest, ReadsWhatCanFillTheTab)
     EXPECT_EQ(setups.back().name, QStringLiteral("Second"));
     if (c.readName) {
         EXPECT_EQ(str(setups.front().name), str(*c.readName));
-        EXPECT_EQ(str(setups.front().map), str(c.map));
+        EXPECT_EQ(str(setups.front().setup.map), str(c.map));
     }
 }
 
@@ -151,10 +153,10 @@ TEST(SetupListNames, RenameRefusesATakenOrEmptyNameAndRemoveTakesOne)
     ASSERT_NE(list.find(QStringLiteral("Three")), nullptr);
     EXPECT_EQ(list.find(QStringLiteral("One")), nullptr);
     // Saved again under its name: replaced in its place.
-    two.port = QStringLiteral("28000");
+    two.setup.port = QStringLiteral("28000");
     list.put(two);
     ASSERT_EQ(list.setups().size(), 2u);
-    EXPECT_EQ(list.setups()[1].port, QStringLiteral("28000"));
+    EXPECT_EQ(list.setups()[1].setup.port, QStringLiteral("28000"));
     list.remove(QStringLiteral("Three"));
     ASSERT_EQ(list.setups().size(), 1u);
     EXPECT_EQ(list.setups()[0].name, QStringLiteral("Two"));

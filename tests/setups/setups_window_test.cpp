@@ -84,7 +84,7 @@ protected:
     GameFolder folder;
     RecordingDesktop desktop{folder.folder()};
     SetupList setups;
-    SavedSetup tab;
+    CreateSetup tab;
     std::vector<SavedSetup> filled;
     std::unique_ptr<SetupsWindow> window;
 };
@@ -98,12 +98,11 @@ TEST_F(SetupsWindowTest, SavesTheTabAndItsPasswordOnlyWhenTicked)
 
     const std::vector<SavedSetup> saved = inFile();
     ASSERT_EQ(saved.size(), 2u);
-    SavedSetup expected = tab;
-    expected.name = QStringLiteral("Versus night");
-    expected.password.reset();
+    SavedSetup expected{QStringLiteral("Versus night"), tab};
+    expected.setup.password.reset();
     EXPECT_EQ(saved[0], expected);
     expected.name = QStringLiteral("With password");
-    expected.password = tab.password;
+    expected.setup.password = tab.password;
     EXPECT_EQ(saved[1], expected);
     EXPECT_EQ(strs(listed()), (std::vector<std::string>{"Versus night", "With password"}));
     EXPECT_TRUE(desktop.messages.empty());
@@ -112,8 +111,8 @@ TEST_F(SetupsWindowTest, SavesTheTabAndItsPasswordOnlyWhenTicked)
     tab.port = QStringLiteral("28000");
     saveAs(QStringLiteral("With password"), false);
     ASSERT_EQ(inFile().size(), 2u);
-    EXPECT_EQ(inFile()[1].port, QStringLiteral("28000"));
-    EXPECT_FALSE(inFile()[1].password);
+    EXPECT_EQ(inFile()[1].setup.port, QStringLiteral("28000"));
+    EXPECT_FALSE(inFile()[1].setup.password);
 }
 
 TEST_F(SetupsWindowTest, AnEmptyNameIsRefusedWithAWarning)
@@ -140,7 +139,7 @@ TEST_F(SetupsWindowTest, APickedSetupShowsItsNameAndBoxAndFillsTheTab)
     click(window->fillButton);
     ASSERT_EQ(filled.size(), 1u);
     EXPECT_EQ(filled[0].name, QStringLiteral("Two"));
-    EXPECT_EQ(filled[0].password, tab.password);
+    EXPECT_EQ(filled[0].setup.password, tab.password);
 }
 
 TEST_F(SetupsWindowTest, RenamedInPlaceUnlessTheNameIsTaken)

@@ -11,6 +11,7 @@
 #include "servers/edit_server_dialog.h"
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
+#include "common/server_address.h"
 #include "browser/player_list.h"
 #include "browser/server_browser.h"
 #include "browser/slot_wait_window.h"
@@ -302,8 +303,8 @@ void shootBrowser(const QString &out, bool russian)
     } tabs[] = { { BrowserTab::Internet, "internet" }, { BrowserTab::Lan, "lan" },
         { BrowserTab::History, "history" } };
     // Two servers played on, the latest first.
-    host.recordPlayed(found.at(2));
-    host.recordPlayed(found.at(0));
+    main.history().record(*parseServerAddress(found.at(2)), QString());
+    main.history().record(*parseServerAddress(found.at(0)), QString());
     for (const auto &shown : tabs) {
         browser.showTab(shown.tab);
         test::waitUntil([&] {

@@ -8,8 +8,8 @@
         <translation>Not all fields are filled!</translation>
     </message>
     <message>
-        <source>В файлах "%1" (строк: %2) и "%3" (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
-        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) have different numbers of lines, so the map would not be paired with its name. Nothing was added.</translation>
+        <source>В файлах &quot;%1&quot; (строк: %2) и &quot;%3&quot; (строк: %4) разное число строк, и карта не совпала бы со своим названием. Ничего не добавлено.</source>
+        <translation>The files &quot;%1&quot; (lines: %2) and &quot;%3&quot; (lines: %4) have different numbers of lines, so the map would not be paired with its name. Nothing was added.</translation>
     </message>
     <message>
         <source>Успешно добавлено!</source>
@@ -20,8 +20,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Карта: допускаются только латинские буквы, цифры, "_", "-" и ".", и имя не может начинаться с "-" или "+"!</source>
-        <translation>Map: only letters, digits, "_", "-" and "." are allowed, and the name may not begin with "-" or "+"!</translation>
+        <source>Карта: допускаются только латинские буквы, цифры, &quot;_&quot;, &quot;-&quot; и &quot;.&quot;, и имя не может начинаться с &quot;-&quot; или &quot;+&quot;!</source>
+        <translation>Map: only letters, digits, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; are allowed, and the name may not begin with &quot;-&quot; or &quot;+&quot;!</translation>
     </message>
 </context>
 <context>
@@ -31,8 +31,8 @@
         <translation>more than %1 mission files</translation>
     </message>
     <message>
-        <source>Пакет "%1": </source>
-        <translation>Package "%1": </translation>
+        <source>Пакет &quot;%1&quot;: </source>
+        <translation>Package &quot;%1&quot;: </translation>
     </message>
     <message>
         <source>это не файл</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>%1: в списке «%2» больше %3 глав</source>
-        <translation>%1: more than %3 chapters in the "%2" list</translation>
+        <translation>%1: more than %3 chapters in the &quot;%2&quot; list</translation>
     </message>
     <message>
         <source>больше %1 карт</source>
@@ -180,8 +180,8 @@
 <context>
     <name>CampaignAdd</name>
     <message>
-        <source>"%1" (строк: %2)</source>
-        <translation>"%1" (lines: %2)</translation>
+        <source>&quot;%1&quot; (строк: %2)</source>
+        <translation>&quot;%1&quot; (lines: %2)</translation>
     </message>
     <message>
         <source>Не добавлены:</source>
@@ -196,16 +196,16 @@
 Nothing was added.</translation>
     </message>
     <message>
-        <source>Кампания "%1" добавлена в списки карт.</source>
-        <translation>"%1" was added to the map lists.</translation>
+        <source>Кампания &quot;%1&quot; добавлена в списки карт.</source>
+        <translation>&quot;%1&quot; was added to the map lists.</translation>
     </message>
     <message>
-        <source>Все карты кампании "%1" уже есть в списках; ничего не добавлено.</source>
-        <translation>Every map of "%1" is in the lists already; nothing was added.</translation>
+        <source>Все карты кампании &quot;%1&quot; уже есть в списках; ничего не добавлено.</source>
+        <translation>Every map of &quot;%1&quot; is in the lists already; nothing was added.</translation>
     </message>
     <message>
-        <source>Из кампании "%1" ничего не добавлено.</source>
-        <translation>Nothing of "%1" was added.</translation>
+        <source>Из кампании &quot;%1&quot; ничего не добавлено.</source>
+        <translation>Nothing of &quot;%1&quot; was added.</translation>
     </message>
     <message numerus="yes">
         <source>добавлено карт: %n</source>
@@ -225,8 +225,8 @@ Nothing was added.</translation>
 <context>
     <name>CampaignEntries</name>
     <message>
-        <source>в имени карты допустимы только латинские буквы, цифры, "_", "-" и ".", и оно не может начинаться с "-" или "+"</source>
-        <translation>the map name may hold only letters, digits, "_", "-" and ".", and may not begin with "-" or "+"</translation>
+        <source>в имени карты допустимы только латинские буквы, цифры, &quot;_&quot;, &quot;-&quot; и &quot;.&quot;, и оно не может начинаться с &quot;-&quot; или &quot;+&quot;</source>
+        <translation>the map name may hold only letters, digits, &quot;_&quot;, &quot;-&quot; and &quot;.&quot;, and may not begin with &quot;-&quot; or &quot;+&quot;</translation>
     </message>
     <message>
         <source>имя карты длиннее %1 символов</source>
@@ -262,7 +262,7 @@ Nothing was added.</translation>
     <message>
         <source>Параметры командной строки:
 
---create "Название"
+--create &quot;Название&quot;
     создать сервер с сохранённым набором настроек
 --connect АДРЕС
     подключиться к серверу
@@ -276,14 +276,14 @@ Nothing was added.</translation>
 После --create и --connect программа закрывается сама, если включён автоматический выход.</source>
         <translation>Command-line options:
 
---create "Name"
+--create &quot;Name&quot;
     create a server with a saved setup
 --connect ADDRESS
     connect to a server
 --password PASSWORD
-    the server's password for --connect
+    the server&apos;s password for --connect
 --game-folder FOLDER
-    the game's folder, when the launcher is not in it
+    the game&apos;s folder, when the launcher is not in it
 --help
     this list
 
@@ -313,7 +313,7 @@ After --create and --connect the launcher closes itself when automatic exit is o
     <name>DownloadCheck</name>
     <message>
         <source>Файл %1 с сервера обновлений отклонён: %2. Ни один файл не изменён</source>
-        <translation>The update server's file %1 was refused: %2. No file was changed</translation>
+        <translation>The update server&apos;s file %1 was refused: %2. No file was changed</translation>
     </message>
     <message>
         <source>это не текст (в нём нулевой байт или байты, недопустимые в его кодировке)</source>
@@ -385,16 +385,16 @@ After --create and --connect the launcher closes itself when automatic exit is o
         <translation>%1: more than %2 entries</translation>
     </message>
     <message>
-        <source>%1, строка %2: блок "%3" не закрыт</source>
-        <translation>%1, line %2: block "%3" not closed</translation>
+        <source>%1, строка %2: блок &quot;%3&quot; не закрыт</source>
+        <translation>%1, line %2: block &quot;%3&quot; not closed</translation>
     </message>
     <message>
-        <source>%1, строка %2: "}" без открытого блока</source>
-        <translation>%1, line %2: "}" without an open block</translation>
+        <source>%1, строка %2: &quot;}&quot; без открытого блока</source>
+        <translation>%1, line %2: &quot;}&quot; without an open block</translation>
     </message>
     <message>
-        <source>%1, строка %2: "{" без ключа</source>
-        <translation>%1, line %2: "{" without a key</translation>
+        <source>%1, строка %2: &quot;{&quot; без ключа</source>
+        <translation>%1, line %2: &quot;{&quot; without a key</translation>
     </message>
     <message>
         <source>%1, строка %2: условие %3 без записи</source>
@@ -405,8 +405,8 @@ After --create and --connect the launcher closes itself when automatic exit is o
         <translation>%1, line %2: blocks nested deeper than %3 levels</translation>
     </message>
     <message>
-        <source>%1, строка %2: у ключа "%3" нет значения</source>
-        <translation>%1, line %2: key "%3" has no value</translation>
+        <source>%1, строка %2: у ключа &quot;%3&quot; нет значения</source>
+        <translation>%1, line %2: key &quot;%3&quot; has no value</translation>
     </message>
     <message>
         <source>%1: больше %2 байт</source>
@@ -420,20 +420,20 @@ After --create and --connect the launcher closes itself when automatic exit is o
 <context>
     <name>LaunchChecks</name>
     <message>
-        <source>Недопустимое значение %1 "%2". Допускаются только латинские буквы, цифры, "_", "-" и ".", и значение не может начинаться с "-" или "+".</source>
-        <translation>Invalid %1 value "%2". Only letters, digits, "_", "-" and "." are allowed, and the value may not begin with "-" or "+".</translation>
+        <source>Недопустимое значение %1 &quot;%2&quot;. Допускаются только латинские буквы, цифры, &quot;_&quot;, &quot;-&quot; и &quot;.&quot;, и значение не может начинаться с &quot;-&quot; или &quot;+&quot;.</source>
+        <translation>Invalid %1 value &quot;%2&quot;. Only letters, digits, &quot;_&quot;, &quot;-&quot; and &quot;.&quot; are allowed, and the value may not begin with &quot;-&quot; or &quot;+&quot;.</translation>
     </message>
     <message>
-        <source>Пароль: двойная кавычка (") не допускается!</source>
-        <translation>Password: the double quote (") is not allowed!</translation>
+        <source>Пароль: двойная кавычка (&quot;) не допускается!</source>
+        <translation>Password: the double quote (&quot;) is not allowed!</translation>
     </message>
     <message>
         <source>Не выбрана карта!</source>
         <translation>No map is selected!</translation>
     </message>
     <message>
-        <source>В файле "%1" нет имени для выбранной карты (строка %2)!</source>
-        <translation>The file "%1" has no name for the selected map (line %2)!</translation>
+        <source>В файле &quot;%1&quot; нет имени для выбранной карты (строка %2)!</source>
+        <translation>The file &quot;%1&quot; has no name for the selected map (line %2)!</translation>
     </message>
     <message>
         <source>карты</source>
@@ -444,8 +444,8 @@ After --create and --connect the launcher closes itself when automatic exit is o
         <translation>No mutation is selected!</translation>
     </message>
     <message>
-        <source>В файле "%1" нет строки для выбранной мутации (строка %2)!</source>
-        <translation>The file "%1" has no line for the selected mutation (line %2)!</translation>
+        <source>В файле &quot;%1&quot; нет строки для выбранной мутации (строка %2)!</source>
+        <translation>The file &quot;%1&quot; has no line for the selected mutation (line %2)!</translation>
     </message>
     <message>
         <source>мутации</source>
@@ -460,20 +460,12 @@ After --create and --connect the launcher closes itself when automatic exit is o
         <translation>Slots: only digits are allowed!</translation>
     </message>
     <message>
-        <source>Быстрое соединение: двойная кавычка (") не допускается!</source>
-        <translation>Fast connection: the double quote (") is not allowed!</translation>
+        <source>Недопустимый адрес сервера &quot;%1&quot;. Допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать &quot;:&quot; и порт.</source>
+        <translation>Invalid server address &quot;%1&quot;. Only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by &quot;:&quot; and a port.</translation>
     </message>
     <message>
-        <source>Недопустимый адрес сервера "%1". Допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт.</source>
-        <translation>Invalid server address "%1". Only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by ":" and a port.</translation>
-    </message>
-    <message>
-        <source>Быстрое соединение: точка с запятой (;) не допускается!</source>
-        <translation>Fast connection: the semicolon (;) is not allowed!</translation>
-    </message>
-    <message>
-        <source>Не указан сервер: введите адрес в поле "Быстрое соединение" или выберите в списке сервер с адресом!</source>
-        <translation>No server to connect to: type an address under "Fast connection" or pick a server with an address in the list!</translation>
+        <source>Не указан сервер: введите адрес в поле &quot;Быстрое соединение&quot; или выберите в списке сервер с адресом!</source>
+        <translation>No server to connect to: type an address under &quot;Fast connection&quot; or pick a server with an address in the list!</translation>
     </message>
 </context>
 <context>
@@ -486,8 +478,8 @@ After --create and --connect the launcher closes itself when automatic exit is o
 <context>
     <name>LineCounts</name>
     <message>
-        <source>Файлы "%1" (строк: %2) и "%3" (строк: %4) должны содержать одинаковое число строк: строка N одного соответствует строке N другого. У записей за концом более короткого файла нет пары, а остальные могут быть сопоставлены неверно.</source>
-        <translation>The files "%1" (lines: %2) and "%3" (lines: %4) should have the same number of lines: line N of one belongs to line N of the other. Entries past the end of the shorter one have no partner, and the others may be paired wrongly.</translation>
+        <source>Файлы &quot;%1&quot; (строк: %2) и &quot;%3&quot; (строк: %4) должны содержать одинаковое число строк: строка N одного соответствует строке N другого. У записей за концом более короткого файла нет пары, а остальные могут быть сопоставлены неверно.</source>
+        <translation>The files &quot;%1&quot; (lines: %2) and &quot;%3&quot; (lines: %4) should have the same number of lines: line N of one belongs to line N of the other. Entries past the end of the shorter one have no partner, and the others may be paired wrongly.</translation>
     </message>
 </context>
 <context>
@@ -500,8 +492,8 @@ After --create and --connect the launcher closes itself when automatic exit is o
 <context>
     <name>NetworkModule</name>
     <message>
-        <source>Не удалось загрузить сетевой модуль "%1". %2</source>
-        <translation>Cannot load the network module "%1". %2</translation>
+        <source>Не удалось загрузить сетевой модуль &quot;%1&quot;. %2</source>
+        <translation>Cannot load the network module &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Он от другой версии Corvane.</source>
@@ -535,12 +527,12 @@ After --create and --connect the launcher closes itself when automatic exit is o
 <context>
     <name>ServerDialogs</name>
     <message>
-        <source>Название сервера: знак "=" не допускается!</source>
-        <translation>Server name: the "=" sign is not allowed!</translation>
+        <source>Название сервера: знак &quot;=&quot; не допускается!</source>
+        <translation>Server name: the &quot;=&quot; sign is not allowed!</translation>
     </message>
     <message>
-        <source>Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать ":" и порт!</source>
-        <translation>Server address: only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by ":" and a port!</translation>
+        <source>Адрес сервера: допускается только имя хоста, адрес IPv4 или адрес IPv6 в квадратных скобках, за которыми может следовать &quot;:&quot; и порт!</source>
+        <translation>Server address: only a host name, an IPv4 address or an IPv6 address in brackets is allowed, optionally followed by &quot;:&quot; and a port!</translation>
     </message>
 </context>
 <context>
@@ -592,33 +584,33 @@ After --create and --connect the launcher closes itself when automatic exit is o
 <context>
     <name>ServerListGuard</name>
     <message>
-        <source>Список серверов нельзя сохранить, пока файл "%1" не удаётся прочитать: он не прочитан при запуске, и пропали бы серверы, которых вы не видели. Ничего не изменено. Исправьте файл и запустите Corvane снова.</source>
-        <translation>The server list cannot be saved while the file "%1" cannot be read: it was not read at start, and servers you have not seen would be lost. Nothing was changed. Put the file right and start Corvane again.</translation>
+        <source>Список серверов нельзя сохранить, пока файл &quot;%1&quot; не удаётся прочитать: он не прочитан при запуске, и пропали бы серверы, которых вы не видели. Ничего не изменено. Исправьте файл и запустите Corvane снова.</source>
+        <translation>The server list cannot be saved while the file &quot;%1&quot; cannot be read: it was not read at start, and servers you have not seen would be lost. Nothing was changed. Put the file right and start Corvane again.</translation>
     </message>
 </context>
 <context>
     <name>SetupList</name>
     <message>
-        <source>Файл наборов "%1" повреждён: в нём нет списка наборов</source>
-        <translation>The setups file "%1" is damaged: it holds no list of setups</translation>
+        <source>Файл наборов &quot;%1&quot; повреждён: в нём нет списка наборов</source>
+        <translation>The setups file &quot;%1&quot; is damaged: it holds no list of setups</translation>
     </message>
 </context>
 <context>
     <name>StartFolders</name>
     <message>
-        <source>Corvane не нашёл здесь игру: в папке "%1" нет ни left4dead2.exe, ни папки left4dead2. Распакуйте Corvane в папку игры, туда, где лежит left4dead2.exe (обычно ...\steamapps\common\Left 4 Dead 2), и запускайте его оттуда.</source>
-        <translation>Corvane did not find the game here: the folder "%1" holds neither left4dead2.exe nor a left4dead2 folder. Unpack Corvane into the game's folder, the one with left4dead2.exe (usually ...\steamapps\common\Left 4 Dead 2), and start it from there.</translation>
+        <source>Corvane не нашёл здесь игру: в папке &quot;%1&quot; нет ни left4dead2.exe, ни папки left4dead2. Распакуйте Corvane в папку игры, туда, где лежит left4dead2.exe (обычно ...\steamapps\common\Left 4 Dead 2), и запускайте его оттуда.</source>
+        <translation>Corvane did not find the game here: the folder &quot;%1&quot; holds neither left4dead2.exe nor a left4dead2 folder. Unpack Corvane into the game&apos;s folder, the one with left4dead2.exe (usually ...\steamapps\common\Left 4 Dead 2), and start it from there.</translation>
     </message>
     <message>
-        <source>Папка игры "%1", названная в --game-folder, не найдена</source>
-        <translation>The game's folder "%1" named by --game-folder was not found</translation>
+        <source>Папка игры &quot;%1&quot;, названная в --game-folder, не найдена</source>
+        <translation>The game&apos;s folder &quot;%1&quot; named by --game-folder was not found</translation>
     </message>
 </context>
 <context>
     <name>SteamCommand</name>
     <message>
-        <source>Не найдены ни исполняемый файл игры "%1", ни Steam (команда steam или Flatpak %2), который запустил бы игру</source>
-        <translation>Neither the game's executable "%1" nor Steam to start the game (the steam command or the Flatpak %2) was found</translation>
+        <source>Не найдены ни исполняемый файл игры &quot;%1&quot;, ни Steam (команда steam или Flatpak %2), который запустил бы игру</source>
+        <translation>Neither the game&apos;s executable &quot;%1&quot; nor Steam to start the game (the steam command or the Flatpak %2) was found</translation>
     </message>
 </context>
 <context>
@@ -626,10 +618,10 @@ After --create and --connect the launcher closes itself when automatic exit is o
     <message>
         <source>Папка игры не найдена в библиотеках Steam. Просмотрено:
 %1
-Укажите папку игры так: corvane --game-folder "путь к папке"</source>
-        <translation>The game's folder was not found in Steam's libraries. Looked at:
+Укажите папку игры так: corvane --game-folder &quot;путь к папке&quot;</source>
+        <translation>The game&apos;s folder was not found in Steam&apos;s libraries. Looked at:
 %1
-Name the game's folder like this: corvane --game-folder "path to the folder"</translation>
+Name the game&apos;s folder like this: corvane --game-folder &quot;path to the folder&quot;</translation>
     </message>
 </context>
 <context>
@@ -660,7 +652,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Описание</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Подключение</source>
@@ -684,7 +676,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Если пароля нет, оставить пустым</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Версия протокола: </source>
@@ -696,7 +688,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Версия патча игры</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -704,7 +696,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Персонаж</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Подключение</source>
@@ -733,27 +725,27 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation>Hold Shift to copy the password as it is</translation>
     </message>
     <message>
-        <source>мутации "%1"</source>
-        <translation>the mutation "%1"</translation>
+        <source>мутации &quot;%1&quot;</source>
+        <translation>the mutation &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>карты "%1"</source>
-        <translation>the map "%1"</translation>
+        <source>карты &quot;%1&quot;</source>
+        <translation>the map &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Набор "%1" заполнил вкладку не полностью: %2 больше нет в списках</source>
-        <translation>The setup "%1" filled the tab only in part: %2 is no longer in the lists</translation>
+        <source>Набор &quot;%1&quot; заполнил вкладку не полностью: %2 больше нет в списках</source>
+        <translation>The setup &quot;%1&quot; filled the tab only in part: %2 is no longer in the lists</translation>
     </message>
     <message>
-        <source>Набора настроек "%1" нет</source>
-        <translation>There is no saved setup "%1"</translation>
+        <source>Набора настроек &quot;%1&quot; нет</source>
+        <translation>There is no saved setup &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>TForm1ConnectPage</name>
     <message>
-        <source>Выделите мышкой нужный сервер и нажмите "Подключиться"</source>
-        <translation>Allocate with a mouse the necessary server and press to "Connect to server!"</translation>
+        <source>Выделите мышкой нужный сервер и нажмите &quot;Подключиться&quot;</source>
+        <translation>Allocate with a mouse the necessary server and press to &quot;Connect to server!&quot;</translation>
     </message>
     <message>
         <source>Добавить сервер</source>
@@ -761,7 +753,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Добавить сервер в список</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Изменить сервер</source>
@@ -769,7 +761,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Изменить выбранный сервер</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Очистить список</source>
@@ -777,15 +769,15 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Очистить список серверов</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Быстрое соединение</source>
         <translation>Fast connection</translation>
     </message>
     <message>
-        <source>Вставьте сюда адрес сервера и нажмите "Подключиться"</source>
-        <translation>Insert here the address of the server and press to "Connect to server!"</translation>
+        <source>Вставьте сюда адрес сервера и нажмите &quot;Подключиться&quot;</source>
+        <translation>Insert here the address of the server and press to &quot;Connect to server!&quot;</translation>
     </message>
     <message>
         <source>Пароль</source>
@@ -816,7 +808,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Ваши дополнительные параметры запуска</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Программа</source>
@@ -828,7 +820,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Выключать программу после старта сервера/подключения</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Карты</source>
@@ -1094,7 +1086,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Добавить карты кампании в списки карт каждого её режима</source>
-        <translation>Add the campaign's maps to the map lists of each of its modes</translation>
+        <translation>Add the campaign&apos;s maps to the map lists of each of its modes</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -1370,7 +1362,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Полное имя карты; Enter на вкладке «Интернет» ищет серверы с ней</source>
-        <translation>The map's whole name; Enter on the Internet tab searches for servers on it</translation>
+        <translation>The map&apos;s whole name; Enter on the Internet tab searches for servers on it</translation>
     </message>
     <message>
         <source>Только VAC</source>
@@ -1386,7 +1378,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>Только выделенные серверы, без серверов на компьютерах игроков</source>
-        <translation>Only dedicated servers, not ones hosted on players' computers</translation>
+        <translation>Only dedicated servers, not ones hosted on players&apos; computers</translation>
     </message>
     <message>
         <source>Кампания</source>
@@ -1466,7 +1458,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>%1: порты «%2» не годятся</source>
-        <translation>%1: the ports "%2" will not do</translation>
+        <translation>%1: the ports &quot;%2&quot; will not do</translation>
     </message>
     <message>
         <source>%1: поиск серверов…</source>
@@ -1474,7 +1466,7 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
     </message>
     <message>
         <source>%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список берётся у Steam</source>
-        <translation>%1 does not answer; Valve's master server is often silent, with a Web API key the list comes from Steam</translation>
+        <translation>%1 does not answer; Valve&apos;s master server is often silent, with a Web API key the list comes from Steam</translation>
     </message>
     <message>
         <source>%1: ошибка: %2</source>
@@ -1640,8 +1632,8 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation>Save tab</translation>
     </message>
     <message>
-        <source>Сохранить вкладку "Создать сервер" и параметры запуска под этим названием</source>
-        <translation>Save the "Create server" tab and the start options under this name</translation>
+        <source>Сохранить вкладку &quot;Создать сервер&quot; и параметры запуска под этим названием</source>
+        <translation>Save the &quot;Create server&quot; tab and the start options under this name</translation>
     </message>
     <message>
         <source>Запомнить пароль (хранится открытым текстом)</source>
@@ -1676,23 +1668,23 @@ Name the game's folder like this: corvane --game-folder "path to the folder"</tr
         <translation>Type a name for the setup!</translation>
     </message>
     <message>
-        <source>Набор "%1" уже есть: выберите другое название</source>
-        <translation>There is a setup "%1" already: choose another name</translation>
+        <source>Набор &quot;%1&quot; уже есть: выберите другое название</source>
+        <translation>There is a setup &quot;%1&quot; already: choose another name</translation>
     </message>
     <message>
-        <source>Запустить набор "%1"</source>
-        <translation>Start the setup "%1"</translation>
+        <source>Запустить набор &quot;%1&quot;</source>
+        <translation>Start the setup &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Ярлык набора "%1" создан на рабочем столе:
+        <source>Ярлык набора &quot;%1&quot; создан на рабочем столе:
 %2</source>
-        <translation>The shortcut of the setup "%1" is on the desktop:
+        <translation>The shortcut of the setup &quot;%1&quot; is on the desktop:
 %2</translation>
     </message>
     <message>
-        <source>Набор "%1" добавлен в меню приложений:
+        <source>Набор &quot;%1&quot; добавлен в меню приложений:
 %2</source>
-        <translation>The setup "%1" is in the applications menu:
+        <translation>The setup &quot;%1&quot; is in the applications menu:
 %2</translation>
     </message>
 </context>

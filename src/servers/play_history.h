@@ -1,11 +1,12 @@
 #pragma once
 
-#include "browser/server_import.h"
+#include "common/server_address.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -20,7 +21,7 @@ public:
     static constexpr int kMaxEntries = 200;
 
     struct Entry {
-        QString address;
+        ServerAddress address;
         QString name; // as the server or the list named it; may be empty
         QDateTime played; // UTC
     };
@@ -31,16 +32,20 @@ public:
     // read are left out (and dropped at the next write). throws Failure
     // "Cannot open file ..." when the file is there but cannot be read.
     void load();
+    // Reads the file unless it was read already: the history is read when
+    // first wanted, not at start.
+    void loadOnce();
     const std::vector<Entry> &entries() const { return entries_; }
 
     // Puts the server first with this time, dropping its earlier entry and
-    // the oldest beyond kMaxEntries, and writes the file. Only a plain
-    // server address is recorded. throws Failure "Cannot create file ...".
-    void record(const QString &address, const QString &name,
+    // the oldest beyond kMaxEntries, and writes the file. A file that cannot
+    // be read is left as it is. throws Failure "Cannot open file ..." or
+    // "Cannot create file ...".
+    void record(const ServerAddress &address, const QString &name,
         const QDateTime &played = QDateTime::currentDateTimeUtc());
     // Servers of another history with the times they were played: an entry
     // already here keeps the later time. Returns how many entries changed.
-    int merge(const std::vector<OfferedServer> &servers);
+    int merge(const std::vector<Entry> &servers);
 
     // Encoding of the file, for the tests.
     static std::vector<Entry> readLines(const QStringList &lines);
@@ -55,17 +60,12 @@ private:
     void save();
 
     std::vector<Entry> entries_;
-};
-
-// A server the game was started for, as the history keeps it.
-struct PlayedServer {
-    QString address;
-    QString name; // empty: the name the browser or the saved list knows it by
+    bool loaded_ = false;
 };
 
 // Where the player joins a server that the launcher created on this machine
 // with this port: loopback, which reaches it whatever network the machine is
-// on; empty when the port is none.
-QString ownServerAddress(const QString &port);
+// on; none when the port is none.
+std::optional<ServerAddress> ownServerAddress(const QString &port);
 
 } // namespace corvane

@@ -1,4 +1,4 @@
-#include "browser/play_history.h"
+#include "servers/play_history.h"
 
 #include "catalogue/data_files.h"
 #include "common/base_folder.h"
@@ -39,15 +39,14 @@ std::vector<PlayHistory::Entry> PlayHistory::readLines(const QStringList &lines)
         if (!number || seconds <= 0)
             continue;
         const qsizetype secondBlank = line.indexOf(u' ', firstBlank + 1);
-        const QString address = line.mid(firstBlank + 1,
-            secondBlank < 0 ? -1 : secondBlank - firstBlank - 1);
-        if (!isServerAddress(address))
+        const std::optional<ServerAddress> address = parseServerAddress(QStringView(line).mid(
+            firstBlank + 1, secondBlank < 0 ? -1 : secondBlank - firstBlank - 1));
+        if (!address)
             continue;
         const QString name = secondBlank < 0 ? QString() : line.mid(secondBlank + 1);
-        Entry entry { address, cleanName(name), QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) };
-        const QString key = serverKey(address);
+        Entry entry { *address, cleanName(name), QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) };
         const bool known = std::any_of(entries.begin(), entries.end(),
-            [&](const Entry &other) { return serverKey(other.address) == key; });
+            [&](const Entry &other) { return other.address == *address; });
         if (!known && int(entries.size()) < kMaxEntries)
             entries.push_back(std::move(entry));
     }
@@ -60,7 +59,7 @@ QStringList PlayHistory::writeLines(const std::vector<Entry> &entries)
 {
     QStringList lines;
     for (const Entry &entry : entries) {
-        QString line = QString::number(entry.played.toSecsSinceEpoch()) + u' ' + entry.address;
+        QString line = QString::number(entry.played.toSecsSinceEpoch()) + u' ' + entry.address.text();
         if (!entry.name.isEmpty())
             line += u' ' + entry.name;
         lines.append(line);
@@ -71,7 +70,14 @@ QStringList PlayHistory::writeLines(const std::vector<Entry> &entries)
 void PlayHistory::load()
 {
     read();
+    loaded_ = true;
     Q_EMIT changed();
+}
+
+void PlayHistory::loadOnce()
+{
+    if (!loaded_)
+        load();
 }
 
 // The file as it is now: another launcher may have written it meanwhile.
@@ -86,8 +92,7 @@ void PlayHistory::read()
 
 void PlayHistory::put(Entry entry)
 {
-    const QString key = serverKey(entry.address);
-    std::erase_if(entries_, [&](const Entry &other) { return serverKey(other.address) == key; });
+    std::erase_if(entries_, [&](const Entry &other) { return other.address == entry.address; });
     const auto at = std::find_if(entries_.begin(), entries_.end(),
         [&](const Entry &other) { return other.played <= entry.played; });
     entries_.insert(at, std::move(entry));
@@ -100,31 +105,26 @@ void PlayHistory::save()
     writeListFile(playHistoryFile(), writeLines(entries_));
 }
 
-void PlayHistory::record(const QString &address, const QString &name, const QDateTime &played)
+void PlayHistory::record(const ServerAddress &address, const QString &name, const QDateTime &played)
 {
-    if (!isServerAddress(address))
-        return;
     read();
+    loaded_ = true;
     put({ address, cleanName(name), played.toUTC() });
     save();
     Q_EMIT changed();
 }
 
-int PlayHistory::merge(const std::vector<OfferedServer> &servers)
+int PlayHistory::merge(const std::vector<Entry> &servers)
 {
     read();
+    loaded_ = true;
     int changedCount = 0;
-    for (const OfferedServer &server : servers) {
-        const QString address = server.address.trimmed();
-        if (server.lastPlayed <= 0 || !isServerAddress(address))
-            continue;
-        const QDateTime played = QDateTime::fromSecsSinceEpoch(server.lastPlayed, Qt::UTC);
-        const QString key = serverKey(address);
+    for (const Entry &server : servers) {
         const auto known = std::find_if(entries_.begin(), entries_.end(),
-            [&](const Entry &entry) { return serverKey(entry.address) == key; });
-        if (known != entries_.end() && known->played >= played)
+            [&](const Entry &entry) { return entry.address == server.address; });
+        if (known != entries_.end() && known->played >= server.played)
             continue;
-        put({ address, cleanName(server.name), played });
+        put({ server.address, cleanName(server.name), server.played.toUTC() });
         ++changedCount;
     }
     if (changedCount > 0) {
@@ -134,12 +134,13 @@ int PlayHistory::merge(const std::vector<OfferedServer> &servers)
     return changedCount;
 }
 
-QString ownServerAddress(const QString &port)
+std::optional<ServerAddress> ownServerAddress(const QString &port)
 {
     bool number = false;
     const uint value = port.trimmed().toUInt(&number);
-    return number && value > 0 && value <= 65535 ? QStringLiteral("127.0.0.1:%1").arg(value)
-                                                 : QString();
+    if (!number || value == 0 || value > 65535)
+        return std::nullopt;
+    return ServerAddress { QStringLiteral("127.0.0.1"), quint16(value), true };
 }
 
 } // namespace corvane
