@@ -7,14 +7,13 @@ using namespace corvane;
 
 namespace {
 
-CreateServerInputs typicalInputs(bool mutation)
+CreateSetup typicalInputs(bool mutation)
 {
-    CreateServerInputs inputs;
-    inputs.modePiece = mutation ? QString() : QStringLiteral(" +mp_gamemode coop");
-    inputs.mapName = QStringLiteral("c1m1_hotel");
-    inputs.mutationListEnabled = mutation;
-    inputs.mutationIndexLine = QStringLiteral("mutation12");
-    inputs.difficultyLabel = QStringLiteral("Эксперт");
+    CreateSetup inputs;
+    inputs.mode = mutation ? GameModeId::Mutations : GameModeId::Campaign;
+    inputs.map = QStringLiteral("c1m1_hotel");
+    inputs.mutation = QStringLiteral("mutation12");
+    inputs.difficulty = QStringLiteral("Impossible");
     inputs.port = QStringLiteral("27015");
     inputs.slots = QStringLiteral("8");
     inputs.password = QStringLiteral("secret");
@@ -27,7 +26,7 @@ CreateServerInputs typicalInputs(bool mutation)
 
 void BM_CreateServerParameters(benchmark::State &state, bool mutation)
 {
-    const CreateServerInputs inputs = typicalInputs(mutation);
+    const CreateSetup inputs = typicalInputs(mutation);
     for (auto _ : state) {
         QString parameters = createServerParameters(inputs);
         benchmark::DoNotOptimize(parameters.constData());

@@ -6,7 +6,9 @@
 
 #include "fuzz_check.h"
 #include "fuzz_launch_input.h"
+#include "catalogue/game_modes.h"
 #include "launch/command_token.h"
+#include "launch/create_server_command.h"
 #include "launch/difficulty.h"
 #include "launch/launch_checks.h"
 
@@ -37,51 +39,54 @@ QString consumeDifficultyLabel(FuzzedDataProvider &input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    corvane::CreateServerInputs inputs;
-    inputs.modePiece = consumeTyped(input);
-    inputs.mapName = consumeTyped(input);
-    inputs.mapLine = input.ConsumeIntegralInRange<int>(-1, 3);
-    inputs.mutationListEnabled = input.ConsumeBool();
-    inputs.mutationIndexLine = consumeTyped(input);
-    inputs.mutationLine = input.ConsumeIntegralInRange<int>(-1, 3);
-    inputs.difficultyLabel = consumeDifficultyLabel(input);
-    inputs.port = consumeTyped(input, 8);
-    inputs.slots = consumeTyped(input, 4);
-    inputs.password = consumeTyped(input, 16);
-    inputs.options = corvane::fuzz::consumeStartOptions(input);
+    corvane::CreateSetup setup;
+    const int mode = input.ConsumeIntegralInRange<int>(-1, int(corvane::gameModes().size()) - 1);
+    if (mode >= 0)
+        setup.mode = corvane::gameModes()[std::size_t(mode)].id;
+    setup.map = consumeTyped(input);
+    setup.mutation = consumeTyped(input);
+    setup.difficulty = corvane::difficultyOfLabel(consumeDifficultyLabel(input));
+    setup.port = consumeTyped(input, 8);
+    setup.slots = consumeTyped(input, 4);
+    if (input.ConsumeBool())
+        setup.password = consumeTyped(input, 16);
+    setup.options = corvane::fuzz::consumeStartOptions(input);
+    corvane::SelectionGaps gaps;
+    if (input.ConsumeBool())
+        gaps.map = corvane::MissingLine{QStringLiteral("map.txt"), input.ConsumeIntegralInRange<int>(0, 3)};
 
-    const QString &mutation = inputs.mutationIndexLine;
-    if (const auto refusal = corvane::checkCreateServer(inputs)) {
-        FUZZ_CHECK(!refusal->text.isEmpty(), shown(mutation));
+    const bool mutations = setup.mode == corvane::GameModeId::Mutations;
+    if (const auto refusal = corvane::checkCreateServer(setup, gaps)) {
+        FUZZ_CHECK(!refusal->text.isEmpty(), shown(setup.mutation));
         return 0;
     }
-    FUZZ_CHECK(corvane::isPlainToken(inputs.mapName), shown(inputs.mapName));
-    if (inputs.mutationListEnabled)
-        FUZZ_CHECK(corvane::isPlainToken(mutation), shown(mutation));
-    FUZZ_CHECK(corvane::isPortText(inputs.port) && corvane::isSlotsText(inputs.slots),
-        shown(inputs.port + u'/' + inputs.slots));
-    FUZZ_CHECK(!inputs.password.contains(u'"'), shown(inputs.password));
-    const QString parameters = corvane::createServerParameters(inputs);
+    FUZZ_CHECK(corvane::isPlainToken(setup.map), shown(setup.map));
+    if (mutations)
+        FUZZ_CHECK(corvane::isPlainToken(setup.mutation), shown(setup.mutation));
+    FUZZ_CHECK(corvane::isPortText(setup.port) && corvane::isSlotsText(setup.slots),
+        shown(setup.port + u'/' + setup.slots));
+    const QString password = setup.password.value_or(QString());
+    FUZZ_CHECK(!password.contains(u'"'), shown(password));
+    const QString parameters = corvane::createServerParameters(setup);
 
     FUZZ_CHECK(parameters.startsWith(u' '), shown(parameters));
-    FUZZ_CHECK(parameters.contains(QStringLiteral(" +map ") + inputs.mapName), shown(parameters));
-    FUZZ_CHECK(parameters.contains(QStringLiteral(" +port ") + inputs.port), shown(parameters));
+    FUZZ_CHECK(parameters.contains(QStringLiteral(" +map ") + setup.map), shown(parameters));
+    FUZZ_CHECK(parameters.contains(QStringLiteral(" +port ") + setup.port), shown(parameters));
     FUZZ_CHECK(
-        parameters.contains(QStringLiteral(" +maxplayers ") + inputs.slots), shown(parameters));
-    if (inputs.mutationListEnabled)
+        parameters.contains(QStringLiteral(" +maxplayers ") + setup.slots), shown(parameters));
+    if (mutations)
         FUZZ_CHECK(
-            parameters.contains(QStringLiteral(" +mp_gamemode ") + mutation), shown(parameters));
-    else
-        FUZZ_CHECK(parameters.contains(inputs.modePiece), shown(parameters));
-    if (!inputs.password.isEmpty())
+            parameters.contains(QStringLiteral(" +mp_gamemode ") + setup.mutation), shown(parameters));
+    else if (setup.mode)
+        FUZZ_CHECK(parameters.contains(corvane::gameMode(*setup.mode).commandPiece), shown(parameters));
+    if (!password.isEmpty())
         FUZZ_CHECK(parameters.contains(
-                       QStringLiteral(" +sv_password ") + corvane::commandArgument(inputs.password)),
+                       QStringLiteral(" +sv_password ") + corvane::commandArgument(password)),
             shown(parameters));
-    const QString difficulty = corvane::difficultyPiece(inputs.difficultyLabel);
-    FUZZ_CHECK(parameters.contains(difficulty), shown(parameters));
+    FUZZ_CHECK(parameters.contains(corvane::difficultyPiece(setup.difficulty)), shown(parameters));
 
     // The extra text ends the line and never runs into the value before it.
-    const QString &extra = inputs.options.extra;
+    const QString &extra = setup.options.extra;
     FUZZ_CHECK(parameters.endsWith(extra), shown(parameters));
     if (!extra.isEmpty())
         FUZZ_CHECK(extra.front() == u' ' || parameters.chopped(extra.size()).endsWith(u' '),
