@@ -4,13 +4,11 @@
 
 #include "app/main_window.h"
 
-#include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "browser/browser_host.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/lazy_page.h"
-#include "language/interface_language.h"
 #include "servers/server_grid.h"
 
 #include <QGuiApplication>
@@ -35,10 +33,6 @@ void TForm1::makeConnectPage(ConnectPage &page)
     setUpServerBrowser();
     setUpLaidOutPage(TabSheet2);
     settings_->attach(ServerButtonControls{page.Button2, page.Button3, page.Button6});
-    // The page's own texts came in the interface language; the grid's
-    // column titles are the list's.
-    if (!spokenLanguage().isSource())
-        applyRelabelling(this, connectPageRelabelling());
     connectHandler(desktop_, this, page.Button4, &QPushButton::clicked, [this] { Button4Click(); });
     connectHandler(desktop_, this, page.Button3, &QPushButton::clicked, [this] { Button3Click(); });
     connectHandler(desktop_, this, page.Button2, &QPushButton::clicked, [this] { Button2Click(); });

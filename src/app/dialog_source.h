@@ -14,9 +14,6 @@ public:
     virtual TForm2 &addMapDialog() = 0;
     virtual TForm3 &addServerDialog() = 0;
     virtual TForm4 &editServerDialog() = 0;
-    // Puts the dialogs made so far into English (those made later come in
-    // English already, when the interface is English).
-    virtual void relabelDialogs() = 0;
 
 protected:
     ~DialogSource() = default;

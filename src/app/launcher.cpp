@@ -1,7 +1,6 @@
 #include "app/launcher.h"
 
 #include "app/main_window.h"
-#include "app/relabel.h"
 #include "app/start_folders.h"
 #include "common/base_folder.h"
 #include "forms/error_box.h"
@@ -9,6 +8,7 @@
 #include "language/interface_language.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
+#include "platform/file_system.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
 #include "servers/server_grid.h"
@@ -22,13 +22,13 @@ Launcher::Launcher(Desktop &desktop, const CommandLine &commandLine) : desktop_(
     const StartFolders folders = chooseStartFolders(desktop.launcherFolder(), commandLine);
     setBaseFolder(folders.own);
     setGameFolder(folders.game);
-    // The forms are made in the language they are written in; the main
-    // window's preparation then picks the interface language.
-    if (!spokenLanguage().isSource())
-        speakLanguage(russianLanguage());
+    // The interface language first: every window is made in it.
+    const InterfaceLanguage &language
+        = pickInterfaceLanguage([](const QString &folder) { return isDirectory(gameFileName(folder)); });
+    speakLanguage(language);
+    state_.englishInterface = language.englishData;
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
     mainWindow_->setDialogs(this);
-    // In the language the preparation picked.
     for (const auto &failure : folders.failures)
         showErrorBox(desktop, mainWindow_.get(), failure());
     if (folders.failures.empty())
@@ -58,73 +58,31 @@ void Launcher::runCommandLine(const CommandLine &commandLine)
 
 Launcher::~Launcher() = default;
 
-namespace {
-
-// Texts need relabelling in any language but the forms' own.
-bool relabelled()
-{
-    return !spokenLanguage().isSource();
-}
-
-template <typename Dialog, typename Make>
-Dialog &madeOnce(
-    std::unique_ptr<Dialog> &dialog, Make make, const std::vector<Relabel> &relabelling)
-{
-    if (!dialog) {
-        dialog = make();
-        if (relabelled()) {
-            applyRelabelling(dialog.get(), relabelling);
-            fitLabels(dialog.get());
-        }
-    }
-    return *dialog;
-}
-
-} // namespace
-
 // The add-map dialog prepares its lists as it is made, so a list it cannot
 // read is reported when it is first opened.
 TForm2 &Launcher::addMapDialog()
 {
-    return madeOnce(
-        addMapDialog_, [this] { return std::make_unique<TForm2>(desktop_, state_); },
-        addMapRelabelling());
+    if (!addMapDialog_)
+        addMapDialog_ = std::make_unique<TForm2>(desktop_, state_);
+    return *addMapDialog_;
 }
 
 TForm3 &Launcher::addServerDialog()
 {
-    return madeOnce(
-        addServerDialog_,
-        [this] {
-            TForm1 *main = mainWindow_.get();
-            const QTableView *grid = main->ValueListEditor1;
-            return std::make_unique<TForm3>(desktop_, main->servers(),
-                                            [grid] { return currentGridRow(grid); });
-        },
-        addServerRelabelling());
+    if (!addServerDialog_) {
+        TForm1 *main = mainWindow_.get();
+        const QTableView *grid = main->ValueListEditor1;
+        addServerDialog_ = std::make_unique<TForm3>(desktop_, main->servers(),
+                                                    [grid] { return currentGridRow(grid); });
+    }
+    return *addServerDialog_;
 }
 
 TForm4 &Launcher::editServerDialog()
 {
-    return madeOnce(
-        editServerDialog_,
-        [this] { return std::make_unique<TForm4>(desktop_, mainWindow_->servers()); },
-        editServerRelabelling());
-}
-
-void Launcher::relabelDialogs()
-{
-    if (!relabelled())
-        return;
-    const auto relabel = [](QWidget *dialog, const std::vector<Relabel> &rows) {
-        if (!dialog)
-            return;
-        applyRelabelling(dialog, rows);
-        fitLabels(dialog);
-    };
-    relabel(addMapDialog_.get(), addMapRelabelling());
-    relabel(addServerDialog_.get(), addServerRelabelling());
-    relabel(editServerDialog_.get(), editServerRelabelling());
+    if (!editServerDialog_)
+        editServerDialog_ = std::make_unique<TForm4>(desktop_, mainWindow_->servers());
+    return *editServerDialog_;
 }
 
 } // namespace corvane

@@ -13,10 +13,11 @@ namespace corvane {
 class Desktop;
 
 // The four windows: the main window, made and prepared at once, and the
-// add-map, add-server and edit-server dialogs, each made, prepared and (in
-// English) relabelled when it is first asked for, which at the latest is its
-// first showing. The folders it works in are chosen first (start_folders.h);
-// what went wrong there is reported once the main window is prepared.
+// add-map, add-server and edit-server dialogs, each made and prepared when it
+// is first asked for, which at the latest is its first showing. The folders
+// it works in are chosen first (start_folders.h), then the interface language
+// (by the game's language folders), in which every window is made; what went
+// wrong with the folders is reported once the main window is prepared.
 class Launcher final : public DialogSource {
 public:
     explicit Launcher(Desktop &desktop, const CommandLine &commandLine = {});
@@ -32,7 +33,6 @@ public:
     TForm2 &addMapDialog() override;
     TForm3 &addServerDialog() override;
     TForm4 &editServerDialog() override;
-    void relabelDialogs() override;
 
 private:
     // --help, --create and --connect, once the main window is prepared.

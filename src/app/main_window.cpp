@@ -1,18 +1,18 @@
 #include "app/main_window.h"
 
 #include "app/dialog_source.h"
-#include "app/relabel.h"
 #include "app/server_status_panel.h"
 #include "app/update_runs.h"
 #include "browser/browser_host.h"
+#include "catalogue/game_modes.h"
 #include "common/base_folder.h"
-#include "launch/connect_command.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/failed_save.h"
 #include "forms/plain_text.h"
 #include "forms/window_setup.h"
-#include "language/interface_language.h"
+#include "launch/connect_command.h"
+#include "launch/difficulty.h"
 #include "maps/add_map_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -24,7 +24,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QShowEvent>
 
 using namespace corvane;
 
@@ -36,6 +35,12 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
 {
     setWindowFlags(fixedWindowFlags());
     setupUi(this);
+    // Labels decide which mode or level an entry is; neither list has a
+    // selection until the preparation makes one.
+    ComboBox5->addItems(modeListLabels(true));
+    ComboBox5->setCurrentIndex(-1);
+    ComboBox3->addItems(difficultyLabels());
+    ComboBox3->setCurrentIndex(-1);
     settings_.emplace(
         SettingsControls{PageControl1, TabSheet3, Label16, ComboBox3, ComboBox4, Edit1, Edit2}, state_);
     gameStart_.emplace(desktop_, state_, history_, this, [this] { return settings_->autoExit(); });
@@ -82,7 +87,6 @@ TForm1::~TForm1() = default;
 // Preparation: a failed step ends it, and the window opens as far as it got.
 void TForm1::FormCreate()
 {
-    testLanguage();
     settings_->readConfig();
     loadMutationCatalogue();
     settings_->readSaved();
@@ -91,17 +95,6 @@ void TForm1::FormCreate()
     settings_->close();
     selectFirstMode();
     showMaps(createTab_.loadFirstModeMaps());
-}
-
-void TForm1::testLanguage()
-{
-    const InterfaceLanguage &language
-        = pickInterfaceLanguage([](const QString &folder) { return isDirectory(gameFileName(folder)); });
-    speakLanguage(language);
-    state_.englishInterface = language.englishData;
-    if (language.isSource())
-        return;
-    applyRelabelling(this, mainWindowRelabelling());
 }
 
 void TForm1::loadMutationCatalogue()
@@ -152,19 +145,6 @@ void TForm1::showMaps(const MapListsRead &read, int keep)
     const int count = ComboBox2->count();
     ComboBox2->setCurrentIndex(keep >= 0 && keep < count ? keep : (count > 0 ? 0 : -1));
     warn(read.warning);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded(desktop_, this, [this] { FormShow(); });
-}
-
-void TForm1::FormShow()
-{
-    if (dialogs_)
-        dialogs_->relabelDialogs();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

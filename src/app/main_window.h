@@ -115,7 +115,8 @@ public:
     bool connectPageMade() const { return connectPage_.built(); }
     bool settingsPageMade() const { return settingsPage_.built(); }
 
-    // Builds the controls and runs the preparation, FormCreate.
+    // Builds the controls in the interface language, which is spoken
+    // already, and runs the preparation, FormCreate.
     TForm1(corvane::Desktop &desktop, corvane::LauncherState &state, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -127,7 +128,6 @@ public:
     corvane::PlayHistory &history() { return history_; }
 
     void FormCreate();
-    void FormShow();
     void FormClose();
 
     void ComboBox5Change();
@@ -201,12 +201,10 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // The steps of the preparation that are the window's own.
-    void testLanguage();
     void loadMutationCatalogue();
     void fillVersionLabels();
     void selectFirstMode();

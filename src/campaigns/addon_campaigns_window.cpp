@@ -87,8 +87,7 @@ AddonCampaignsWindow::~AddonCampaignsWindow()
 
 QString AddonCampaignsWindow::modeLabel(CampaignMode mode) const
 {
-    return QCoreApplication::translate(
-        kGameModeContext, catalogueMode(mode).russian.toUtf8().constData());
+    return corvane::modeLabel(catalogueMode(mode));
 }
 
 QString AddonCampaignsWindow::modeList(const QList<CampaignMode> &modes) const

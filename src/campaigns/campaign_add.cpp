@@ -24,13 +24,6 @@ QString mapKey(QStringView map)
     return map.trimmed().toString().toLower();
 }
 
-// As the mode list shows it in the interface language.
-QString modeLabel(CampaignMode mode)
-{
-    return QCoreApplication::translate(
-        kGameModeContext, catalogueMode(mode).russian.toUtf8().constData());
-}
-
 // The three files of one mode, read afresh.
 struct ModeFiles {
     QString internalName;
@@ -114,7 +107,7 @@ CampaignAddResult addCampaign(const CampaignEntries &campaign)
         ModeFiles lists(mode);
         // Lines already out of step would pair the new maps with other maps'
         // names, so such a mode is named before anything is appended.
-        const QString stepError = lists.inStep() ? QString() : lists.describe(modeLabel(mode));
+        const QString stepError = lists.inStep() ? QString() : lists.describe(modeLabel(catalogueMode(mode)));
         ModeAddition addition { mode, {}, {} };
         QSet<QString> held;
         for (const QString &line : lists.internal.lines())
@@ -185,7 +178,7 @@ QString additionSummary(const CampaignAddResult &result)
         if (parts.isEmpty())
             continue;
         lines.append(
-            modeLabel(mode.mode) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) + u'.');
+            modeLabel(catalogueMode(mode.mode)) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) + u'.');
     }
     if (!result.refused.isEmpty()) {
         lines.append(Texts::tr("Не добавлены:"));

@@ -3,14 +3,34 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace corvane {
 
 bool GameMode::matches(QStringView label) const
 {
     // A third language's list shows its own labels.
-    return label == russian || label == english
-        || label == QCoreApplication::translate(kGameModeContext, russian.toUtf8().constData());
+    return label == russian || label == english || label == modeLabel(*this);
+}
+
+QString modeLabel(const GameMode &mode)
+{
+    return QCoreApplication::translate(kGameModeContext, mode.russian.toUtf8().constData());
+}
+
+QStringList modeListLabels(bool withMutations)
+{
+    static constexpr std::array<GameModeId, 6> kGamesOrder{GameModeId::Campaign, GameModeId::Versus,
+        GameModeId::Survival, GameModeId::Scavenge, GameModeId::Realism, GameModeId::Mutations};
+    const GameMode &first = gameModes().front();
+    const bool translated = modeLabel(first) != first.russian;
+    QStringList labels;
+    for (std::size_t at = 0; at < kGamesOrder.size(); ++at) {
+        const GameModeId id = translated ? kGamesOrder[at] : gameModes()[at].id;
+        if (withMutations || id != GameModeId::Mutations)
+            labels.append(modeLabel(gameMode(id)));
+    }
+    return labels;
 }
 
 const std::vector<GameMode> &gameModes()

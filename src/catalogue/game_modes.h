@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -40,5 +41,14 @@ const GameMode *findGameMode(QStringView label);
 
 // The row of a mode.
 const GameMode &gameMode(GameModeId id);
+
+// A mode's label in the interface language.
+QString modeLabel(const GameMode &mode);
+
+// The mode list's entries in the interface language: in Russian in the
+// table's order; in a translation in the order of the game's own menus,
+// Scavenge before Realism. Labels decide which mode an entry is, so the
+// order is only what the player sees.
+QStringList modeListLabels(bool withMutations);
 
 } // namespace corvane

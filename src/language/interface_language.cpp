@@ -1,23 +1,42 @@
 #include "language/interface_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
 #include <QTranslator>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
 
 namespace corvane {
 
 namespace {
 
-// A translation for another language is one more row; the row without a
-// game folder is spoken when none of the others' folders is there.
-const std::array<InterfaceLanguage, 2> kLanguages = { {
-    { "ru", "left4dead2_russian", false },
-    { "en", nullptr, true },
-} };
+const QString kSourceCode = QStringLiteral("ru");
+const QString kEnglishCode = QStringLiteral("en");
 
-const InterfaceLanguage *spoken = &kLanguages[0];
+// Where the build puts the compiled translations, ours and Qt's.
+const QString kTranslations = QStringLiteral(":/i18n");
+
+// The game keeps a language's files in "left4dead2_" and the language's
+// English name in lower case; English is the game's own and has none.
+InterfaceLanguage languageOf(const QString &code)
+{
+    InterfaceLanguage language;
+    language.code = code;
+    if (code != kEnglishCode) {
+        const QLocale locale(code);
+        language.gameFolder
+            = QStringLiteral("left4dead2_") + QLocale::languageToString(locale.language()).toLower();
+    }
+    language.englishData = code != kSourceCode;
+    return language;
+}
+
+InterfaceLanguage &spoken()
+{
+    static InterfaceLanguage language = languageOf(kSourceCode);
+    return language;
+}
 
 // The translators live as long as the program; they are swapped, never
 // destroyed while installed.
@@ -46,40 +65,54 @@ void install(QTranslator &translator, const QString &file)
 
 bool InterfaceLanguage::isSource() const
 {
-    return std::strcmp(code, kLanguages[0].code) == 0;
+    return code == kSourceCode;
 }
 
 bool InterfaceLanguage::readsEnglish() const
 {
-    return std::strcmp(code, "en") == 0;
+    return code == kEnglishCode;
 }
 
-std::span<const InterfaceLanguage> interfaceLanguages()
+std::vector<InterfaceLanguage> interfaceLanguages()
 {
-    return kLanguages;
+    std::vector<InterfaceLanguage> languages;
+    const QStringList files = QDir(kTranslations).entryList({QStringLiteral("corvane_*.qm")}, QDir::Files,
+                                                            QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(8, file.size() - 8 - 3);
+        if (code != kEnglishCode)
+            languages.push_back(languageOf(code));
+    }
+    // The language the texts are written in first, as it always was; English
+    // last, spoken wherever no other language's folder is.
+    std::stable_partition(languages.begin(), languages.end(),
+                          [](const InterfaceLanguage &language) { return language.isSource(); });
+    languages.push_back(englishLanguage());
+    return languages;
 }
 
 const InterfaceLanguage &russianLanguage()
 {
-    return kLanguages[0];
+    static const InterfaceLanguage language = languageOf(kSourceCode);
+    return language;
 }
 
 const InterfaceLanguage &englishLanguage()
 {
-    return kLanguages[1];
+    static const InterfaceLanguage language = languageOf(kEnglishCode);
+    return language;
 }
 
 void speakLanguage(const InterfaceLanguage &language)
 {
-    const QString code = QString::fromLatin1(language.code);
-    install(ownTranslator(), QStringLiteral(":/i18n/corvane_%1.qm").arg(code));
-    install(qtTranslator(), QStringLiteral(":/i18n/qtbase_%1.qm").arg(code));
-    spoken = &language;
+    install(ownTranslator(), QStringLiteral("%1/corvane_%2.qm").arg(kTranslations, language.code));
+    install(qtTranslator(), QStringLiteral("%1/qtbase_%2.qm").arg(kTranslations, language.code));
+    spoken() = language;
 }
 
 const InterfaceLanguage &spokenLanguage()
 {
-    return *spoken;
+    return spoken();
 }
 
 } // namespace corvane

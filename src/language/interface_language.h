@@ -2,37 +2,43 @@
 
 #include <QString>
 
-#include <span>
+#include <vector>
 
 namespace corvane {
 
 // A language the interface speaks. The texts in the code and the forms are
 // Russian; every other language, English included, is a translation.
 struct InterfaceLanguage {
-    const char *code; // names its translations: corvane_<code>.qm and Qt's qtbase_<code>.qm
-    const char *gameFolder; // the game's own folder of this language (left4dead2_russian); none for
-                            // the fallback
-    bool englishData; // the map and mutation names come from the English data files (*_eng.txt)
+    QString code; // names its translations: corvane_<code>.qm and Qt's qtbase_<code>.qm
+    // The game's own folder of this language ("left4dead2_russian"); empty
+    // for English, the game's own language and the one spoken when none of
+    // the others' folders is there.
+    QString gameFolder;
+    // The map and mutation names come from the English data files (*_eng.txt):
+    // only Russian has files of its own.
+    bool englishData = true;
 
-    bool isSource() const; // the language the texts are written in: nothing to relabel
+    bool isSource() const; // the language the texts are written in
     // Texts that exist in English only (a query's reason, a system error) are
     // shown as they are.
     bool readsEnglish() const;
 };
 
-// The languages, the one spoken when the game has none of their folders last.
-std::span<const InterfaceLanguage> interfaceLanguages();
+// The languages there are translations for (the program's own compiled
+// ones, :/i18n/corvane_<code>.qm), English last.
+std::vector<InterfaceLanguage> interfaceLanguages();
 
 // The first language whose game folder exists (isDirectory is asked with the
-// folder's name), else the last one.
+// folder's name), else English.
 template <typename IsDirectory>
-const InterfaceLanguage &pickInterfaceLanguage(IsDirectory isDirectory)
+InterfaceLanguage pickInterfaceLanguage(IsDirectory isDirectory)
 {
-    for (const InterfaceLanguage &language : interfaceLanguages()) {
-        if (!language.gameFolder || isDirectory(QString::fromLatin1(language.gameFolder)))
+    const std::vector<InterfaceLanguage> languages = interfaceLanguages();
+    for (const InterfaceLanguage &language : languages) {
+        if (language.gameFolder.isEmpty() || isDirectory(language.gameFolder))
             return language;
     }
-    return interfaceLanguages().back();
+    return languages.back();
 }
 
 const InterfaceLanguage &russianLanguage();

@@ -22,6 +22,14 @@ std::span<const DifficultyLevel> difficultyLevels()
     return kLevels;
 }
 
+QStringList difficultyLabels()
+{
+    QStringList labels;
+    for (const DifficultyLevel &level : kLevels)
+        labels.append(QCoreApplication::translate(kDifficultyContext, level.russian));
+    return labels;
+}
+
 QString difficultyOfLabel(QStringView label)
 {
     for (const DifficultyLevel &level : kLevels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -18,6 +19,9 @@ struct DifficultyLevel {
 };
 
 std::span<const DifficultyLevel> difficultyLevels();
+
+// The difficulty box's entries in the interface language, easiest first.
+QStringList difficultyLabels();
 
 // The level ("Normal") of a label in either language (or the Russian label's
 // translation), matched whole and case-sensitively; empty when no level has

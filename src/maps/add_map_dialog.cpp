@@ -51,6 +51,8 @@ TForm2::TForm2(Desktop &desktop, const LauncherState &state, QWidget *parent)
 {
     setWindowFlags(fixedWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint));
     setupUi(this);
+    ComboBox1->addItems(modeListLabels(false));
+    ComboBox1->setCurrentIndex(-1);
     setUpFixedWindow(this);
     // Typing a name and pressing Enter must not make it a suggestion.
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);

@@ -10,9 +10,9 @@ namespace corvane {
 
 ServerList::ServerList(QObject *parent) : QAbstractTableModel(parent)
 {
-    // In Russian; the main window's relabelling translates them.
-    list_.setTitles(QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Сервер")),
-        QString::fromUtf8(QT_TRANSLATE_NOOP("ServerGrid", "Адрес")));
+    // The title row, in the interface language.
+    list_.setTitles(QCoreApplication::translate("ServerGrid", "Сервер"),
+        QCoreApplication::translate("ServerGrid", "Адрес"));
 }
 
 void ServerList::setCell(int column, int row, const QString &text)

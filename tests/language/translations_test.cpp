@@ -81,7 +81,7 @@ TEST(Translations, EveryEnglishTextIsDoneAndKeepsItsPlaceholders)
     for (const Message &message : english) {
         SCOPED_TRACE(message.context.toStdString() + ": " + message.source.toStdString());
         // The forms keep a few hints Russian in English: only they may stay
-        // untranslated, and the relabelling never asks for them.
+        // untranslated, and they then show as written.
         if (message.context.startsWith(u"TForm") && message.unfinished)
             continue;
         EXPECT_FALSE(message.unfinished);
@@ -139,6 +139,12 @@ TEST(Translations, ListLabelsMatchTheTablesTheyAreComparedWith)
     }
     for (const DifficultyLevel &level : difficultyLevels())
         EXPECT_EQ(translated(kDifficultyContext, level.russian), level.english.toString());
+    // The English list puts Scavenge before Realism, as the game's menus do.
+    EXPECT_EQ(modeListLabels(true),
+              (QStringList{QStringLiteral("Campaign"), QStringLiteral("Versus"), QStringLiteral("Survival"),
+                           QStringLiteral("Scavenge"), QStringLiteral("Realism"), QStringLiteral("Mutations")}));
+    EXPECT_EQ(difficultyLabels(), (QStringList{QStringLiteral("Easy"), QStringLiteral("Normal"),
+                                               QStringLiteral("Hard"), QStringLiteral("Impossible")}));
 }
 
 // Qt's own buttons and boxes speak the interface language too.
@@ -160,8 +166,15 @@ TEST(InterfaceLanguage, TheGamesRussianFolderPicksRussianAnythingElseEnglish)
             return hasRussianFolder && folder == QStringLiteral("left4dead2_russian");
         }).code;
     };
-    EXPECT_STREQ(pick(true), "ru");
-    EXPECT_STREQ(pick(false), "en");
+    EXPECT_EQ(pick(true), QStringLiteral("ru"));
+    EXPECT_EQ(pick(false), QStringLiteral("en"));
+    // Found from the translations the program carries, English last.
+    QStringList codes;
+    for (const InterfaceLanguage &language : interfaceLanguages())
+        codes.append(language.code);
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("ru"), QStringLiteral("en")}));
+    EXPECT_EQ(russianLanguage().gameFolder, QStringLiteral("left4dead2_russian"));
+    EXPECT_TRUE(englishLanguage().gameFolder.isEmpty());
     EXPECT_TRUE(russianLanguage().isSource());
     EXPECT_FALSE(englishLanguage().isSource());
     EXPECT_TRUE(englishLanguage().englishData);
