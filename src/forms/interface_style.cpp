@@ -30,40 +30,51 @@ QRect captionTextRect(const QStyleOptionGroupBox &box)
     return {box.rect.x() + kCaptionLeft + kCaptionPadding, box.rect.y(), width, metrics.height()};
 }
 
-// The corners as paintGroupBoxFrameWithArcs() covers them, kept: the arcs'
-// sines and cosines would bring the maths library's tables into memory at
-// start for a few pixels (written by tools/stored_art).
-#include "forms/frame_corners.inc"
-
-// Where each corner's square starts, from the frame's corner pixel.
-QPoint cornerOrigin(const QRect &r, int corner)
+// A one-pixel line with round corners. Side by side, bottom, right, left,
+// top: its straight part, then an eighth of a circle at each of its ends. In
+// this order and these directions the anti-aliased corner pixels come out as
+// the forms have always shown them.
+void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color)
 {
-    const int left = r.left() - 1;
-    const int right = r.right() + 2 - kFrameCornerSide;
-    const int top = r.top() - 1;
-    const int bottom = r.bottom() + 2 - kFrameCornerSide;
-    switch (corner) {
-    case 0:
-        return {left, top};
-    case 1:
-        return {right, top};
-    case 2:
-        return {left, bottom};
-    default:
-        return {right, bottom};
+    const QRectF r(rect);
+    const qreal d = 2 * kRadius - 1;
+    const QRectF topLeft(r.left() + 0.5, r.top() + 0.5, d, d);
+    const QRectF topRight(r.right() - 2 * kRadius + 0.5, r.top() + 0.5, d, d);
+    const QRectF bottomLeft(r.left() + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
+    const QRectF bottomRight(r.right() - 2 * kRadius + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
+    const qreal across = r.width() - 2 * kRadius;
+    const qreal down = r.height() - 2 * kRadius;
+    struct Arc {
+        QRectF circle;
+        int start; // degrees
+        int span;
+    };
+    struct Side {
+        QRectF line;
+        Arc first;
+        Arc second;
+    };
+    const Side sides[] = {
+        {{r.left() + kRadius, r.bottom() - 1, across, 1},
+         {bottomLeft, -90, -45},
+         {bottomRight, -90, 45}},
+        {{r.right() - 1, r.top() + kRadius, 1, down}, {topRight, 45, -45}, {bottomRight, 315, 45}},
+        {{r.left(), r.top() + kRadius, 1, down}, {topLeft, 135, 45}, {bottomLeft, 180, 45}},
+        {{r.left() + kRadius, r.top(), across, 1}, {topLeft, 135, -45}, {topRight, 45, 45}},
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap);
+    for (const Side &side : sides) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRect(side.line);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        for (const Arc &arc : {side.first, side.second})
+            painter->drawArc(arc.circle, arc.start * 16, arc.span * 16);
     }
-}
-
-// The kept corners stand for the arcs only where a pixel is a pixel (no
-// scaling, a whole-pixel offset), with room between the corners and in an
-// opaque colour (a see-through one darkens where the arcs overlap the lines).
-bool keptCornersFit(const QPainter *painter, const QRect &r, const QColor &color)
-{
-    const QTransform transform = painter->deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
-        && transform.dy() == qRound(transform.dy()) && painter->device()->devicePixelRatioF() == 1
-        && r.width() >= 2 * kFrameCornerSide && r.height() >= 2 * kFrameCornerSide
-        && color.alpha() == 255;
+    painter->restore();
 }
 
 } // namespace
@@ -129,81 +140,6 @@ void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     drawGroupBoxFrame(painter, option->rect, option->palette.color(QPalette::Mid));
-}
-
-void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color)
-{
-    if (!keptCornersFit(painter, rect, color)) {
-        paintGroupBoxFrameWithArcs(painter, rect, color);
-        return;
-    }
-    // The straight parts between the corners' squares, then the corners.
-    const int inner = kFrameCornerSide - 1;
-    const int across = rect.width() - 2 * inner;
-    const int down = rect.height() - 2 * inner;
-    painter->fillRect(QRect(rect.left() + inner, rect.top(), across, 1), color);
-    painter->fillRect(QRect(rect.left() + inner, rect.bottom(), across, 1), color);
-    painter->fillRect(QRect(rect.left(), rect.top() + inner, 1, down), color);
-    painter->fillRect(QRect(rect.right(), rect.top() + inner, 1, down), color);
-    const QRgb rgb = color.rgb();
-    for (int corner = 0; corner < 4; ++corner) {
-        QImage square(kFrameCornerSide, kFrameCornerSide, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < kFrameCornerSide; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(square.scanLine(y));
-            for (int x = 0; x < kFrameCornerSide; ++x) {
-                const int cover = kFrameCorners[corner][y * kFrameCornerSide + x];
-                line[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), cover));
-            }
-        }
-        painter->drawImage(cornerOrigin(rect, corner), square);
-    }
-}
-
-// A one-pixel line with round corners. Side by side, bottom, right, left,
-// top: its straight part, then an eighth of a circle at each of its ends. In
-// this order and these directions the anti-aliased corner pixels come out as
-// the forms have always shown them.
-void paintGroupBoxFrameWithArcs(QPainter *painter, const QRect &rect, const QColor &color)
-{
-    const QRectF r(rect);
-    const qreal d = 2 * kRadius - 1;
-    const QRectF topLeft(r.left() + 0.5, r.top() + 0.5, d, d);
-    const QRectF topRight(r.right() - 2 * kRadius + 0.5, r.top() + 0.5, d, d);
-    const QRectF bottomLeft(r.left() + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
-    const QRectF bottomRight(r.right() - 2 * kRadius + 0.5, r.bottom() - 2 * kRadius + 0.5, d, d);
-    const qreal across = r.width() - 2 * kRadius;
-    const qreal down = r.height() - 2 * kRadius;
-    struct Arc {
-        QRectF circle;
-        int start; // degrees
-        int span;
-    };
-    struct Side {
-        QRectF line;
-        Arc first;
-        Arc second;
-    };
-    const Side sides[] = {
-        {{r.left() + kRadius, r.bottom() - 1, across, 1},
-         {bottomLeft, -90, -45},
-         {bottomRight, -90, 45}},
-        {{r.right() - 1, r.top() + kRadius, 1, down}, {topRight, 45, -45}, {bottomRight, 315, 45}},
-        {{r.left(), r.top() + kRadius, 1, down}, {topLeft, 135, 45}, {bottomLeft, 180, 45}},
-        {{r.left() + kRadius, r.top(), across, 1}, {topLeft, 135, -45}, {topRight, 45, 45}},
-    };
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap);
-    for (const Side &side : sides) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-        painter->drawRect(side.line);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        for (const Arc &arc : {side.first, side.second})
-            painter->drawArc(arc.circle, arc.start * 16, arc.span * 16);
-    }
-    painter->restore();
 }
 
 } // namespace corvane

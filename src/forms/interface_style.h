@@ -21,13 +21,4 @@ public:
                          SubControl subControl, const QWidget *widget = nullptr) const override;
 };
 
-// The group boxes' frame: a one-pixel line in `color` along the inside of
-// `rect`, with round corners.
-void drawGroupBoxFrame(QPainter *painter, const QRect &rect, const QColor &color);
-
-// The same frame drawn with its arcs, as it is where the corners kept from an
-// earlier drawing would not fit (a scaled painter, a small frame, a
-// see-through line).
-void paintGroupBoxFrameWithArcs(QPainter *painter, const QRect &rect, const QColor &color);
-
 } // namespace corvane

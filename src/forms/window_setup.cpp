@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -166,11 +165,6 @@ void installInterfaceStyle()
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     QApplication::setStyle(new InterfaceStyle);
-    // The style would keep a picture of every control it has drawn, for the
-    // whole session: 0.2 MiB at start for the create tab alone. Drawn afresh,
-    // a window of a dozen controls repaints in 2 ms instead of 1; the
-    // launcher's windows are few and small.
-    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace corvane

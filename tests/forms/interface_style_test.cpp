@@ -98,6 +98,27 @@ TEST_F(InterfaceStyleTest, FrameIsOnePixelWithRoundCornersAndBrokenByTheCaption)
     }
 }
 
+// Each corner's two by two pixels blended as the forms have always shown
+// them: how much of each the line covers, out of 255.
+TEST_F(InterfaceStyleTest, CornerPixelsAreBlendedAsTheFormsHaveAlwaysShownThem)
+{
+    const struct {
+        QPoint pixel;
+        int cover;
+    } cases[] = {
+        {{0, 6}, 48},    {{1, 6}, 199},   {{0, 7}, 199},   {{1, 7}, 167},   // top left
+        {{132, 6}, 200}, {{133, 6}, 40},  {{132, 7}, 170}, {{133, 7}, 196}, // top right
+        {{0, 47}, 200},  {{1, 47}, 170},  {{0, 48}, 40},   {{1, 48}, 196},  // bottom left
+        {{132, 47}, 173}, {{133, 47}, 197}, {{132, 48}, 197}, {{133, 48}, 35}, // bottom right
+    };
+    const QImage image = picture();
+    for (const auto &c : cases) {
+        const int expected
+            = qGray(kBackground) + (qGray(kLine) - qGray(kBackground)) * c.cover / 255;
+        EXPECT_NEAR(qGray(image.pixel(c.pixel)), expected, 2) << c.pixel.x() << "," << c.pixel.y();
+    }
+}
+
 TEST_F(InterfaceStyleTest, CaptionTextIsDrawnInsideItsPlace)
 {
     const QImage image = picture();
