@@ -163,7 +163,7 @@ void BrowserHost::openBrowser()
             return;
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
         browser_->setQueryTimeout(timings_.queryTimeout);
-        browser_->setSettings(readBrowserSettings(IniFile(settingsFile())));
+        browser_->setSettings(readBrowserSettings(IniFile(settingsFile()), browser_->listNames()));
         browser_->setHistory(&history());
         connect(browser_.get(), &ServerBrowser::joinAddressRequested, this,
             [this](const QString &address) { joinAddress(address); });

@@ -44,6 +44,15 @@ BrowserTab tabAt(int index)
     return BrowserTab(std::clamp(index, 0, kBrowserTabCount - 1));
 }
 
+// What each tab's settings are kept under.
+constexpr std::array<const char *, kBrowserTabCount> kListNames { "saved", "internet", "lan",
+    "history" };
+
+QString listName(BrowserTab tab)
+{
+    return QString::fromLatin1(kListNames[std::size_t(tab)]);
+}
+
 } // namespace
 
 ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, QWidget *parent)
@@ -123,7 +132,9 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
             &ServerBrowser::currentChanged);
     }
     // The History tab lists the latest first until the player sorts.
-    settings_.sort[std::size_t(BrowserTab::History)] = { ServerRows::Played, true };
+    for (int i = 0; i < kBrowserTabCount; ++i)
+        settings_.setSort(listName(BrowserTab(i)), {});
+    settings_.setSort(listName(BrowserTab::History), { ServerRows::Played, true });
 
     // The Internet tab: the key above its list.
     auto *internet = new QWidget(tabs_);
@@ -408,10 +419,23 @@ void ServerBrowser::setQueryTimeout(std::chrono::milliseconds timeout)
 void ServerBrowser::setSettings(const BrowserSettings &settings)
 {
     settings_ = settings;
+    for (int i = 0; i < kBrowserTabCount; ++i) {
+        // Every tab's sort is kept, the list's own order when none came.
+        const QString name = listName(BrowserTab(i));
+        settings_.setSort(name, settings.sortOf(name));
+    }
     for (Page &page : pages_)
         page.rows->query().setMaxInFlight(settings.maxQueries);
     keyEdit_->setText(settings.webApiKey);
     applySettingsView();
+}
+
+QStringList ServerBrowser::listNames() const
+{
+    QStringList names;
+    for (int i = 0; i < kBrowserTabCount; ++i)
+        names.append(listName(BrowserTab(i)));
+    return names;
 }
 
 void ServerBrowser::applySettingsView()
@@ -430,7 +454,7 @@ void ServerBrowser::applySettingsView()
     const int mode = mode_->findData(conditions.mode);
     mode_->setCurrentIndex(mode < 0 ? 0 : mode);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        const BrowserSettings::Sort sort = settings_.sort[i];
+        const BrowserSettings::Sort sort = settings_.sortOf(listName(BrowserTab(i)));
         pages_[i].filter->setFilterWords(settings_.filterText);
         pages_[i].filter->setConditions(conditions);
         pages_[i].table->horizontalHeader()->setSortIndicator(
@@ -459,7 +483,7 @@ void ServerBrowser::conditionsChanged()
 
 void ServerBrowser::sortChanged(BrowserTab tab, int column, Qt::SortOrder order)
 {
-    settings_.sort[std::size_t(tab)] = { column, column >= 0 && order == Qt::DescendingOrder };
+    settings_.setSort(listName(tab), { column, column >= 0 && order == Qt::DescendingOrder });
     if (!applyingView_)
         Q_EMIT viewChanged();
 }

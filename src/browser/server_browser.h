@@ -46,6 +46,8 @@ public:
     // The sources, the number of queries at a time, the filter and the sort.
     void setSettings(const BrowserSettings &settings);
     const BrowserSettings &settings() const { return settings_; }
+    // The names whose sorts the settings keep (sort_<name>), one per tab.
+    QStringList listNames() const;
     // The History tab shows this history and follows its changes.
     void setHistory(PlayHistory *history);
 
