@@ -1,5 +1,6 @@
 #include "browser/browser_host.h"
 
+#include "browser/browser_list.h"
 #include "browser/browser_settings.h"
 #include "browser/browser_text.h"
 #include "browser/play_history.h"
@@ -77,9 +78,8 @@ void BrowserHost::recordPlayed(const QString &played, const QString &given)
     QString name = given;
     if (browser_) {
         // The name the server gave itself, from whichever list showed it.
-        for (const BrowserTab tab :
-            { BrowserTab::Saved, BrowserTab::Internet, BrowserTab::Lan, BrowserTab::History }) {
-            const ServerRows &rows = browser_->rowsOf(tab);
+        for (const BrowserList *list : browser_->lists()) {
+            const ServerRows &rows = list->rows();
             for (int row = 0; row < rows.rowCount() && name.isEmpty(); ++row)
                 if (serverKey(rows.row(row).address) == key
                     && rows.row(row).state == ServerRows::State::Answered)

@@ -14,10 +14,6 @@ namespace corvane {
 
 class IniFile;
 
-// The browser's tabs, in the order shown.
-enum class BrowserTab { Saved, Internet, Lan, History };
-inline constexpr int kBrowserTabCount = 4;
-
 // What config.ini's [browser] section holds. Every source can be pointed
 // elsewhere, at a loopback stand-in above all.
 struct BrowserSettings {
