@@ -1,5 +1,6 @@
 #include "browser/browser_host.h"
 
+#include "browser/browser_list.h"
 #include "browser/browser_settings.h"
 #include "browser/browser_text.h"
 #include "browser/platform_history.h"
@@ -124,7 +125,7 @@ void BrowserHost::openBrowser()
             return;
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
         browser_->setQueryTimeout(timings_.queryTimeout);
-        browser_->setSettings(readBrowserSettings(IniFile(settingsFile())));
+        browser_->setSettings(readBrowserSettings(IniFile(settingsFile()), browser_->listNames()));
         guarded(desktop_, owner_, [this] { history_.loadOnce(); });
         browser_->setHistory(&history_);
         connect(browser_.get(), &ServerBrowser::joinAddressRequested, this, &BrowserHost::joinAddress);

@@ -13,8 +13,10 @@ namespace {
 
 const QString kSection = QStringLiteral("browser");
 
-constexpr std::array<const char *, kBrowserTabCount> kSortKeys { "sort_saved", "sort_internet",
-    "sort_lan", "sort_history" };
+QString sortKey(const QString &list)
+{
+    return QStringLiteral("sort_") + list;
+}
 
 BrowserSettings::Sort readSort(const QString &text)
 {
@@ -37,7 +39,26 @@ QString sortText(const BrowserSettings::Sort &sort)
 
 } // namespace
 
-BrowserSettings readBrowserSettings(const IniFile &file)
+BrowserSettings::Sort BrowserSettings::sortOf(const QString &list) const
+{
+    for (const auto &[name, sort] : sorts)
+        if (name == list)
+            return sort;
+    return {};
+}
+
+void BrowserSettings::setSort(const QString &list, const Sort &sort)
+{
+    for (auto &[name, kept] : sorts) {
+        if (name == list) {
+            kept = sort;
+            return;
+        }
+    }
+    sorts.append({ list, sort });
+}
+
+BrowserSettings readBrowserSettings(const IniFile &file, const QStringList &lists)
 {
     const IniSnapshot ini(file);
     BrowserSettings settings;
@@ -70,9 +91,8 @@ BrowserSettings readBrowserSettings(const IniFile &file)
         conditions.map.clear();
     conditions.secure = ini.readBool(kSection, QStringLiteral("filter_secure"), false);
     conditions.dedicated = ini.readBool(kSection, QStringLiteral("filter_dedicated"), false);
-    for (int tab = 0; tab < kBrowserTabCount; ++tab)
-        settings.sort[std::size_t(tab)] = readSort(
-            ini.readString(kSection, QString::fromLatin1(kSortKeys[std::size_t(tab)]), QString()));
+    for (const QString &list : lists)
+        settings.setSort(list, readSort(ini.readString(kSection, sortKey(list), QString())));
     return settings;
 }
 
@@ -92,9 +112,8 @@ void writeBrowserView(const IniFile &file, const BrowserSettings &settings)
         isMapFilter(conditions.map) ? conditions.map : QString());
     file.writeBool(kSection, QStringLiteral("filter_secure"), conditions.secure);
     file.writeBool(kSection, QStringLiteral("filter_dedicated"), conditions.dedicated);
-    for (int tab = 0; tab < kBrowserTabCount; ++tab)
-        file.writeString(kSection, QString::fromLatin1(kSortKeys[std::size_t(tab)]),
-            sortText(settings.sort[std::size_t(tab)]));
+    for (const auto &[list, sort] : settings.sorts)
+        file.writeString(kSection, sortKey(list), sortText(sort));
 }
 
 void writeWebApiKey(const IniFile &file, const QString &key)

@@ -2,19 +2,17 @@
 
 #include "browser/server_rows.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
-#include <array>
 #include <optional>
+#include <utility>
 
 namespace corvane {
 
 class IniFile;
-
-// The browser's tabs, in the order shown.
-enum class BrowserTab { Saved, Internet, Lan, History };
-inline constexpr int kBrowserTabCount = 4;
 
 // What config.ini's [browser] section holds. Every source can be pointed
 // elsewhere, at a loopback stand-in above all.
@@ -37,17 +35,22 @@ struct BrowserSettings {
     // The view, kept from one opening to the next.
     QString filterText; // filter
     RowConditions conditions; // filter_not_full, filter_not_empty, ...
-    // sort_saved, sort_internet, sort_lan, sort_history: "<column> <a|d>",
-    // -1 for the list's own order.
+    // sort_<name> of each list by its name (sort_saved, sort_internet,
+    // sort_lan, sort_history): "<column> <a|d>", -1 for the list's own order.
     struct Sort {
         int column = -1;
         bool descending = false;
         bool operator==(const Sort &) const = default;
     };
-    std::array<Sort, kBrowserTabCount> sort;
+    // In the order the lists were named in.
+    QList<std::pair<QString, Sort>> sorts;
+    // The list's own order when none is kept.
+    Sort sortOf(const QString &list) const;
+    void setSort(const QString &list, const Sort &sort);
 };
 
-BrowserSettings readBrowserSettings(const IniFile &file);
+// Reads the sorts of the lists of these names.
+BrowserSettings readBrowserSettings(const IniFile &file, const QStringList &lists = {});
 // The filter and the sort orders. throws Failure "Unable to write to ...".
 void writeBrowserView(const IniFile &file, const BrowserSettings &settings);
 // The key as protectSecret() keeps it; on Linux the file becomes the owner's

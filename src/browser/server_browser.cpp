@@ -1,15 +1,11 @@
 #include "browser/server_browser.h"
 
-#include "browser/browser_text.h"
-#include "servers/play_history.h"
+#include "browser/history_list.h"
+#include "browser/internet_list.h"
+#include "browser/lan_list.h"
 #include "browser/player_list.h"
-#include "common/server_address.h"
-#include "forms/link_label.h"
+#include "browser/saved_list.h"
 #include "forms/window_setup.h"
-#include "query/lan_search.h"
-#include "query/master_server.h"
-#include "query/web_api_source.h"
-#include "servers/server_list.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -30,6 +26,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 namespace corvane {
 
@@ -39,33 +36,82 @@ namespace {
 constexpr std::array<const char *, 5> kModeTags { "coop", "versus", "survival", "scavenge",
     "realism" };
 
-BrowserTab tabAt(int index)
-{
-    return BrowserTab(std::clamp(index, 0, kBrowserTabCount - 1));
-}
-
 } // namespace
 
 ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, QWidget *parent)
-    : QWidget(parent, Qt::Window), list_(list), master_(new MasterServerSource(network, this)),
-      webApi_(new WebApiSource(network, this)), lan_(new LanSearch(network, this)),
-      tabs_(new QTabWidget(this)), filterLabel_(new QLabel(this)),
+    : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), filterLabel_(new QLabel(this)),
       filterEdit_(new QLineEdit(this)), notFull_(new QCheckBox(this)),
       notEmpty_(new QCheckBox(this)), noPassword_(new QCheckBox(this)),
       maxPingLabel_(new QLabel(this)), maxPing_(new QSpinBox(this)), modeLabel_(new QLabel(this)),
       mode_(new QComboBox(this)), mapLabel_(new QLabel(this)), map_(new QLineEdit(this)),
       secure_(new QCheckBox(this)), dedicated_(new QCheckBox(this)),
-      refresh_(new QPushButton(this)), stop_(new QPushButton(this)),
-      keyLabel_(new QLabel(this)), keyEdit_(new QLineEdit(this)), keyHelp_(new LinkLabel(this)),
-      status_(new QLabel(this)), players_(new PlayerList(network, this)),
-      count_(new QLabel(this)), join_(new QPushButton(this)), wait_(new QPushButton(this)),
-      save_(new QPushButton(this)), import_(new QPushButton(this)),
-      export_(new QPushButton(this)), close_(new QPushButton(this)), importMenu_(new QMenu(this)),
-      exportMenu_(new QMenu(this)), rowMenu_(new QMenu(this)), playersPause_(new QTimer(this))
+      refresh_(new QPushButton(this)), stop_(new QPushButton(this)), status_(new QLabel(this)),
+      players_(new PlayerList(network, this)), count_(new QLabel(this)),
+      join_(new QPushButton(this)), wait_(new QPushButton(this)), save_(new QPushButton(this)),
+      import_(new QPushButton(this)), export_(new QPushButton(this)), close_(new QPushButton(this)),
+      importMenu_(new QMenu(this)), exportMenu_(new QMenu(this)), rowMenu_(new QMenu(this)),
+      playersPause_(new QTimer(this))
 {
     setObjectName(QStringLiteral("serverBrowser"));
-    for (QLabel *label :
-        { filterLabel_, count_, status_, maxPingLabel_, modeLabel_, mapLabel_, keyLabel_ })
+    setUpFilterBar();
+    makeLists(list, network);
+    layOut();
+    makeMenus();
+    connectControls();
+    setTexts();
+    applySettingsView();
+}
+
+ServerBrowser::~ServerBrowser() = default;
+
+// One list a tab, in BrowserTab's order.
+void ServerBrowser::makeLists(const ServerList &list, NetworkTransport &network)
+{
+    saved_ = addList(new SavedList(list, network, this));
+    internet_ = addList(new InternetList(network, settings_, this));
+    lan_ = addList(new LanList(network, settings_, this));
+    history_ = addList(new HistoryList(network, this));
+}
+
+template <typename List> List *ServerBrowser::addList(List *list)
+{
+    lists_.push_back(list);
+    settings_.setSort(list->name(), list->defaultSort());
+    QTableView *table = list->table();
+    table->installEventFilter(this);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, &ServerBrowser::showRowMenu);
+    connect(table, &QTableView::doubleClicked, this, &ServerBrowser::join);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        [this, name = list->name()](int column, Qt::SortOrder order) {
+            settings_.setSort(name, { column, column >= 0 && order == Qt::DescendingOrder });
+            if (!applyingView_)
+                Q_EMIT viewChanged();
+        });
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &ServerBrowser::currentChanged);
+    connect(&list->rows(), &ServerRows::progressed, this, [this, list] {
+        if (list == &current()) {
+            updateCount();
+            updateStatus();
+        }
+    });
+    connect(&list->rows(), &QAbstractItemModel::dataChanged, this, &ServerBrowser::updateButtons);
+    connect(list, &BrowserList::changed, this, [this] {
+        updateStatus();
+        updateButtons();
+    });
+    connect(list, &BrowserList::joinRequested, this, &ServerBrowser::joinRequested);
+    connect(list, &BrowserList::waitRequested, this, &ServerBrowser::waitRequested);
+    connect(list, &BrowserList::joinAddressRequested, this, &ServerBrowser::joinAddressRequested);
+    connect(list, &BrowserList::waitAddressRequested, this, &ServerBrowser::waitAddressRequested);
+    tabs_->addTab(list->page(), QString());
+    return list;
+}
+
+void ServerBrowser::setUpFilterBar()
+{
+    for (QLabel *label : { filterLabel_, count_, status_, maxPingLabel_, modeLabel_, mapLabel_ })
         label->setTextFormat(Qt::PlainText);
     filterLabel_->setBuddy(filterEdit_);
     filterEdit_->setClearButtonEnabled(true);
@@ -80,65 +126,13 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     map_->setClearButtonEnabled(true);
     mapLabel_->setBuddy(map_);
     for (int i = 0; i <= int(kModeTags.size()); ++i)
-        mode_->addItem(QString(), i == 0 ? QString() : QString::fromLatin1(kModeTags[std::size_t(i - 1)]));
-    keyEdit_->setEchoMode(QLineEdit::Password);
-    keyEdit_->setClearButtonEnabled(true);
-    keyLabel_->setBuddy(keyEdit_);
-    // Drawn as the launcher's other links are.
-    keyHelp_->setCursor(Qt::PointingHandCursor);
-    QFont linkFont = keyHelp_->font();
-    linkFont.setUnderline(true);
-    keyHelp_->setFont(linkFont);
-    QPalette linkPalette = keyHelp_->palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    keyHelp_->setPalette(linkPalette);
+        mode_->addItem(
+            QString(), i == 0 ? QString() : QString::fromLatin1(kModeTags[std::size_t(i - 1)]));
     stop_->setEnabled(false);
+}
 
-    pages_[0].rows = new ServerRows(list, network, this);
-    for (std::size_t i = 1; i < pages_.size(); ++i)
-        pages_[i].rows = new ServerRows(network, this);
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        Page &page = pages_[i];
-        page.filter = new ServerFilter(page.rows, this);
-        page.table = makeTable(page.filter);
-        page.table->setColumnHidden(ServerRows::Played, BrowserTab(i) != BrowserTab::History);
-        if (BrowserTab(i) == BrowserTab::History) {
-            // Room for the time it was played.
-            QHeaderView *header = page.table->horizontalHeader();
-            header->resizeSection(ServerRows::Name, 200);
-            header->resizeSection(ServerRows::Status, 90);
-            header->resizeSection(ServerRows::Played, 150);
-        }
-        const BrowserTab tab = BrowserTab(i);
-        connect(page.table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this, tab](int column, Qt::SortOrder order) { sortChanged(tab, column, order); });
-        connect(page.rows, &ServerRows::progressed, this, [this, tab] {
-            if (tab == currentTab()) {
-                updateCount();
-                updateStatus();
-            }
-        });
-        connect(page.rows, &QAbstractItemModel::dataChanged, this, &ServerBrowser::updateButtons);
-        connect(page.table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &ServerBrowser::currentChanged);
-    }
-    // The History tab lists the latest first until the player sorts.
-    settings_.sort[std::size_t(BrowserTab::History)] = { ServerRows::Played, true };
-
-    // The Internet tab: the key above its list.
-    auto *internet = new QWidget(tabs_);
-    auto *keyRow = new QHBoxLayout;
-    keyRow->addWidget(keyLabel_);
-    keyRow->addWidget(keyEdit_, 1);
-    keyRow->addWidget(keyHelp_);
-    auto *internetLayout = new QVBoxLayout(internet);
-    internetLayout->setContentsMargins(0, 4, 0, 0);
-    internetLayout->addLayout(keyRow);
-    internetLayout->addWidget(page(BrowserTab::Internet).table, 1);
-    tabs_->addTab(page(BrowserTab::Saved).table, QString());
-    tabs_->addTab(internet, QString());
-    tabs_->addTab(page(BrowserTab::Lan).table, QString());
-    tabs_->addTab(page(BrowserTab::History).table, QString());
+void ServerBrowser::layOut()
+{
     tabs_->setDocumentMode(true);
 
     auto *top = new QHBoxLayout;
@@ -177,17 +171,6 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
 
-    importPlatform_ = importMenu_->addAction(QString());
-    importFile_ = importMenu_->addAction(QString());
-    exportAll_ = exportMenu_->addAction(QString());
-    exportSelected_ = exportMenu_->addAction(QString());
-    import_->setMenu(importMenu_);
-    export_->setMenu(exportMenu_);
-    joinAction_ = rowMenu_->addAction(QString());
-    waitAction_ = rowMenu_->addAction(QString());
-    saveAction_ = rowMenu_->addAction(QString());
-    copyAction_ = rowMenu_->addAction(QString());
-
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(count_, 1);
     bottom->addWidget(join_);
@@ -205,7 +188,26 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
     resize(940, 600);
+    // From the keyboard, the key comes right after the search buttons.
+    setTabOrder(stop_, internet_->keyEdit());
+}
 
+void ServerBrowser::makeMenus()
+{
+    importPlatform_ = importMenu_->addAction(QString());
+    importFile_ = importMenu_->addAction(QString());
+    exportAll_ = exportMenu_->addAction(QString());
+    exportSelected_ = exportMenu_->addAction(QString());
+    import_->setMenu(importMenu_);
+    export_->setMenu(exportMenu_);
+    joinAction_ = rowMenu_->addAction(QString());
+    waitAction_ = rowMenu_->addAction(QString());
+    saveAction_ = rowMenu_->addAction(QString());
+    copyAction_ = rowMenu_->addAction(QString());
+}
+
+void ServerBrowser::connectControls()
+{
     playersPause_->setSingleShot(true);
     playersPause_->setInterval(300);
     connect(playersPause_, &QTimer::timeout, this, [this] {
@@ -218,8 +220,8 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     });
 
     connect(filterEdit_, &QLineEdit::textChanged, this, [this](const QString &text) {
-        for (Page &page : pages_)
-            page.filter->setFilterWords(text);
+        for (BrowserList *list : lists_)
+            list->filter().setFilterWords(text);
         settings_.filterText = text;
         if (!applyingView_)
             Q_EMIT viewChanged();
@@ -227,22 +229,15 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     for (QCheckBox *box : { notFull_, notEmpty_, noPassword_, secure_, dedicated_ })
         connect(box, &QCheckBox::toggled, this, &ServerBrowser::conditionsChanged);
     connect(map_, &QLineEdit::textChanged, this, &ServerBrowser::conditionsChanged);
-    // Enter asks the Internet's source again with the map.
+    // Enter asks a source that takes the map again.
     connect(map_, &QLineEdit::returnPressed, this, [this] {
-        if (currentTab() == BrowserTab::Internet)
+        if (current().searchesByMap())
             refresh();
     });
     connect(maxPing_, &QSpinBox::valueChanged, this, &ServerBrowser::conditionsChanged);
     connect(mode_, &QComboBox::currentIndexChanged, this, &ServerBrowser::conditionsChanged);
-    connect(keyEdit_, &QLineEdit::editingFinished, this, [this] {
-        const QString key = keyEdit_->text().trimmed();
-        if (key == settings_.webApiKey)
-            return;
-        settings_.webApiKey = key;
-        settings_.webApiKeyUnreadable = false;
-        Q_EMIT webApiKeyChanged(key);
-    });
-    connect(keyHelp_, &LinkLabel::clicked, this, &ServerBrowser::keyHelpRequested);
+    connect(internet_, &InternetList::keyChanged, this, &ServerBrowser::keyChanged);
+    connect(internet_, &InternetList::keyHelpRequested, this, &ServerBrowser::keyHelpRequested);
     connect(tabs_, &QTabWidget::currentChanged, this, &ServerBrowser::tabShown);
     connect(refresh_, &QPushButton::clicked, this, &ServerBrowser::refresh);
     connect(stop_, &QPushButton::clicked, this, &ServerBrowser::stop);
@@ -261,92 +256,13 @@ ServerBrowser::ServerBrowser(const ServerList &list, NetworkTransport &network, 
     connect(waitAction_, &QAction::triggered, this, &ServerBrowser::waitForSlot);
     connect(saveAction_, &QAction::triggered, this, &ServerBrowser::saveServer);
     connect(copyAction_, &QAction::triggered, this, &ServerBrowser::copyAddress);
-
-    const auto sourceConnections = [this](ServerSource *source, BrowserTab tab) {
-        connect(source, &ServerSource::found, this,
-            [this, tab](const QStringList &addresses) { sourceFound(tab, addresses); });
-        connect(source, &ServerSource::finished, this,
-            [this, tab](const SourceEnd &end, int count) { sourceFinished(tab, end, count); });
-    };
-    sourceConnections(master_, BrowserTab::Internet);
-    sourceConnections(webApi_, BrowserTab::Internet);
-    sourceConnections(lan_, BrowserTab::Lan);
-
-    // A re-read of the list keeps the player on the server they had chosen.
-    ServerRows *saved = pages_[0].rows;
-    connect(saved, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        const QModelIndex current = table()->currentIndex();
-        keptAddress_ = current.isValid()
-            ? rows().row(filter().mapToSource(current).row()).address
-            : QString();
-    });
-    connect(saved, &QAbstractItemModel::modelReset, this, [this] {
-        for (int shown = 0; shown < filter().rowCount() && !keptAddress_.isEmpty(); ++shown) {
-            if (rows().row(filter().rowAt(shown)).address == keptAddress_) {
-                table()->setCurrentIndex(filter().index(shown, ServerRows::Name));
-                break;
-            }
-        }
-        updateButtons();
-    });
-
-    // While open, the window follows the list's changes, asking only new servers.
-    auto *follow = new QTimer(this);
-    follow->setSingleShot(true);
-    follow->setInterval(0);
-    connect(follow, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            rows().followList();
-    });
-    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
-        connect(&list_, signal, follow, qOverload<>(&QTimer::start));
-    connect(&list_, &QAbstractItemModel::dataChanged, follow, qOverload<>(&QTimer::start));
-    connect(&list_, &QAbstractItemModel::modelReset, follow, qOverload<>(&QTimer::start));
-
-    setTexts();
-    applySettingsView();
-}
-
-ServerBrowser::~ServerBrowser() = default;
-
-QTableView *ServerBrowser::makeTable(ServerFilter *filter)
-{
-    auto *table = new QTableView(this);
-    table->setModel(filter);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setWordWrap(false);
-    table->setShowGrid(false);
-    table->setAlternatingRowColors(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(20);
-    QHeaderView *header = table->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(ServerRows::Lock, QHeaderView::Fixed);
-    header->setStretchLastSection(true);
-    // The list's own order until the player sorts.
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    table->setSortingEnabled(true);
-    const int widths[] = { 24, 230, 130, 100, 60, 160, 120 };
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        header->resizeSection(column, widths[column]);
-    table->installEventFilter(this);
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QWidget::customContextMenuRequested, this, &ServerBrowser::showRowMenu);
-    connect(table, &QTableView::doubleClicked, this, &ServerBrowser::join);
-    return table;
 }
 
 void ServerBrowser::setTexts()
 {
     setWindowTitle(tr("Браузер серверов"));
-    tabs_->setTabText(int(BrowserTab::Saved), tr("Сохранённые"));
-    tabs_->setTabText(int(BrowserTab::Internet), tr("Интернет"));
-    tabs_->setTabText(int(BrowserTab::Lan), tr("Локальная сеть"));
-    tabs_->setTabText(int(BrowserTab::History), tr("История"));
+    for (int tab = 0; tab < int(lists_.size()); ++tab)
+        tabs_->setTabText(tab, lists_[std::size_t(tab)]->title());
     filterLabel_->setText(tr("&Фильтр:"));
     filterEdit_->setPlaceholderText(tr("Название, карта или адрес"));
     notFull_->setText(tr("Не заполненные"));
@@ -373,9 +289,6 @@ void ServerBrowser::setTexts()
     refresh_->setToolTip(tr("Опросить все серверы снова"));
     stop_->setText(tr("Стоп"));
     stop_->setToolTip(tr("Прекратить поиск и опрос"));
-    keyLabel_->setText(tr("&Ключ Web API:"));
-    keyEdit_->setPlaceholderText(tr("без ключа список берётся у главного сервера"));
-    keyHelp_->setText(tr("Как получить ключ"));
     join_->setText(tr("Подключиться"));
     wait_->setText(tr("Подключиться, когда будет место"));
     wait_->setToolTip(tr("Опрашивать заполненный сервер и подключиться, как только "
@@ -400,18 +313,29 @@ void ServerBrowser::setTexts()
 
 void ServerBrowser::setQueryTimeout(std::chrono::milliseconds timeout)
 {
-    for (Page &page : pages_)
-        page.rows->query().setTimeout(timeout);
+    for (BrowserList *list : lists_)
+        list->rows().query().setTimeout(timeout);
     players_->setTimeout(timeout);
 }
 
 void ServerBrowser::setSettings(const BrowserSettings &settings)
 {
     settings_ = settings;
-    for (Page &page : pages_)
-        page.rows->query().setMaxInFlight(settings.maxQueries);
-    keyEdit_->setText(settings.webApiKey);
+    for (BrowserList *list : lists_) {
+        // Every list's sort is kept, the list's own order when none came.
+        settings_.setSort(list->name(), settings.sortOf(list->name()));
+        list->rows().query().setMaxInFlight(settings.maxQueries);
+        list->settingsChanged();
+    }
     applySettingsView();
+}
+
+QStringList ServerBrowser::listNames() const
+{
+    QStringList names;
+    for (const BrowserList *list : lists_)
+        names.append(list->name());
+    return names;
 }
 
 void ServerBrowser::applySettingsView()
@@ -429,11 +353,11 @@ void ServerBrowser::applySettingsView()
     maxPing_->setValue(conditions.maxPingMs);
     const int mode = mode_->findData(conditions.mode);
     mode_->setCurrentIndex(mode < 0 ? 0 : mode);
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        const BrowserSettings::Sort sort = settings_.sort[i];
-        pages_[i].filter->setFilterWords(settings_.filterText);
-        pages_[i].filter->setConditions(conditions);
-        pages_[i].table->horizontalHeader()->setSortIndicator(
+    for (BrowserList *list : lists_) {
+        const BrowserSettings::Sort sort = settings_.sortOf(list->name());
+        list->filter().setFilterWords(settings_.filterText);
+        list->filter().setConditions(conditions);
+        list->table()->horizontalHeader()->setSortIndicator(
             sort.column, sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
     applyingView_ = false;
@@ -450,35 +374,88 @@ void ServerBrowser::conditionsChanged()
     conditions.map = map_->text().trimmed();
     conditions.secure = secure_->isChecked();
     conditions.dedicated = dedicated_->isChecked();
-    for (Page &page : pages_)
-        page.filter->setConditions(conditions);
+    for (BrowserList *list : lists_)
+        list->filter().setConditions(conditions);
     settings_.conditions = conditions;
     if (!applyingView_)
         Q_EMIT viewChanged();
 }
 
-void ServerBrowser::sortChanged(BrowserTab tab, int column, Qt::SortOrder order)
+void ServerBrowser::keyChanged(const QString &key)
 {
-    settings_.sort[std::size_t(tab)] = { column, column >= 0 && order == Qt::DescendingOrder };
-    if (!applyingView_)
-        Q_EMIT viewChanged();
+    settings_.webApiKey = key;
+    settings_.webApiKeyUnreadable = false;
+    Q_EMIT webApiKeyChanged(key);
 }
 
 void ServerBrowser::setHistory(PlayHistory *history)
 {
-    if (history_)
-        disconnect(history_, nullptr, this, nullptr);
-    history_ = history;
-    if (history_)
-        connect(history_, &PlayHistory::changed, this, [this] {
-            if (page(BrowserTab::History).searched)
-                showHistory();
-        });
+    history_->setHistory(history);
+}
+
+ServerRows &ServerBrowser::rows()
+{
+    return saved_->rows();
+}
+
+ServerFilter &ServerBrowser::filter()
+{
+    return saved_->filter();
+}
+
+QTableView *ServerBrowser::table() const
+{
+    return saved_->table();
+}
+
+BrowserList &ServerBrowser::list(BrowserTab tab) const
+{
+    return *lists_.at(std::size_t(tab));
+}
+
+ServerRows &ServerBrowser::rowsOf(BrowserTab tab)
+{
+    return list(tab).rows();
+}
+
+ServerFilter &ServerBrowser::filterOf(BrowserTab tab)
+{
+    return list(tab).filter();
+}
+
+QTableView *ServerBrowser::tableOf(BrowserTab tab) const
+{
+    return list(tab).table();
+}
+
+MasterServerSource &ServerBrowser::masterSource()
+{
+    return internet_->masterSource();
+}
+
+WebApiSource &ServerBrowser::webApiSource()
+{
+    return internet_->webApiSource();
+}
+
+LanSearch &ServerBrowser::lanSearch()
+{
+    return lan_->lanSearch();
+}
+
+QLineEdit *ServerBrowser::keyEdit() const
+{
+    return internet_->keyEdit();
+}
+
+LinkLabel *ServerBrowser::keyHelp() const
+{
+    return internet_->keyHelp();
 }
 
 BrowserTab ServerBrowser::currentTab() const
 {
-    return tabAt(tabs_->currentIndex());
+    return BrowserTab(std::clamp(tabs_->currentIndex(), 0, int(lists_.size()) - 1));
 }
 
 void ServerBrowser::showTab(BrowserTab tab)
@@ -486,145 +463,20 @@ void ServerBrowser::showTab(BrowserTab tab)
     tabs_->setCurrentIndex(int(tab));
 }
 
+BrowserList &ServerBrowser::current() const
+{
+    return list(currentTab());
+}
+
 // A tab searches when first shown in an opening of the window.
 void ServerBrowser::tabShown()
 {
-    Page &shown = current();
-    if (isVisible() && !shown.searched) {
-        shown.searched = true;
-        switch (currentTab()) {
-        case BrowserTab::Saved:
-            rows().refresh();
-            break;
-        case BrowserTab::Internet:
-            searchInternet();
-            break;
-        case BrowserTab::Lan:
-            searchLan();
-            break;
-        case BrowserTab::History:
-            showHistory();
-            break;
-        }
-    }
+    if (isVisible())
+        current().shown();
     players_->clear();
     updateButtons();
     updateCount();
     updateStatus();
-}
-
-void ServerBrowser::searchInternet()
-{
-    Page &internet = page(BrowserTab::Internet);
-    master_->stop();
-    webApi_->stop();
-    internet.rows->clear();
-    const QByteArray filter = sourceFilter(settings_.conditions);
-    if (!settings_.webApiKey.isEmpty()) {
-        const QUrl base(settings_.webApi);
-        internet.source = tr("Web API Steam");
-        if (!webApiAllowed(base)) {
-            internet.status = tr("%1: адрес %2 не годится: нужен https://")
-                                  .arg(internet.source,
-                                      base.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
-            updateStatus();
-            return;
-        }
-        webApi_->setBase(base);
-        webApi_->setKey(settings_.webApiKey);
-        webApi_->setFilter(filter);
-        webApi_->start();
-        internet.status = tr("%1: запрос списка…").arg(internet.source);
-    } else {
-        const std::optional<ServerAddress> master = parseServerAddress(settings_.masterServer);
-        internet.source = tr("Главный сервер %1").arg(settings_.masterServer.left(100));
-        if (!master) {
-            internet.status = tr("%1: адрес не годится").arg(internet.source);
-            updateStatus();
-            return;
-        }
-        master_->setMaster(master->host, master->port);
-        master_->setFilter(filter);
-        master_->start();
-        internet.status = tr("%1: запрос списка…").arg(internet.source);
-    }
-    updateStatus();
-    updateButtons();
-}
-
-void ServerBrowser::searchLan()
-{
-    Page &lan = page(BrowserTab::Lan);
-    lan_->stop();
-    lan.rows->clear();
-    const std::optional<QList<quint16>> ports = readLanPorts(settings_.lanPorts);
-    lan.source = tr("Локальная сеть");
-    if (!ports || ports->isEmpty()) {
-        lan.status = tr("%1: порты «%2» не годятся").arg(lan.source, settings_.lanPorts.left(100));
-        updateStatus();
-        return;
-    }
-    lan_->setAddress(settings_.lanAddress);
-    lan_->setPorts(*ports);
-    lan_->start();
-    lan.status = tr("%1: поиск серверов…").arg(lan.source);
-    updateStatus();
-    updateButtons();
-}
-
-void ServerBrowser::showHistory()
-{
-    std::vector<ServerRows::Found> found;
-    if (history_) {
-        for (const PlayHistory::Entry &entry : history_->entries())
-            found.push_back({ entry.address.text(), entry.name, entry.played });
-    }
-    page(BrowserTab::History).rows->replace(found);
-}
-
-void ServerBrowser::sourceFound(BrowserTab tab, const QStringList &addresses)
-{
-    std::vector<ServerRows::Found> found;
-    found.reserve(std::size_t(addresses.size()));
-    for (const QString &address : addresses)
-        found.push_back({ address, QString(), QDateTime() });
-    page(tab).rows->add(found);
-}
-
-void ServerBrowser::sourceFinished(BrowserTab tab, const SourceEnd &end, int count)
-{
-    const QString &name = page(tab).source;
-    QString text;
-    switch (end.kind) {
-    case SourceEnd::Kind::Complete:
-        text = name + tr(": найдено серверов: %n", nullptr, count);
-        break;
-    case SourceEnd::Kind::Cut:
-        text = name
-            + tr(": список оборван на %n серверах: источник повторяется или слишком длинный",
-                nullptr, count);
-        break;
-    case SourceEnd::Kind::Silent:
-        text = tr("%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список "
-                  "берётся у Steam")
-                   .arg(name);
-        break;
-    case SourceEnd::Kind::Stalled:
-        text = name + tr(" перестал отвечать; найдено серверов: %n", nullptr, count);
-        break;
-    case SourceEnd::Kind::Failed:
-        text = tr("%1: ошибка: %2").arg(name, end.reason);
-        break;
-    case SourceEnd::Kind::Broken:
-        text = tr("%1: ответ не читается: %2").arg(name, end.reason);
-        break;
-    case SourceEnd::Kind::Stopped:
-        text = name + tr(": остановлено; найдено серверов: %n", nullptr, count);
-        break;
-    }
-    page(tab).status = text;
-    updateStatus();
-    updateButtons();
 }
 
 QString ServerBrowser::countText() const
@@ -639,14 +491,15 @@ QString ServerBrowser::sourceText() const
 
 void ServerBrowser::updateCount()
 {
-    const ServerRows &shown = *current().rows;
-    const int total = shown.rowCount();
-    const int waiting = shown.waitingCount();
-    QString text = tr("Серверов: %n", nullptr, total)
-        + tr(", ответили: %n", nullptr, shown.answeredCount());
-    if (waiting > 0 && isVisible() && (shown.query().isActive() || currentTab() == BrowserTab::Saved))
+    const BrowserList &shown = current();
+    const ServerRows &rows = shown.rows();
+    const int total = rows.rowCount();
+    const int waiting = rows.waitingCount();
+    QString text
+        = tr("Серверов: %n", nullptr, total) + tr(", ответили: %n", nullptr, rows.answeredCount());
+    if (waiting > 0 && isVisible() && shown.showsWaiting())
         text += tr(", ждём: %n", nullptr, waiting);
-    const int hidden = total - current().filter->rowCount();
+    const int hidden = total - shown.filter().rowCount();
     if (hidden > 0)
         text += tr(", скрыто фильтром: %n", nullptr, hidden);
     count_->setText(text);
@@ -654,83 +507,44 @@ void ServerBrowser::updateCount()
 
 void ServerBrowser::updateStatus()
 {
-    const BrowserTab tab = currentTab();
-    const bool searching = tab == BrowserTab::Internet
-        ? master_->isActive() || webApi_->isActive()
-        : tab == BrowserTab::Lan && lan_->isActive();
-    QString text = current().status;
-    if (searching && current().rows->rowCount() > 0)
-        text = current().source + tr(": найдено серверов: %n…", nullptr, current().rows->rowCount());
-    status_->setText(text);
-    status_->setVisible(tab == BrowserTab::Internet || tab == BrowserTab::Lan);
-    stop_->setEnabled(searching || current().rows->query().isActive());
+    const BrowserList &shown = current();
+    status_->setText(shown.statusText());
+    status_->setVisible(shown.showsStatus());
+    stop_->setEnabled(shown.isSearching() || shown.rows().query().isActive());
 }
 
 const ServerRows::Row *ServerBrowser::currentServer() const
 {
     const int row = currentRow();
-    return row >= 0 ? &current().rows->row(row) : nullptr;
+    return row >= 0 ? &current().rows().row(row) : nullptr;
 }
 
 int ServerBrowser::currentRow() const
 {
-    const QModelIndex index = current().table->currentIndex();
-    return index.isValid() ? current().filter->mapToSource(index).row() : -1;
+    const QModelIndex index = current().table()->currentIndex();
+    return index.isValid() ? current().filter().mapToSource(index).row() : -1;
 }
 
 bool ServerBrowser::selectListRow(int listRow)
 {
-    for (int shown = 0; shown < filter().rowCount(); ++shown) {
-        if (rows().row(filter().rowAt(shown)).listRow == listRow) {
-            table()->setCurrentIndex(filter().index(shown, ServerRows::Name));
-            return true;
-        }
-    }
-    return false;
+    return saved_->selectListRow(listRow);
 }
 
 QList<int> ServerBrowser::selectedListRows() const
 {
-    QList<int> listRows;
-    const auto &saved = pages_[0];
-    for (const QModelIndex &index : saved.table->selectionModel()->selectedRows())
-        listRows.append(saved.rows->row(saved.filter->mapToSource(index).row()).listRow);
-    std::sort(listRows.begin(), listRows.end());
-    return listRows;
+    return saved_->selectedListRows();
 }
 
 void ServerBrowser::refresh()
 {
-    switch (currentTab()) {
-    case BrowserTab::Internet:
-        searchInternet();
-        break;
-    case BrowserTab::Lan:
-        searchLan();
-        break;
-    case BrowserTab::History:
-        showHistory();
-        current().rows->refresh();
-        break;
-    case BrowserTab::Saved:
-        rows().refresh();
-        break;
-    }
-    current().searched = true;
+    current().refresh();
     players_->askAgain();
     updateStatus();
 }
 
 void ServerBrowser::stop()
 {
-    const BrowserTab tab = currentTab();
-    if (tab == BrowserTab::Internet) {
-        master_->stop();
-        webApi_->stop();
-    } else if (tab == BrowserTab::Lan) {
-        lan_->stop();
-    }
-    current().rows->stop();
+    current().stop();
     updateCount();
     updateStatus();
 }
@@ -738,29 +552,21 @@ void ServerBrowser::stop()
 void ServerBrowser::join()
 {
     const ServerRows::Row *server = currentServer();
-    if (!server || server->address.trimmed().isEmpty())
-        return;
-    if (currentTab() == BrowserTab::Saved)
-        Q_EMIT joinRequested(server->listRow);
-    else
-        Q_EMIT joinAddressRequested(server->address, server->shownName());
+    if (server && !server->address.trimmed().isEmpty())
+        current().join(*server);
 }
 
 void ServerBrowser::waitForSlot()
 {
     const ServerRows::Row *server = currentServer();
-    if (!server || !server->isFull())
-        return;
-    if (currentTab() == BrowserTab::Saved)
-        Q_EMIT waitRequested(server->listRow);
-    else
-        Q_EMIT waitAddressRequested(server->address, server->shownName());
+    if (server && server->isFull())
+        current().waitForSlot(*server);
 }
 
 void ServerBrowser::saveServer()
 {
     const ServerRows::Row *server = currentServer();
-    if (server && currentTab() != BrowserTab::Saved && !server->address.trimmed().isEmpty())
+    if (server && current().offersSave() && !server->address.trimmed().isEmpty())
         Q_EMIT saveRequested(server->address, server->shownName());
 }
 
@@ -772,7 +578,7 @@ void ServerBrowser::copyAddress()
 
 void ServerBrowser::showRowMenu(const QPoint &position)
 {
-    QTableView *table = current().table;
+    QTableView *table = current().table();
     const QModelIndex index = table->indexAt(position);
     if (!index.isValid())
         return;
@@ -790,15 +596,15 @@ void ServerBrowser::updateButtons()
 {
     const ServerRows::Row *server = currentServer();
     const bool hasAddress = server && !server->address.trimmed().isEmpty();
-    const bool saved = currentTab() == BrowserTab::Saved;
+    const bool offersSave = current().offersSave();
     join_->setEnabled(hasAddress);
     wait_->setEnabled(server && server->isFull());
-    save_->setEnabled(hasAddress && !saved);
-    save_->setVisible(!saved);
+    save_->setEnabled(hasAddress && offersSave);
+    save_->setVisible(offersSave);
     joinAction_->setEnabled(join_->isEnabled());
     waitAction_->setEnabled(wait_->isEnabled());
     saveAction_->setEnabled(save_->isEnabled());
-    saveAction_->setVisible(!saved);
+    saveAction_->setVisible(offersSave);
     copyAction_->setEnabled(hasAddress);
 }
 
@@ -806,8 +612,8 @@ void ServerBrowser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        for (Page &page : pages_)
-            page.searched = false;
+        for (BrowserList *list : lists_)
+            list->windowOpened();
         // The saved list is asked at every opening; other tabs when shown.
         tabShown();
     }
@@ -817,11 +623,8 @@ void ServerBrowser::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
-        master_->stop();
-        webApi_->stop();
-        lan_->stop();
-        for (Page &page : pages_)
-            page.rows->stop();
+        for (BrowserList *list : lists_)
+            list->stop();
         players_->clear();
         updateCount();
         updateStatus();
@@ -830,7 +633,7 @@ void ServerBrowser::hideEvent(QHideEvent *event)
 
 bool ServerBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == current().table && event->type() == QEvent::KeyPress) {
+    if (watched == current().table() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             join();

@@ -2,12 +2,11 @@
 
 #include "browser/browser_settings.h"
 #include "browser/server_rows.h"
-#include "query/server_source.h"
 
 #include <QWidget>
 
-#include <array>
 #include <chrono>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -21,14 +20,23 @@ class QTableView;
 
 namespace corvane {
 
+class BrowserList;
+class HistoryList;
+class InternetList;
+class LanList;
 class LanSearch;
 class LinkLabel;
 class MasterServerSource;
 class NetworkTransport;
 class PlayHistory;
 class PlayerList;
+class SavedList;
 class ServerList;
 class WebApiSource;
+
+// The browser's tabs in the order shown, which is the order its lists are
+// made in: names for whoever reaches a list from outside.
+enum class BrowserTab { Saved, Internet, Lan, History };
 
 // The servers to pick from, on four tabs: the saved ones, the Internet's
 // (from Steam's Web API with the player's key, else the legacy master
@@ -46,24 +54,29 @@ public:
     // The sources, the number of queries at a time, the filter and the sort.
     void setSettings(const BrowserSettings &settings);
     const BrowserSettings &settings() const { return settings_; }
+    // The names whose sorts the settings keep (sort_<name>), one per list.
+    QStringList listNames() const;
     // The History tab shows this history and follows its changes.
     void setHistory(PlayHistory *history);
 
     // The Saved tab's.
-    ServerRows &rows() { return *pages_[0].rows; }
-    ServerFilter &filter() { return *pages_[0].filter; }
-    QTableView *table() const { return pages_[0].table; }
+    ServerRows &rows();
+    ServerFilter &filter();
+    QTableView *table() const;
 
-    ServerRows &rowsOf(BrowserTab tab) { return *page(tab).rows; }
-    ServerFilter &filterOf(BrowserTab tab) { return *page(tab).filter; }
-    QTableView *tableOf(BrowserTab tab) const { return page(tab).table; }
+    // The lists, in the order of their tabs.
+    const std::vector<BrowserList *> &lists() const { return lists_; }
+    BrowserList &list(BrowserTab tab) const;
+    ServerRows &rowsOf(BrowserTab tab);
+    ServerFilter &filterOf(BrowserTab tab);
+    QTableView *tableOf(BrowserTab tab) const;
     QTabWidget *tabs() const { return tabs_; }
     BrowserTab currentTab() const;
     void showTab(BrowserTab tab);
 
-    MasterServerSource &masterSource() { return *master_; }
-    WebApiSource &webApiSource() { return *webApi_; }
-    LanSearch &lanSearch() { return *lan_; }
+    MasterServerSource &masterSource();
+    WebApiSource &webApiSource();
+    LanSearch &lanSearch();
 
     QLineEdit *filterEdit() const { return filterEdit_; }
     QCheckBox *notFullBox() const { return notFull_; }
@@ -74,8 +87,8 @@ public:
     QLineEdit *mapEdit() const { return map_; }
     QCheckBox *secureBox() const { return secure_; }
     QCheckBox *dedicatedBox() const { return dedicated_; }
-    QLineEdit *keyEdit() const { return keyEdit_; }
-    LinkLabel *keyHelp() const { return keyHelp_; }
+    QLineEdit *keyEdit() const;
+    LinkLabel *keyHelp() const;
     PlayerList *players() const { return players_; }
     QPushButton *refreshButton() const { return refresh_; }
     QPushButton *stopButton() const { return stop_; }
@@ -133,28 +146,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Page {
-        ServerRows *rows = nullptr;
-        ServerFilter *filter = nullptr;
-        QTableView *table = nullptr;
-        QString source; // the name of what it searches
-        QString status; // the source's line
-        bool searched = false; // searched once since the window opened
-    };
-
-    Page &page(BrowserTab tab) { return pages_[std::size_t(tab)]; }
-    const Page &page(BrowserTab tab) const { return pages_[std::size_t(tab)]; }
-    Page &current() { return page(currentTab()); }
-    const Page &current() const { return page(currentTab()); }
-    QTableView *makeTable(ServerFilter *filter);
+    void makeLists(const ServerList &list, NetworkTransport &network);
+    template <typename List> List *addList(List *list);
+    void setUpFilterBar();
+    void layOut();
+    void makeMenus();
+    void connectControls();
+    BrowserList &current() const;
     void tabShown();
-    void searchInternet();
-    void searchLan();
-    void showHistory();
-    void sourceFound(BrowserTab tab, const QStringList &addresses);
-    void sourceFinished(BrowserTab tab, const SourceEnd &end, int count);
+    void keyChanged(const QString &key);
     void conditionsChanged();
-    void sortChanged(BrowserTab tab, int column, Qt::SortOrder order);
     void applySettingsView();
     void currentChanged();
     void updateButtons();
@@ -164,13 +165,12 @@ private:
     void showRowMenu(const QPoint &position);
     const ServerRows::Row *currentServer() const;
 
-    const ServerList &list_;
     BrowserSettings settings_;
-    PlayHistory *history_ = nullptr;
-    std::array<Page, kBrowserTabCount> pages_;
-    MasterServerSource *master_;
-    WebApiSource *webApi_;
-    LanSearch *lan_;
+    std::vector<BrowserList *> lists_; // children of the window
+    SavedList *saved_ = nullptr;
+    InternetList *internet_ = nullptr;
+    LanList *lan_ = nullptr;
+    HistoryList *history_ = nullptr;
     QTabWidget *tabs_;
     QLabel *filterLabel_;
     QLineEdit *filterEdit_;
@@ -187,9 +187,6 @@ private:
     QCheckBox *dedicated_;
     QPushButton *refresh_;
     QPushButton *stop_;
-    QLabel *keyLabel_;
-    QLineEdit *keyEdit_;
-    LinkLabel *keyHelp_;
     QLabel *status_;
     PlayerList *players_;
     QLabel *count_;
@@ -211,7 +208,6 @@ private:
     QAction *saveAction_;
     QAction *copyAction_;
     QTimer *playersPause_;
-    QString keptAddress_; // the current row's, across a re-read of the list
     bool applyingView_ = false;
 };
 

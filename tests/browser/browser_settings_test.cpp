@@ -134,20 +134,21 @@ TEST_F(BrowserSettingsFile, TheViewComesBackAsWritten)
 {
     write("[browser]\r\nmaster_server=127.0.0.1:27011\r\nmax_queries=8\r\n");
     const IniFile file(fileName());
-    BrowserSettings settings = readBrowserSettings(file);
+    const QStringList lists { QStringLiteral("saved"), QStringLiteral("lan") };
+    BrowserSettings settings = readBrowserSettings(file, lists);
     settings.filterText = QStringLiteral("night");
     RowConditions &c = settings.conditions;
     c.notFull = c.notEmpty = c.noPassword = c.secure = c.dedicated = true;
     c.maxPingMs = 120;
     c.mode = QStringLiteral("versus");
     c.map = QStringLiteral("c5m1_waterfront");
-    settings.sort[std::size_t(BrowserTab::Lan)] = { ServerRows::Ping, true };
+    settings.setSort(QStringLiteral("lan"), { ServerRows::Ping, true });
     writeBrowserView(file, settings);
 
-    const BrowserSettings read = readBrowserSettings(file);
+    const BrowserSettings read = readBrowserSettings(file, lists);
     EXPECT_EQ(read.conditions, settings.conditions);
     EXPECT_EQ(read.filterText, settings.filterText);
-    EXPECT_EQ(read.sort, settings.sort);
+    EXPECT_EQ(read.sorts, settings.sorts);
     EXPECT_EQ(read.masterServer, QStringLiteral("127.0.0.1:27011"));
     EXPECT_EQ(read.maxQueries, 8);
 

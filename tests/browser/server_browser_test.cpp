@@ -219,4 +219,18 @@ TEST_F(ServerBrowserTest, JoinAndWaitAreAskedForTheChosenEntry)
     EXPECT_EQ(waited, QList<int>({ 7 }));
 }
 
+// From the keyboard, the Internet tab's key comes right after the search buttons.
+TEST_F(ServerBrowserTest, TheKeyFollowsTheSearchButtonsFromTheKeyboard)
+{
+    BrowserSettings settings;
+    settings.masterServer = QStringLiteral("no address"); // nothing is asked
+    browser.setSettings(settings);
+    browser.show();
+    browser.showTab(BrowserTab::Internet);
+    ASSERT_FALSE(browser.stopButton()->isEnabled()); // passed over
+    browser.refreshButton()->setFocus();
+    QTest::keyClick(browser.refreshButton(), Qt::Key_Tab);
+    EXPECT_EQ(browser.focusWidget(), browser.keyEdit());
+}
+
 } // namespace

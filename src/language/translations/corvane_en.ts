@@ -1169,6 +1169,67 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
     </message>
 </context>
 <context>
+    <name>corvane::HistoryList</name>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::InternetList</name>
+    <message>
+        <source>Интернет</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Ключ Web API:</source>
+        <translation>Web API &amp;key:</translation>
+    </message>
+    <message>
+        <source>без ключа список берётся у главного сервера</source>
+        <translation>without a key the list comes from the master server</translation>
+    </message>
+    <message>
+        <source>Как получить ключ</source>
+        <translation>How to get a key</translation>
+    </message>
+    <message>
+        <source>Web API Steam</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>%1: адрес %2 не годится: нужен https://</source>
+        <translation>%1: the address %2 will not do: https:// is needed</translation>
+    </message>
+    <message>
+        <source>%1: запрос списка…</source>
+        <translation>%1: asking for the list…</translation>
+    </message>
+    <message>
+        <source>Главный сервер %1</source>
+        <translation>Master server %1</translation>
+    </message>
+    <message>
+        <source>%1: адрес не годится</source>
+        <translation>%1: the address will not do</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LanList</name>
+    <message>
+        <source>Локальная сеть</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>%1: порты «%2» не годятся</source>
+        <translation>%1: the ports &quot;%2&quot; will not do</translation>
+    </message>
+    <message>
+        <source>%1: поиск серверов…</source>
+        <translation>%1: searching for servers…</translation>
+    </message>
+</context>
+<context>
     <name>corvane::PlayerList</name>
     <message>
         <source>Игрок</source>
@@ -1223,6 +1284,13 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SavedList</name>
+    <message>
+        <source>Сохранённые</source>
+        <translation>Saved</translation>
     </message>
 </context>
 <context>
@@ -1309,22 +1377,6 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         </translation>
     </message>
     <message>
-        <source>Сохранённые</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>Интернет</source>
-        <translation>Internet</translation>
-    </message>
-    <message>
-        <source>Локальная сеть</source>
-        <translation>LAN</translation>
-    </message>
-    <message>
-        <source>История</source>
-        <translation>History</translation>
-    </message>
-    <message>
         <source>Не заполненные</source>
         <translation>Not full</translation>
     </message>
@@ -1409,18 +1461,6 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         <translation>Stop searching and asking</translation>
     </message>
     <message>
-        <source>&amp;Ключ Web API:</source>
-        <translation>Web API &amp;key:</translation>
-    </message>
-    <message>
-        <source>без ключа список берётся у главного сервера</source>
-        <translation>without a key the list comes from the master server</translation>
-    </message>
-    <message>
-        <source>Как получить ключ</source>
-        <translation>How to get a key</translation>
-    </message>
-    <message>
         <source>В список</source>
         <translation>Add to saved</translation>
     </message>
@@ -1436,86 +1476,11 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         <source>Копировать адрес</source>
         <translation>Copy address</translation>
     </message>
-    <message>
-        <source>Web API Steam</source>
-        <translation>Steam Web API</translation>
-    </message>
-    <message>
-        <source>%1: адрес %2 не годится: нужен https://</source>
-        <translation>%1: the address %2 will not do: https:// is needed</translation>
-    </message>
-    <message>
-        <source>%1: запрос списка…</source>
-        <translation>%1: asking for the list…</translation>
-    </message>
-    <message>
-        <source>Главный сервер %1</source>
-        <translation>Master server %1</translation>
-    </message>
-    <message>
-        <source>%1: адрес не годится</source>
-        <translation>%1: the address will not do</translation>
-    </message>
-    <message>
-        <source>%1: порты «%2» не годятся</source>
-        <translation>%1: the ports &quot;%2&quot; will not do</translation>
-    </message>
-    <message>
-        <source>%1: поиск серверов…</source>
-        <translation>%1: searching for servers…</translation>
-    </message>
-    <message>
-        <source>%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список берётся у Steam</source>
-        <translation>%1 does not answer; Valve&apos;s master server is often silent, with a Web API key the list comes from Steam</translation>
-    </message>
-    <message>
-        <source>%1: ошибка: %2</source>
-        <translation>%1: error: %2</translation>
-    </message>
-    <message>
-        <source>%1: ответ не читается: %2</source>
-        <translation>%1: the answer cannot be read: %2</translation>
-    </message>
     <message numerus="yes">
         <source>, скрыто фильтром: %n</source>
         <translation>
             <numerusform>, hidden by the filter: %n</numerusform>
             <numerusform>, hidden by the filter: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: найдено серверов: %n</source>
-        <translation>
-            <numerusform>: %n server found</numerusform>
-            <numerusform>: %n servers found</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: список оборван на %n серверах: источник повторяется или слишком длинный</source>
-        <translation>
-            <numerusform>: the list was cut at %n server: the source repeats itself or is too long</numerusform>
-            <numerusform>: the list was cut at %n servers: the source repeats itself or is too long</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> перестал отвечать; найдено серверов: %n</source>
-        <translation>
-            <numerusform> stopped answering; %n server found</numerusform>
-            <numerusform> stopped answering; %n servers found</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: остановлено; найдено серверов: %n</source>
-        <translation>
-            <numerusform>: stopped; %n server found</numerusform>
-            <numerusform>: stopped; %n servers found</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: найдено серверов: %n…</source>
-        <translation>
-            <numerusform>: %n server found…</numerusform>
-            <numerusform>: %n servers found…</numerusform>
         </translation>
     </message>
 </context>
@@ -1725,6 +1690,56 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
     <message>
         <source>Ожидание закончится через %1</source>
         <translation>Stops waiting in %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SourceList</name>
+    <message>
+        <source>%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список берётся у Steam</source>
+        <translation>%1 does not answer; Valve&apos;s master server is often silent, with a Web API key the list comes from Steam</translation>
+    </message>
+    <message>
+        <source>%1: ошибка: %2</source>
+        <translation>%1: error: %2</translation>
+    </message>
+    <message>
+        <source>%1: ответ не читается: %2</source>
+        <translation>%1: the answer cannot be read: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>: найдено серверов: %n</source>
+        <translation>
+            <numerusform>: %n server found</numerusform>
+            <numerusform>: %n servers found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: список оборван на %n серверах: источник повторяется или слишком длинный</source>
+        <translation>
+            <numerusform>: the list was cut at %n server: the source repeats itself or is too long</numerusform>
+            <numerusform>: the list was cut at %n servers: the source repeats itself or is too long</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> перестал отвечать; найдено серверов: %n</source>
+        <translation>
+            <numerusform> stopped answering; %n server found</numerusform>
+            <numerusform> stopped answering; %n servers found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: остановлено; найдено серверов: %n</source>
+        <translation>
+            <numerusform>: stopped; %n server found</numerusform>
+            <numerusform>: stopped; %n servers found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: найдено серверов: %n…</source>
+        <translation>
+            <numerusform>: %n server found…</numerusform>
+            <numerusform>: %n servers found…</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,67 @@
     </message>
 </context>
 <context>
+    <name>corvane::HistoryList</name>
+    <message>
+        <source>История</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::InternetList</name>
+    <message>
+        <source>Интернет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ключ Web API:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без ключа список берётся у главного сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как получить ключ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web API Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: адрес %2 не годится: нужен https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: запрос списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Главный сервер %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: адрес не годится</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LanList</name>
+    <message>
+        <source>Локальная сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: порты «%2» не годятся</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: поиск серверов…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::PlayerList</name>
     <message>
         <source>Игрок</source>
@@ -1217,6 +1278,13 @@
     </message>
     <message>
         <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SavedList</name>
+    <message>
+        <source>Сохранённые</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1307,22 +1375,6 @@
         </translation>
     </message>
     <message>
-        <source>Сохранённые</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Интернет</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Локальная сеть</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>История</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Не заполненные</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1407,18 +1459,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Ключ Web API:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>без ключа список берётся у главного сервера</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Как получить ключ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>В список</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1434,92 +1474,12 @@
         <source>Копировать адрес</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Web API Steam</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: адрес %2 не годится: нужен https://</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: запрос списка…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Главный сервер %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: адрес не годится</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: порты «%2» не годятся</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: поиск серверов…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список берётся у Steam</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: ошибка: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: ответ не читается: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>, скрыто фильтром: %n</source>
         <translation>
             <numerusform>, скрыто фильтром: %n</numerusform>
             <numerusform>, скрыто фильтром: %n</numerusform>
             <numerusform>, скрыто фильтром: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: найдено серверов: %n</source>
-        <translation>
-            <numerusform>: найден %n сервер</numerusform>
-            <numerusform>: найдено %n сервера</numerusform>
-            <numerusform>: найдено %n серверов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: список оборван на %n серверах: источник повторяется или слишком длинный</source>
-        <translation>
-            <numerusform>: список оборван на %n сервере: источник повторяется или слишком длинный</numerusform>
-            <numerusform>: список оборван на %n серверах: источник повторяется или слишком длинный</numerusform>
-            <numerusform>: список оборван на %n серверах: источник повторяется или слишком длинный</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> перестал отвечать; найдено серверов: %n</source>
-        <translation>
-            <numerusform> перестал отвечать; найден %n сервер</numerusform>
-            <numerusform> перестал отвечать; найдено %n сервера</numerusform>
-            <numerusform> перестал отвечать; найдено %n серверов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: остановлено; найдено серверов: %n</source>
-        <translation>
-            <numerusform>: остановлено; найден %n сервер</numerusform>
-            <numerusform>: остановлено; найдено %n сервера</numerusform>
-            <numerusform>: остановлено; найдено %n серверов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>: найдено серверов: %n…</source>
-        <translation>
-            <numerusform>: найден %n сервер…</numerusform>
-            <numerusform>: найдено %n сервера…</numerusform>
-            <numerusform>: найдено %n серверов…</numerusform>
         </translation>
     </message>
 </context>
@@ -1727,6 +1687,61 @@
     <message>
         <source>Ожидание закончится через %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SourceList</name>
+    <message>
+        <source>%1 не отвечает; главный сервер Valve часто молчит, с ключом Web API список берётся у Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ошибка: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответ не читается: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>: найдено серверов: %n</source>
+        <translation>
+            <numerusform>: найден %n сервер</numerusform>
+            <numerusform>: найдено %n сервера</numerusform>
+            <numerusform>: найдено %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: список оборван на %n серверах: источник повторяется или слишком длинный</source>
+        <translation>
+            <numerusform>: список оборван на %n сервере: источник повторяется или слишком длинный</numerusform>
+            <numerusform>: список оборван на %n серверах: источник повторяется или слишком длинный</numerusform>
+            <numerusform>: список оборван на %n серверах: источник повторяется или слишком длинный</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> перестал отвечать; найдено серверов: %n</source>
+        <translation>
+            <numerusform> перестал отвечать; найден %n сервер</numerusform>
+            <numerusform> перестал отвечать; найдено %n сервера</numerusform>
+            <numerusform> перестал отвечать; найдено %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: остановлено; найдено серверов: %n</source>
+        <translation>
+            <numerusform>: остановлено; найден %n сервер</numerusform>
+            <numerusform>: остановлено; найдено %n сервера</numerusform>
+            <numerusform>: остановлено; найдено %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: найдено серверов: %n…</source>
+        <translation>
+            <numerusform>: найден %n сервер…</numerusform>
+            <numerusform>: найдено %n сервера…</numerusform>
+            <numerusform>: найдено %n серверов…</numerusform>
+        </translation>
     </message>
 </context>
 <context>

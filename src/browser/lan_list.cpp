@@ -1,0 +1,35 @@
+#include "browser/lan_list.h"
+
+#include "query/lan_search.h"
+
+namespace corvane {
+
+LanList::LanList(NetworkTransport &network, const BrowserSettings &settings, QWidget *window)
+    : SourceList(QStringLiteral("lan"), new ServerRows(network), window), settings_(settings),
+      lan_(new LanSearch(network, this))
+{
+    follow(lan_);
+}
+
+QString LanList::title() const
+{
+    return tr("Локальная сеть");
+}
+
+void LanList::search()
+{
+    lan_->stop();
+    rows().clear();
+    const std::optional<QList<quint16>> ports = readLanPorts(settings_.lanPorts);
+    setSourceName(tr("Локальная сеть"));
+    if (!ports || ports->isEmpty()) {
+        setStatus(tr("%1: порты «%2» не годятся").arg(sourceName(), settings_.lanPorts.left(100)));
+        return;
+    }
+    lan_->setAddress(settings_.lanAddress);
+    lan_->setPorts(*ports);
+    lan_->start();
+    setStatus(tr("%1: поиск серверов…").arg(sourceName()));
+}
+
+} // namespace corvane
