@@ -2,19 +2,20 @@
 
 #include "transport/network_transport.h"
 
-#include <QNetworkCookieJar>
+#include <QNetworkAccessManager>
 
 namespace corvane {
 
-// HTTP/1.1 GETs over a socket of their own each, read and framed here: Qt's
-// own client takes a Content-Length shorter than the body without a word
-// and cannot tell what follows the bytes it announced.
+// GETs through Qt's HTTP client: one manager for the session, so that its
+// cookie jar keeps what the servers set for as long as the session lives.
 class QtHttpSession final : public HttpSession {
 public:
+    QtHttpSession();
+
     std::unique_ptr<HttpTransfer> get(const HttpGet &request, Events events) override;
 
 private:
-    QNetworkCookieJar cookies_;
+    QNetworkAccessManager manager_;
 };
 
 } // namespace corvane

@@ -115,7 +115,7 @@ struct HttpError {
         Stalled, // no data for stallTimeout
         TimedOut, // not done within totalTimeout
         TooSlow, // slower than minBytesPerSecond after rateGrace
-        BadAnswer, // the answer breaks HTTP, its length not what it says above all
+        BadAnswer, // the body comes in a coding that was not asked for
         Network, // no connection, a broken one, or another failure below HTTP
     };
 
@@ -132,14 +132,14 @@ public:
     virtual ~HttpTransfer() = default;
 };
 
-// GETs whole bodies into memory over HTTP/1.1, one connection each. The
-// cookies servers set are kept as long as the session lives and sent back
-// with its later requests. No redirect is followed and no credentials are
-// sent (a user name in the URL is dropped). A GET goes through the proxy
+// GETs whole bodies of http and https addresses into memory over HTTP/1.1.
+// The cookies servers set are kept as long as the session lives and sent
+// back with its later requests. No redirect is followed and no credentials
+// are sent (a user name in the URL is dropped). A GET goes through the proxy
 // the system is set up for, as a browser's would, except to a loopback
-// address, which is always asked directly. The body is taken as the server
-// frames it, and held to that: a length given twice differently, a body
-// longer or shorter than its Content-Length, or a broken chunk fails it.
+// address, which is always asked directly. A body ends where its
+// Content-Length or its chunks say; one shorter than its Content-Length, or
+// in a coding that was not asked for, fails it.
 class HttpSession {
 public:
     struct Events {

@@ -6,8 +6,10 @@
 #include "support/speaking.h"
 #include "support/wait.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <optional>
@@ -88,6 +90,7 @@ TEST_F(HttpSessionTest, GetsTheBodyWithTheHeadersAskedForAndNoOthers)
     EXPECT_EQ(sent.header("Accept"), "text/html, */*");
     EXPECT_EQ(sent.header("User-Agent"), "Corvane/test");
     EXPECT_FALSE(sent.hasHeader("Authorization"));
+    EXPECT_EQ(sent.header("Accept-Encoding"), "identity"); // the body as stored
     EXPECT_FALSE(sent.hasHeader("Upgrade")); // no switch to HTTP/2
 }
 
@@ -131,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpSessionFailureTest,
             HttpError::Kind::Status, 500, "Internal Server Error" },
         FailureCase { "Redirect", HttpAnswer::redirect(302, "Found", "/mutations_eng.txt"),
             HttpError::Kind::Status, 302, "Found", "/mutations_eng.txt" },
+        // A permanent move is not followed either, back to the same address
+        // as little as elsewhere.
+        FailureCase { "PermanentRedirect",
+            HttpAnswer::redirect(308, "Permanent Redirect", "/file.txt"), HttpError::Kind::Status,
+            308, "Permanent Redirect", "/file.txt" },
         // Without credentials a challenge is an ordinary failure.
         FailureCase { "Challenge",
             HttpAnswer::error(401, "Unauthorized")
@@ -138,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpSessionFailureTest,
             HttpError::Kind::Status, 401, "Unauthorized" },
         FailureCase { "ResetInBody", HttpAnswer::resetInBody(QByteArray(4000, 'm'), 1000),
             HttpError::Kind::Network },
-        FailureCase { "NeverAnswers", HttpAnswer::neverAnswer(), HttpError::Kind::Stalled }),
+        FailureCase { "NeverAnswers", HttpAnswer::neverAnswer(), HttpError::Kind::Stalled },
+        FailureCase { "StopsInTheBody", HttpAnswer::heldInBody(QByteArray(100, 's'), 10),
+            HttpError::Kind::Stalled }),
     caseName);
 
 struct LimitCase {
@@ -189,13 +199,25 @@ TEST_F(HttpSessionTest, ADeclaredLengthOverTheLimitFailsWithoutWaitingForTheBody
     EXPECT_EQ(result.error->kind, HttpError::Kind::TooLarge);
 }
 
-// What a server says of its body's length is held to: an answer that breaks
-// it, or breaks its chunks, gives no body.
+// The limit holds while the body comes: a server that goes on sending, and
+// never ends its body, is cut off once over it rather than when it stalls.
+TEST_F(HttpSessionTest, ABodyIsCutOffOnceOverTheLimit)
+{
+    server.setAnswer(
+        "/endless", HttpAnswer::heldInBody(QByteArray(8192, 'e'), 4096).withoutLength());
+
+    const Result result = fetch(request(server.url("/endless"), 5s, 2048));
+
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->kind, HttpError::Kind::TooLarge);
+}
+
+// The body ends where the server's framing says, as Qt reads it; a body in a
+// coding that was not asked for is not the file.
 struct FramingCase {
     const char *name;
     HttpAnswer answer;
     std::optional<QByteArray> body; // nothing: it fails
-    HttpError::Kind kind = HttpError::Kind::BadAnswer;
 };
 
 class HttpSessionFramingTest : public HttpSessionTest,
@@ -214,7 +236,7 @@ TEST_P(HttpSessionFramingTest, TakesTheBodyAsTheServerFramesIt)
         EXPECT_EQ(result.body, *c.body);
     } else {
         ASSERT_TRUE(result.error) << result.body.value_or(QByteArray()).toStdString();
-        EXPECT_EQ(result.error->kind, c.kind);
+        EXPECT_EQ(result.error->kind, HttpError::Kind::BadAnswer);
         EXPECT_FALSE(result.error->reason.isEmpty());
     }
 }
@@ -241,33 +263,35 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpSessionFramingTest,
         FramingCase { "EmptyBody", withLengths("", { "0" }), "" },
         FramingCase { "Chunks",
             chunked("3\r\nabc\r\n2;note=x\r\nde\r\n0\r\nTrailer: t\r\n\r\n"), "abcde" },
-        FramingCase { "LengthShorterThanTheBody", withLengths("abcdef", { "3" }), std::nullopt },
-        FramingCase { "NoBodyAnnouncedButOneSent", withLengths("abcdef", { "0" }), std::nullopt },
-        FramingCase { "TwoDifferentLengths", withLengths("abcdef", { "3", "6" }), std::nullopt },
-        FramingCase { "TwoLengthsInOneList", withLengths("abcdef", { "6, 3" }), std::nullopt },
-        FramingCase { "LengthNoNumber", withLengths("abcdef", { "6x" }), std::nullopt },
-        FramingCase { "NegativeLength", withLengths("abcdef", { "-1" }), std::nullopt },
-        FramingCase { "LengthLongerThanTheBody", withLengths("abc", { "6" }), std::nullopt,
-            HttpError::Kind::Network },
-        FramingCase { "ChunksAndALength",
-            chunked("6\r\nabcdef\r\n0\r\n\r\n").withHeader("Content-Length", "6"),
-            std::nullopt },
-        FramingCase { "ChunkLongerThanItsSize", chunked("2\r\nabcdef\r\n0\r\n\r\n"),
-            std::nullopt },
-        FramingCase { "ChunkSizeNoNumber", chunked("zz\r\nabcdef\r\n0\r\n\r\n"), std::nullopt },
-        FramingCase { "BytesAfterTheLastChunk", chunked("1\r\na\r\n0\r\n\r\nmore"),
-            std::nullopt },
-        FramingCase { "ChunksCutShort", chunked("6\r\nabc"), std::nullopt,
-            HttpError::Kind::Network },
         FramingCase { "UnknownTransferCoding",
             HttpAnswer::ok("abcdef").withoutLength().withHeader("Transfer-Encoding", "gzip"),
             std::nullopt },
+        FramingCase { "UnknownCodingBeforeChunks",
+            chunked("6\r\nabcdef\r\n0\r\n\r\n").withHeader("Transfer-Encoding", "gzip, chunked"),
+            std::nullopt },
         FramingCase { "ACodingNotAskedFor",
-            HttpAnswer::ok("\x1f\x8b\x08").withHeader("Content-Encoding", "gzip"), std::nullopt },
-        FramingCase { "EndlessHeaders",
-            HttpAnswer::ok("abcdef").withHeader("X-Padding", QByteArray(70000, 'p')),
-            std::nullopt }),
+            HttpAnswer::ok("\x1f\x8b\x08").withHeader("Content-Encoding", "gzip"), std::nullopt }),
     caseName);
+
+// A body shorter than its Content-Length fails as Qt reports a connection
+// closed too early, also when a connection kept alive closes a while after
+// the last byte, where Qt 6.4 at times takes the body as whole.
+TEST_F(HttpSessionTest, ABodyShorterThanItsLengthFails)
+{
+    const test::Speaking english(englishLanguage());
+    server.setAnswer("/closed", withLengths("abc", { "6" }));
+    server.setAnswer("/closedLater", HttpAnswer::heldInBody("abcdef", 3, 200));
+
+    for (const QByteArray path : { "/closed", "/closedLater" }) {
+        SCOPED_TRACE(path.toStdString());
+        for (int run = 0; run < 5; ++run) {
+            const Result result = fetch(request(server.url(path)));
+            ASSERT_TRUE(result.error) << result.body.value_or(QByteArray()).toStdString();
+            EXPECT_EQ(result.error->kind, HttpError::Kind::Network);
+            EXPECT_EQ(result.error->reason, QStringLiteral("Connection closed"));
+        }
+    }
+}
 
 TEST_F(HttpSessionTest, ABodyOverTheLimitInChunksFailsAsOneWithALength)
 {
@@ -345,6 +369,28 @@ TEST_F(HttpSessionTest, ReportsAConnectionThatIsRefused)
     EXPECT_EQ(result.error->kind, HttpError::Kind::Network);
     EXPECT_TRUE(result.error->reason.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
         << result.error->reason.toStdString();
+}
+
+// Qt's client also reads files and inline data; the session fetches only
+// from web servers.
+TEST_F(HttpSessionTest, FetchesOnlyHttpAndHttpsAddresses)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("version.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("3.1");
+    file.close();
+
+    for (const QUrl &url :
+        { QUrl::fromLocalFile(file.fileName()), QUrl(QStringLiteral("data:text/plain,3.1")) }) {
+        const Result result = fetch(request(url));
+        EXPECT_EQ(result.reportsInsideGet, 0);
+        ASSERT_TRUE(result.error) << url.toString().toStdString();
+        EXPECT_EQ(result.error->kind, HttpError::Kind::Network);
+        EXPECT_EQ(
+            result.error->reason, QStringLiteral("Protocol \"%1\" is unknown").arg(url.scheme()));
+    }
 }
 
 TEST_F(HttpSessionTest, KeepsTheCookiesForItsOwnLife)

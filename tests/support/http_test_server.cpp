@@ -37,6 +37,14 @@ HttpAnswer HttpAnswer::resetInBody(QByteArray body, qsizetype sentBytes)
     return answer;
 }
 
+HttpAnswer HttpAnswer::heldInBody(QByteArray body, qsizetype sentBytes, int closeAfterMs)
+{
+    HttpAnswer answer = resetInBody(std::move(body), sentBytes);
+    answer.ending = Ending::HeldInBody;
+    answer.closeAfterMs = closeAfterMs;
+    return answer;
+}
+
 HttpAnswer HttpAnswer::neverAnswer()
 {
     HttpAnswer answer;
@@ -177,7 +185,8 @@ void HttpTestServer::send(QTcpSocket *socket, const HttpAnswer &answer)
         head += name + ": " + value + "\r\n";
     if (answer.sendLength)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    const bool held = answer.ending == HttpAnswer::Ending::HeldInBody;
+    head += held ? "\r\n" : "Connection: close\r\n\r\n";
 
     if (answer.ending == HttpAnswer::Ending::Complete) {
         socket->write(head + answer.body);
@@ -198,6 +207,14 @@ void HttpTestServer::send(QTcpSocket *socket, const HttpAnswer &answer)
                 socket->disconnectFromHost();
             });
         timer->start(answer.trickleMs);
+        return;
+    }
+
+    if (held) {
+        socket->write(head + answer.body.left(answer.sentBytes));
+        if (answer.closeAfterMs > 0)
+            QTimer::singleShot(
+                answer.closeAfterMs, socket, [socket] { socket->disconnectFromHost(); });
         return;
     }
 

@@ -18,11 +18,15 @@ namespace corvane::test {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-// What the server sends for one path. Every answer closes the connection.
+// What the server sends for one path. Every answer but a held one closes
+// the connection.
 struct HttpAnswer {
     enum class Ending {
         Complete, // the whole body, then the connection is closed
         ResetInBody, // Content-Length of the whole body, only sentBytes of it, then abort
+        // Content-Length of the whole body and only sentBytes of it, on a
+        // connection kept alive; closed after closeAfterMs unless that is 0
+        HeldInBody,
         NeverAnswer, // the request is read and the connection left open
         Trickle, // the whole body one byte per trickleMs, then the connection is closed
     };
@@ -34,6 +38,7 @@ struct HttpAnswer {
     Ending ending = Ending::Complete;
     qsizetype sentBytes = 0;
     int trickleMs = 0;
+    int closeAfterMs = 0;
     // Without a Content-Length the body ends where the connection does.
     bool sendLength = true;
 
@@ -41,6 +46,7 @@ struct HttpAnswer {
     static HttpAnswer error(int status, QByteArray reason);
     static HttpAnswer redirect(int status, QByteArray reason, QByteArray location);
     static HttpAnswer resetInBody(QByteArray body, qsizetype sentBytes);
+    static HttpAnswer heldInBody(QByteArray body, qsizetype sentBytes, int closeAfterMs = 0);
     static HttpAnswer neverAnswer();
     static HttpAnswer trickle(QByteArray body, int trickleMs);
 
