@@ -247,9 +247,9 @@ std::optional<JoinRequest> TForm1::requestFor(const QString &address, JoinReques
     return request;
 }
 
-void TForm1::join(const JoinRequest &request)
+bool TForm1::join(const JoinRequest &request)
 {
-    gameStart_->join(withTabPassword(request), startOptions());
+    return gameStart_->join(withTabPassword(request), startOptions());
 }
 
 JoinRequest TForm1::withTabPassword(JoinRequest request) const

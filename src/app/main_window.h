@@ -161,7 +161,8 @@ public:
 
     // Starts the game joined to the server, as every place that joins does:
     // unless the request gives a password, the connect tab's goes with it.
-    void join(const corvane::JoinRequest &request);
+    // Returns whether the game started.
+    bool join(const corvane::JoinRequest &request);
 
     // The server grid's context menu and the server browser behind it (made
     // with the connect page).
@@ -186,8 +187,9 @@ public:
 
     // Started from the command line: --create with a saved setup (nothing
     // starts when it does not fill the tab whole), --connect with an address
-    // and, when given, the password. Neither makes a page the player has not
-    // opened.
+    // and, when given, the password. The game starts before any page the
+    // player has not opened is made; a launcher that stays open then shows
+    // the connect tab with what --connect asked for.
     void createFromSetup(const QString &name);
     void joinFromCommandLine(const QString &address, const std::optional<QString> &password);
 

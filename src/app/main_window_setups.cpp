@@ -208,8 +208,13 @@ void TForm1::createFromSetup(const QString &name)
 void TForm1::joinFromCommandLine(const QString &address, const std::optional<QString> &password)
 {
     std::optional<JoinRequest> request = requestFor(address, JoinRequest::From::CommandLine);
-    if (!request)
+    if (request)
+        request->password = password;
+    if (request && join(*request) && settings_->autoExit())
         return;
-    request->password = password;
-    join(*request);
+    // Still open: the join on its tab, to put right or to join again.
+    PageControl1->setCurrentWidget(TabSheet2);
+    connectPage_.get().Edit7->setText(address);
+    if (password)
+        connectPage_.get().Edit6->setText(*password);
 }
