@@ -29,8 +29,8 @@ void TForm1::makeConnectPage(ConnectPage &page)
 {
     page.setupUi(TabSheet2);
     setUpServerGrid(page.ValueListEditor1, servers_);
-    setUpServerStatus();
-    setUpServerBrowser();
+    setUpServerStatus(page);
+    setUpServerBrowser(page);
     setUpLaidOutPage(TabSheet2);
     settings_->attach(ServerButtonControls{page.Button2, page.Button3, page.Button6});
     connectHandler(desktop_, this, page.Button4, &QPushButton::clicked, [this] { Button4Click(); });
@@ -49,22 +49,22 @@ void TForm1::makeConnectPage(ConnectPage &page)
 
 // The panel sits in the free space right of the password group and moves
 // nothing; it asks again a moment after anything its address depends on changed.
-void TForm1::setUpServerStatus()
+void TForm1::setUpServerStatus(const ConnectPage &page)
 {
     statusPanel_ = new ServerStatusPanel(desktop_, [this] { return connectAddress(); }, TabSheet2);
     statusPanel_->setGeometry(240, 258, 193, 62);
     statusPanel_->follow(&servers_);
-    QObject::connect(Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
+    QObject::connect(page.Edit7, &QLineEdit::textChanged, statusPanel_, &ServerStatusPanel::askSoon);
     QObject::connect(PageControl1, &QTabWidget::currentChanged, statusPanel_,
                      &ServerStatusPanel::askNow);
     QObject::connect(this, &TForm1::closed, statusPanel_, &ServerStatusPanel::stop);
 }
 
-void TForm1::setUpServerBrowser()
+void TForm1::setUpServerBrowser(const ConnectPage &page)
 {
     // A server joined from the browser is the one the player chose there: a
     // typed address does not stand in for it.
-    browser_ = new BrowserHost(desktop_, servers_, history_, ValueListEditor1, this);
+    browser_ = new BrowserHost(desktop_, servers_, history_, page.ValueListEditor1, this);
     QObject::connect(browser_, &BrowserHost::joinRequested, this, [this](const JoinRequest &request) {
         guarded(desktop_, this, [&] { join(request); });
     });
@@ -77,16 +77,9 @@ void TForm1::setUpServerBrowser()
     QObject::connect(this, &TForm1::closed, browser_, &BrowserHost::shutDown);
 }
 
-ServerStatusPanel *TForm1::serverStatus() const
+int TForm1::currentServerRow() const
 {
-    connectPage_.get();
-    return statusPanel_;
-}
-
-BrowserHost *TForm1::browserHost() const
-{
-    connectPage_.get();
-    return browser_;
+    return connectPage_.built() ? currentGridRow(connectPage_.get().ValueListEditor1) : 0;
 }
 
 // A page is finished when first shown; one made only now has missed the
@@ -97,7 +90,7 @@ void TForm1::finishPage(QWidget *page)
         connectPage_.get();
         statusPanel_->askNow();
     } else if (page == TabSheet3) {
-        settingsPage_.get();
-        Image4->setPixmap(drawEmblem(Image4->size()));
+        QLabel *picture = settingsPage_.get().Image4;
+        picture->setPixmap(drawEmblem(picture->size()));
     }
 }

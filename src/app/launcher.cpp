@@ -11,7 +11,6 @@
 #include "platform/file_system.h"
 #include "servers/add_server_dialog.h"
 #include "servers/edit_server_dialog.h"
-#include "servers/server_grid.h"
 
 namespace corvane {
 
@@ -71,9 +70,8 @@ TForm3 &Launcher::addServerDialog()
 {
     if (!addServerDialog_) {
         TForm1 *main = mainWindow_.get();
-        const QTableView *grid = main->ValueListEditor1;
         addServerDialog_ = std::make_unique<TForm3>(desktop_, main->servers(),
-                                                    [grid] { return currentGridRow(grid); });
+                                                    [main] { return main->currentServerRow(); });
     }
     return *addServerDialog_;
 }

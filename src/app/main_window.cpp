@@ -70,7 +70,7 @@ TForm1::TForm1(Desktop &desktop, LauncherState &state, QWidget *parent)
 
 QString TForm1::connectAddress() const
 {
-    const QString typed = connectPage_.built() ? Edit7->text() : QString();
+    const QString typed = connectPage_.built() ? connectPage_.get().Edit7->text() : QString();
     return chooseAddress(typed, typed.isEmpty() ? servers_.address(servers_.targetRow()) : QString());
 }
 
@@ -223,7 +223,7 @@ void TForm1::Button4Click()
 
 std::optional<JoinRequest> TForm1::connectRequest()
 {
-    const QString typed = Edit7->text();
+    const QString typed = connectPage_.get().Edit7->text();
     if (!typed.isEmpty())
         return requestFor(typed, JoinRequest::From::FastConnection);
     const int row = servers_.targetRow();
@@ -254,8 +254,8 @@ bool TForm1::join(const JoinRequest &request)
 
 JoinRequest TForm1::withTabPassword(JoinRequest request) const
 {
-    if (!request.password && connectPage_.built() && !Edit6->text().isEmpty())
-        request.password = Edit6->text();
+    if (!request.password && connectPage_.built() && !connectPage_.get().Edit6->text().isEmpty())
+        request.password = connectPage_.get().Edit6->text();
     return request;
 }
 

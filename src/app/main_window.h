@@ -62,10 +62,11 @@ class SetupsWindow;
 // ValueListEditor2, ValueListEditor3) are createTab()'s.
 //
 // The connect and settings pages (connect_page.ui, settings_page.ui) are made,
-// filled and put into the interface language when first shown, or when code
-// first reaches one of their controls by its name here; until then the
-// settings and the server list keep what the start-up read.
-class TForm1 : public QWidget, public Ui::TForm1 {
+// filled and put into the interface language when first shown; until then the
+// settings and the server list keep what the start-up read. The controls are
+// the window's own: code outside reaches them by their names, as the player
+// reaches them by opening their tab.
+class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
     using ConnectPage = Ui::TForm1ConnectPage;
     using SettingsPage = Ui::TForm1SettingsPage;
@@ -73,44 +74,6 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     corvane::LazyPage<SettingsPage> settingsPage_;
 
 public:
-    template <typename Control>
-    using ConnectControl = corvane::LazyControl<ConnectPage, Control>;
-    template <typename Control>
-    using SettingsControl = corvane::LazyControl<SettingsPage, Control>;
-#define CORVANE_CONNECT_CONTROL(Type, name) ConnectControl<Type> name{connectPage_, &ConnectPage::name};
-#define CORVANE_SETTINGS_CONTROL(Type, name) SettingsControl<Type> name{settingsPage_, &SettingsPage::name};
-    CORVANE_CONNECT_CONTROL(QTableView, ValueListEditor1)
-    CORVANE_CONNECT_CONTROL(QPushButton, Button2)
-    CORVANE_CONNECT_CONTROL(QPushButton, Button6)
-    CORVANE_CONNECT_CONTROL(QPushButton, Button3)
-    CORVANE_CONNECT_CONTROL(QGroupBox, GroupBox11)
-    CORVANE_CONNECT_CONTROL(QLineEdit, Edit7)
-    CORVANE_CONNECT_CONTROL(QGroupBox, GroupBox13)
-    CORVANE_CONNECT_CONTROL(QLineEdit, Edit6)
-    CORVANE_CONNECT_CONTROL(QPushButton, Button4)
-    CORVANE_SETTINGS_CONTROL(QGroupBox, GroupBox1)
-    CORVANE_SETTINGS_CONTROL(QCheckBox, CheckBox1)
-    CORVANE_SETTINGS_CONTROL(QCheckBox, CheckBox7)
-    CORVANE_SETTINGS_CONTROL(QCheckBox, CheckBox2)
-    CORVANE_SETTINGS_CONTROL(QCheckBox, CheckBox6)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label4)
-    CORVANE_SETTINGS_CONTROL(QLineEdit, Edit5)
-    CORVANE_SETTINGS_CONTROL(QGroupBox, GroupBox8)
-    CORVANE_SETTINGS_CONTROL(QCheckBox, CheckBox3)
-    CORVANE_SETTINGS_CONTROL(QGroupBox, GroupBox9)
-    CORVANE_SETTINGS_CONTROL(QPushButton, Button5)
-    CORVANE_SETTINGS_CONTROL(QPushButton, addonCampaignsButton)
-    CORVANE_SETTINGS_CONTROL(QGroupBox, GroupBox10)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label6)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label18)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label5)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label19)
-    CORVANE_SETTINGS_CONTROL(QLabel, Label7)
-    CORVANE_SETTINGS_CONTROL(corvane::LinkLabel, Label9)
-    CORVANE_SETTINGS_CONTROL(QLabel, Image4)
-#undef CORVANE_CONNECT_CONTROL
-#undef CORVANE_SETTINGS_CONTROL
-
     // Whether the page is made yet.
     bool connectPageMade() const { return connectPage_.built(); }
     bool settingsPageMade() const { return settingsPage_.built(); }
@@ -152,9 +115,9 @@ public:
     // The create tab's mode, lists and hidden holders of data.
     const corvane::CreateTab &createTab() const { return createTab_; }
 
-    // Live status of the server the connect button would join (made with
-    // the connect page).
-    corvane::ServerStatusPanel *serverStatus() const;
+    // Live status of the server the connect button would join; made with
+    // the connect page, null until then.
+    corvane::ServerStatusPanel *serverStatus() const { return statusPanel_; }
     // The address the connect button would use: the typed one, else the
     // target server row's.
     QString connectAddress() const;
@@ -164,9 +127,11 @@ public:
     // Returns whether the game started.
     bool join(const corvane::JoinRequest &request);
 
-    // The server grid's context menu and the server browser behind it (made
-    // with the connect page).
-    corvane::BrowserHost *browserHost() const;
+    // The server grid's context menu and the server browser behind it; made
+    // with the connect page, null until then.
+    corvane::BrowserHost *browserHost() const { return browser_; }
+    // The saved server the grid shows current (1 for the first), 0 for none.
+    int currentServerRow() const;
 
     // Saved setups of the create tab (main_window_setups.cpp). The list is
     // read from its file when first needed.
@@ -215,10 +180,10 @@ private:
     void makeConnectPage(ConnectPage &page);
     void makeSettingsPage(SettingsPage &page);
     void finishPage(QWidget *page);
-    void setUpServerStatus();
+    void setUpServerStatus(const ConnectPage &page);
     void setUpSetups();
     void showSetupsMenu();
-    void setUpServerBrowser();
+    void setUpServerBrowser(const ConnectPage &page);
     void connectHandlers();
     // The map list from the create tab, keeping the selected place when it
     // still exists, else the first map.

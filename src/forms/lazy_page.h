@@ -9,13 +9,12 @@ class QWidget;
 namespace corvane {
 
 // The controls of a tab page (a uic form, `Page`) that are made when first
-// wanted: when the page is first shown, or when code first reaches one of
-// its controls. The start-up is spared the pages the player has not opened.
+// wanted, when the page is first shown. The start-up is spared the pages the
+// player has not opened.
 template <typename Page>
 class LazyPage {
 public:
-    // `build` lays out the page's controls and fills them; it may reach its
-    // own controls through the page's handles, the page being there already.
+    // `build` lays out the page's controls and fills them.
     explicit LazyPage(std::function<void(Page &)> build) : build_(std::move(build)) {}
 
     bool built() const { return page_ != nullptr; }
@@ -32,23 +31,6 @@ public:
 private:
     std::function<void(Page &)> build_;
     mutable std::unique_ptr<Page> page_;
-};
-
-// One control of a lazy page under its form name: used as the control
-// pointer itself (`form->Edit7->text()`, `QTableView *grid = form->ValueListEditor1`),
-// it makes the page first.
-template <typename Page, typename Control>
-class LazyControl {
-public:
-    LazyControl(const LazyPage<Page> &page, Control *Page::*member) : page_(&page), member_(member) {}
-
-    Control *get() const { return page_->get().*member_; }
-    Control *operator->() const { return get(); }
-    operator Control *() const { return get(); }
-
-private:
-    const LazyPage<Page> *page_;
-    Control *Page::*member_;
 };
 
 // A page laid out after its window was set up (setUpFixedWindow): its labels

@@ -5,6 +5,9 @@
 #include "support/test_text.h"
 #include "support/wait.h"
 
+#include <QComboBox>
+#include <QPushButton>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -16,9 +19,12 @@ TEST_F(LauncherTest, DemoCampaignAddedFromTheSettingsTabStartsInEachOfItsModes)
     demo::writeDemoAddons(folder.path());
     start();
     form->show();
-    form->ComboBox2->setCurrentIndex(1);
-    EXPECT_EQ(form->addonCampaignsButton->text(), q(u"Addon campaigns..."));
-    clickOnTab(form->TabSheet3, form->addonCampaignsButton);
+    auto *maps = child<QComboBox>(form, "ComboBox2");
+    maps->setCurrentIndex(1);
+    openTab(form, "TabSheet3");
+    auto *campaignsButton = child<QPushButton>(form, "addonCampaignsButton");
+    EXPECT_EQ(campaignsButton->text(), q(u"Addon campaigns..."));
+    click(campaignsButton);
     AddonCampaignsWindow *window = form->addonCampaigns();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -31,10 +37,10 @@ TEST_F(LauncherTest, DemoCampaignAddedFromTheSettingsTabStartsInEachOfItsModes)
     click(window->addButton);
     ASSERT_EQ(desktop.errors().size(), 0u);
 
-    EXPECT_EQ(items(form->ComboBox2),
+    EXPECT_EQ(items(maps),
         (QStringList { q(u"Map coop 1"), q(u"Map coop 2"), q(u"Lighthouse Run - The Pier"),
             q(u"Lighthouse Run - The Cliffs"), q(u"Lighthouse Run - The Lighthouse") }));
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(maps->currentIndex(), 1);
 
     struct ModeStart {
         int modeIndex; // in the English mode list
@@ -50,9 +56,9 @@ TEST_F(LauncherTest, DemoCampaignAddedFromTheSettingsTabStartsInEachOfItsModes)
     };
     for (const ModeStart &mode : starts) {
         SCOPED_TRACE(mode.piece);
-        pick(form->ComboBox5, mode.modeIndex);
-        form->ComboBox2->setCurrentIndex(2); // the first map after the two of the small catalogue
-        clickOnTab(form->TabSheet1, form->Button1);
+        pick(child<QComboBox>(form, "ComboBox5"), mode.modeIndex);
+        maps->setCurrentIndex(2); // the first map after the two of the small catalogue
+        clickOnTab(child(form, "TabSheet1"), child(form, "Button1"));
         ASSERT_FALSE(desktop.started.empty());
         EXPECT_TRUE(desktop.started.back().parameters.startsWith(
             QString::fromUtf8(" +map %1%2 +port")
@@ -66,7 +72,9 @@ TEST_F(LauncherTest, AddonCampaignsButtonIsRelabelledAndOpensOneWindow)
 {
     folder.makeRussian();
     start();
-    EXPECT_EQ(form->addonCampaignsButton->text(), q(u"Кампании из аддонов..."));
+    openTab(form, "TabSheet3");
+    EXPECT_EQ(child<QPushButton>(form, "addonCampaignsButton")->text(),
+              q(u"Кампании из аддонов..."));
     form->openAddonCampaigns();
     AddonCampaignsWindow *window = form->addonCampaigns();
     ASSERT_TRUE(waitUntil([&] { return !window->scanning(); }));

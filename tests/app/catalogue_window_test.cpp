@@ -4,6 +4,8 @@
 #include "support/named_cases.h"
 #include "support/test_text.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTextDocument>
 
 #include <ostream>
@@ -11,31 +13,41 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace {
+
+// The create tab's lists and the mutation's description, read by every test here.
+QComboBox *modeList(const QWidget *form) { return child<QComboBox>(form, "ComboBox5"); }
+QComboBox *mapList(const QWidget *form) { return child<QComboBox>(form, "ComboBox2"); }
+QComboBox *mutationList(const QWidget *form) { return child<QComboBox>(form, "ComboBox1"); }
+QLabel *mutationDescription(const QWidget *form) { return child<QLabel>(form, "Label13"); }
+
+} // namespace
+
 TEST_F(LauncherTest, StartFillsTheCampaignMapsAndTheMutationsWithTheListDisabled)
 {
     folder.makeRussian();
     start();
-    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Кооператив"));
-    EXPECT_EQ(items(form->ComboBox2), qs({"Карта coop 1", "Карта coop 2"}));
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(modeList(form)->currentText(), QStringLiteral("Кооператив"));
+    EXPECT_EQ(items(mapList(form)), qs({"Карта coop 1", "Карта coop 2"}));
+    EXPECT_EQ(mapList(form)->currentIndex(), 0);
     EXPECT_EQ(form->createTab().internalMapNames().lines(), qs({"coop_map1", "coop_map2"}));
-    EXPECT_EQ(items(form->ComboBox1), qs({"Мутация 1", "Мутация 2"}));
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Описание 1"));
+    EXPECT_EQ(items(mutationList(form)), qs({"Мутация 1", "Мутация 2"}));
+    EXPECT_EQ(mutationList(form)->currentIndex(), 0);
+    EXPECT_FALSE(mutationList(form)->isEnabled());
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("Описание 1"));
     EXPECT_EQ(form->createTab().mutationIndex().lines(), qs({"mutation1", "mutation2"}));
 }
 
 TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
 {
     start();
-    pick(form->ComboBox5, 3);
-    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Scavenge"));
-    EXPECT_EQ(items(form->ComboBox2), qs({"Map sbor 1", "Map sbor 2"}));
+    pick(modeList(form), 3);
+    EXPECT_EQ(modeList(form)->currentText(), QStringLiteral("Scavenge"));
+    EXPECT_EQ(items(mapList(form)), qs({"Map sbor 1", "Map sbor 2"}));
     EXPECT_EQ(form->createTab().internalMapNames().line(0), QStringLiteral("sbor_map1"));
 
-    pick(form->ComboBox5, 4);
-    EXPECT_EQ(items(form->ComboBox2), qs({"Map real 1", "Map real 2"}));
+    pick(modeList(form), 4);
+    EXPECT_EQ(items(mapList(form)), qs({"Map real 1", "Map real 2"}));
     EXPECT_EQ(form->createTab().internalMapNames().line(1), QStringLiteral("real_map2"));
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -43,20 +55,20 @@ TEST_F(LauncherTest, EnglishModesAreFoundByLabelNotPosition)
 TEST_F(LauncherTest, MutationsModeEnablesTheListAndAnotherModeDisablesItKeepingItsSelection)
 {
     start();
-    pick(form->ComboBox5, 5);
-    EXPECT_TRUE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(items(form->ComboBox2), qs({"Map coop 1", "Map coop 2"}));
-    pick(form->ComboBox1, 1);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
+    pick(modeList(form), 5);
+    EXPECT_TRUE(mutationList(form)->isEnabled());
+    EXPECT_EQ(items(mapList(form)), qs({"Map coop 1", "Map coop 2"}));
+    pick(mutationList(form), 1);
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("Description 2"));
 
-    pick(form->ComboBox5, 1);
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
-    pick(form->ComboBox5, 5);
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
-    pick(form->ComboBox5, 0);
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    pick(modeList(form), 1);
+    EXPECT_FALSE(mutationList(form)->isEnabled());
+    EXPECT_EQ(mutationList(form)->currentIndex(), 1);
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("Description 2"));
+    pick(modeList(form), 5);
+    EXPECT_EQ(mutationList(form)->currentIndex(), 1);
+    pick(modeList(form), 0);
+    EXPECT_FALSE(mutationList(form)->isEnabled());
 }
 
 TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
@@ -65,14 +77,14 @@ TEST_F(LauncherTest, DisplayLinesPairWithInternalLinesByPositionOnly)
     folder.writeUtf8(QStringLiteral("launcher_config/map_sv_eng.txt"), QString());
     start();
 
-    pick(form->ComboBox5, 1);
-    EXPECT_EQ(items(form->ComboBox2), qs({"A", "", "C", "D"}));
+    pick(modeList(form), 1);
+    EXPECT_EQ(items(mapList(form)), qs({"A", "", "C", "D"}));
     EXPECT_EQ(form->createTab().internalMapNames().line(1), QStringLiteral("vs_map2"));
     EXPECT_EQ(form->createTab().internalMapNames().line(3), QString()); // the display file is longer
 
-    pick(form->ComboBox5, 2);
-    EXPECT_EQ(form->ComboBox2->count(), 0);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
+    pick(modeList(form), 2);
+    EXPECT_EQ(mapList(form)->count(), 0);
+    EXPECT_EQ(mapList(form)->currentIndex(), -1);
 }
 
 // A mode whose files cannot be read leaves the window as it was: the mode
@@ -99,28 +111,28 @@ TEST_P(UnreadableMode, LeavesThePreviousModeSelectedWithItsLists)
     if (c.russian)
         folder.makeRussian();
     start();
-    pick(form->ComboBox5, 5);
-    pick(form->ComboBox1, 1);
-    pick(form->ComboBox5, c.shownMode);
-    pick(form->ComboBox2, 1);
-    const QStringList maps = items(form->ComboBox2);
+    pick(modeList(form), 5);
+    pick(mutationList(form), 1);
+    pick(modeList(form), c.shownMode);
+    pick(mapList(form), 1);
+    const QStringList maps = items(mapList(form));
     const QString internal = form->createTab().internalMapNames().text();
-    const bool mutationsEnabled = form->ComboBox1->isEnabled();
+    const bool mutationsEnabled = mutationList(form)->isEnabled();
     folder.remove(QString::fromLatin1(c.missingFile));
 
-    pick(form->ComboBox5, c.brokenMode);
+    pick(modeList(form), c.brokenMode);
 
     ASSERT_EQ(desktop.errors().size(), 1u);
     const QString missing = folder.file(QString::fromLatin1(c.missingFile));
     EXPECT_EQ(desktop.errors().front().text,
               QStringLiteral("Cannot open file \"%1\". %2")
                   .arg(nativePath(missing), sentence(openFailureReason(missing))));
-    EXPECT_EQ(form->ComboBox5->currentIndex(), c.shownMode);
-    EXPECT_EQ(items(form->ComboBox2), maps);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(modeList(form)->currentIndex(), c.shownMode);
+    EXPECT_EQ(items(mapList(form)), maps);
+    EXPECT_EQ(mapList(form)->currentIndex(), 1);
     EXPECT_EQ(form->createTab().internalMapNames().text(), internal);
-    EXPECT_EQ(form->ComboBox1->isEnabled(), mutationsEnabled);
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(mutationList(form)->isEnabled(), mutationsEnabled);
+    EXPECT_EQ(mutationList(form)->currentIndex(), 1);
 
     // The create button starts what the window shows.
     form->Button1Click();
@@ -147,16 +159,16 @@ TEST_F(LauncherTest, MapListWhoseFileCouldNotBeReadAtStartShowsNoSelection)
     start();
     ASSERT_FALSE(desktop.errors().empty());
     EXPECT_TRUE(desktop.errors().front().text.contains(QStringLiteral("map_coop_eng.txt")));
-    EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
-    EXPECT_EQ(form->ComboBox2->count(), 5);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
-    EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
+    EXPECT_EQ(modeList(form)->currentIndex(), 0);
+    EXPECT_EQ(mapList(form)->count(), 5);
+    EXPECT_EQ(mapList(form)->currentIndex(), -1);
+    EXPECT_TRUE(mapList(form)->currentText().isEmpty());
 
-    pick(form->ComboBox5, 1);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
-    pick(form->ComboBox5, 0);
-    EXPECT_EQ(form->ComboBox5->currentIndex(), 1);
-    EXPECT_EQ(form->ComboBox2->itemText(0), QStringLiteral("Map vs 1"));
+    pick(modeList(form), 1);
+    EXPECT_EQ(mapList(form)->currentIndex(), 0);
+    pick(modeList(form), 0);
+    EXPECT_EQ(modeList(form)->currentIndex(), 1);
+    EXPECT_EQ(mapList(form)->itemText(0), QStringLiteral("Map vs 1"));
 }
 
 // Paired files with different numbers of lines are named in a warning when
@@ -181,26 +193,26 @@ TEST_F(LauncherTest, PairedFilesOfDifferentLengthsAreNamedOncePerPairOfCounts)
         return texts;
     };
 
-    pick(form->ComboBox5, 1);
+    pick(modeList(form), 1);
     EXPECT_EQ(warnings(), QStringList({warning.arg(3)}));
-    EXPECT_EQ(form->ComboBox2->count(), 3);
-    pick(form->ComboBox5, 0);
-    pick(form->ComboBox5, 1);
+    EXPECT_EQ(mapList(form)->count(), 3);
+    pick(modeList(form), 0);
+    pick(modeList(form), 1);
     EXPECT_EQ(warnings().size(), 1);
 
     folder.writeUtf8(display, QStringLiteral("A\r\n"));
-    pick(form->ComboBox5, 1);
+    pick(modeList(form), 1);
     EXPECT_EQ(warnings(), QStringList({warning.arg(3), warning.arg(1)}));
 
     // Counts told once in this run are not told again, even after the files
     // agreed in between.
     folder.writeUtf8(display, QStringLiteral("A\r\nB\r\n"));
-    pick(form->ComboBox5, 1);
+    pick(modeList(form), 1);
     folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\n"));
-    pick(form->ComboBox5, 1);
+    pick(modeList(form), 1);
     EXPECT_EQ(warnings(), QStringList({warning.arg(3), warning.arg(1)}));
     folder.writeUtf8(display, QStringLiteral("A\r\nB\r\nC\r\nD\r\n"));
-    pick(form->ComboBox5, 1);
+    pick(modeList(form), 1);
     EXPECT_EQ(warnings(), QStringList({warning.arg(3), warning.arg(1), warning.arg(4)}));
 }
 
@@ -217,15 +229,15 @@ TEST_F(LauncherTest, MutationListAndIndexOfDifferentLengthsAreNamedAtStartInRuss
                              "соответствует строке N другого. У записей за концом более короткого "
                              "файла нет пары, а остальные могут быть сопоставлены неверно.")));
     // The start-up goes on.
-    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(mapList(form)->count(), 2);
 }
 
 TEST_F(LauncherTest, EveryModePickReadsTheFilesAgain)
 {
     start();
     folder.writeUtf8(QStringLiteral("launcher_config/map_coop_eng.txt"), QStringLiteral("Fresh\r\n"));
-    pick(form->ComboBox5, 0);
-    EXPECT_EQ(items(form->ComboBox2), qs({"Fresh"}));
+    pick(modeList(form), 0);
+    EXPECT_EQ(items(mapList(form)), qs({"Fresh"}));
 }
 
 namespace {
@@ -247,8 +259,8 @@ TEST_P(ModMutations, ComeFromTheModFilesInEitherLanguage)
     folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
                      QStringLiteral("[config]\r\nmutations_mod=1\r\n"));
     start();
-    EXPECT_EQ(items(form->ComboBox1), qs({"Mod 1"}));
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Mod description 1"));
+    EXPECT_EQ(items(mutationList(form)), qs({"Mod 1"}));
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("Mod description 1"));
     EXPECT_EQ(form->createTab().mutationIndex().lines(), qs({"modmutation1"}));
 }
 
@@ -261,22 +273,22 @@ TEST_F(LauncherTest, MutationLinesSplitAtTheirFirstEqualsSign)
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("Twice=a=b\r\nno equals sign\r\nSame=first\r\nSame=second\r\n"));
     start();
-    EXPECT_EQ(items(form->ComboBox1), qs({"Twice", "", "Same", "Same"}));
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("a=b"));
-    pick(form->ComboBox1, 1);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("no equals sign"));
-    pick(form->ComboBox1, 3);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("second"));
+    EXPECT_EQ(items(mutationList(form)), qs({"Twice", "", "Same", "Same"}));
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("a=b"));
+    pick(mutationList(form), 1);
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("no equals sign"));
+    pick(mutationList(form), 3);
+    EXPECT_EQ(mutationDescription(form)->text(), QStringLiteral("second"));
 }
 
 TEST_F(LauncherTest, AnEmptyMutationFileLeavesTheListEmptyWithNoDescription)
 {
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"), QString());
     start();
-    EXPECT_EQ(form->ComboBox1->count(), 0);
-    EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(form->Label13->text().isEmpty());
-    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(mutationList(form)->count(), 0);
+    EXPECT_EQ(mutationList(form)->currentIndex(), -1);
+    EXPECT_TRUE(mutationDescription(form)->text().isEmpty());
+    EXPECT_EQ(mapList(form)->count(), 2);
 }
 
 TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
@@ -284,13 +296,13 @@ TEST_F(LauncherTest, MissingMutationFileStopsTheStartUpBeforeTheMaps)
     folder.remove(QStringLiteral("launcher_config/mutations_eng.txt"));
     start();
     ASSERT_EQ(desktop.errors().size(), 1u);
-    EXPECT_EQ(form->ComboBox1->count(), 0);
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(form->ComboBox5->currentIndex(), -1);
+    EXPECT_EQ(mutationList(form)->count(), 0);
+    EXPECT_FALSE(mutationList(form)->isEnabled());
+    EXPECT_EQ(modeList(form)->currentIndex(), -1);
     // The form's own five campaign names stay until a mode is picked, with
     // none of them selected.
-    EXPECT_EQ(form->ComboBox2->count(), 5);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(mapList(form)->count(), 5);
+    EXPECT_EQ(mapList(form)->currentIndex(), -1);
     EXPECT_TRUE(form->createTab().internalMapNames().text().isEmpty());
 }
 
@@ -299,11 +311,11 @@ TEST_F(LauncherTest, AMapAddedInTheDialogShowsAtTheNextModePickAlsoUnderMutation
     start();
     fillAddMapDialog(QStringLiteral("my_map"), QStringLiteral("My map"));
     launcher->addMapDialog().Button1Click();
-    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(mapList(form)->count(), 2);
 
-    pick(form->ComboBox5, 5);
-    EXPECT_EQ(items(form->ComboBox2), qs({"Map coop 1", "Map coop 2", "My map"}));
-    form->ComboBox2->setCurrentIndex(2);
+    pick(modeList(form), 5);
+    EXPECT_EQ(items(mapList(form)), qs({"Map coop 1", "Map coop 2", "My map"}));
+    mapList(form)->setCurrentIndex(2);
     form->Button1Click();
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.startsWith(QStringLiteral(" +map my_map +mp_gamemode mutation1")));
@@ -317,21 +329,22 @@ TEST_F(LauncherTest, ALongMutationDescriptionIsCutToFitItsLabel)
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("Long=%1\r\nShort=Fits\r\n").arg(words));
     start();
-    const QString shown = form->Label13->text();
-    EXPECT_EQ(form->Label13->textFormat(), Qt::PlainText);
+    QLabel *description = mutationDescription(form);
+    const QString shown = description->text();
+    EXPECT_EQ(description->textFormat(), Qt::PlainText);
     ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
     EXPECT_TRUE(words.startsWith(shown.chopped(1)));
     EXPECT_GT(shown.size(), 40);
-    const QRect needed = form->Label13->fontMetrics().boundingRect(
-        QRect(0, 0, form->Label13->width(), 10000), Qt::TextWordWrap, shown);
-    EXPECT_LE(needed.height(), form->Label13->height());
-    EXPECT_EQ(form->Label13->size(), QSize(189, 56));
+    const QRect needed = description->fontMetrics().boundingRect(
+        QRect(0, 0, description->width(), 10000), Qt::TextWordWrap, shown);
+    EXPECT_LE(needed.height(), description->height());
+    EXPECT_EQ(description->size(), QSize(189, 56));
     QTextDocument tip;
-    tip.setHtml(form->Label13->toolTip());
+    tip.setHtml(description->toolTip());
     EXPECT_EQ(tip.toPlainText(), words.first(500) + QChar(0x2026));
 
-    pick(form->ComboBox5, 5);
-    pick(form->ComboBox1, 1);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Fits"));
-    EXPECT_TRUE(form->Label13->toolTip().isEmpty());
+    pick(modeList(form), 5);
+    pick(mutationList(form), 1);
+    EXPECT_EQ(description->text(), QStringLiteral("Fits"));
+    EXPECT_TRUE(description->toolTip().isEmpty());
 }

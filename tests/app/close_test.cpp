@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 
 #include <map>
 #include <ostream>
@@ -66,7 +67,9 @@ protected:
         }
         start();
         form->show();
-        form->Edit1->setText(QStringLiteral("28000"));
+        child<QLineEdit>(form, "Edit1")->setText(QStringLiteral("28000"));
+        if (refusesAValue())
+            openTab(form, "TabSheet3");
         switch (GetParam().fault) {
         case Fault::SettingsFolderInPlace:
             break;
@@ -77,16 +80,19 @@ protected:
         case Fault::LineBreakInExtraParameters:
             // The field keeps to one line by itself; this is what the file
             // layer does should a line break get past it.
-            form->Edit5->setValidator(nullptr);
-            form->Edit5->setText(QStringLiteral("-novid\r\ngameexe=other.exe"));
+            extraParameters()->setValidator(nullptr);
+            extraParameters()->setText(QStringLiteral("-novid\r\ngameexe=other.exe"));
             break;
         case Fault::ExtraParametersTooLong:
-            form->Edit5->setText(QString(2048, u'x'));
+            extraParameters()->setText(QString(2048, u'x'));
             break;
         }
         if (refusesAValue())
             form->servers().append(QStringLiteral("Beta=127.0.0.12:27015"));
     }
+
+    // On the settings tab, which SetUp opens when a fault needs it.
+    QLineEdit *extraParameters() const { return child<QLineEdit>(form, "Edit5"); }
 
     bool refusesAValue() const
     {
@@ -106,7 +112,7 @@ protected:
             break;
         case Fault::LineBreakInExtraParameters:
         case Fault::ExtraParametersTooLong:
-            form->Edit5->setText(QStringLiteral("-novid"));
+            extraParameters()->setText(QStringLiteral("-novid"));
             break;
         }
     }

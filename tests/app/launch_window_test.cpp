@@ -6,13 +6,31 @@
 #include "common/failure.h"
 #include "platform/ini_file.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
 namespace {
+
+// The controls that start the game, on the create tab and the connect tab.
+QPushButton *createButton(const QWidget *form) { return child<QPushButton>(form, "Button1"); }
+QComboBox *modeList(const QWidget *form) { return child<QComboBox>(form, "ComboBox5"); }
+QComboBox *mapList(const QWidget *form) { return child<QComboBox>(form, "ComboBox2"); }
+QComboBox *mutationList(const QWidget *form) { return child<QComboBox>(form, "ComboBox1"); }
+QLineEdit *portField(const QWidget *form) { return child<QLineEdit>(form, "Edit1"); }
+QLineEdit *slotsField(const QWidget *form) { return child<QLineEdit>(form, "Edit2"); }
+QLineEdit *serverPassword(const QWidget *form) { return child<QLineEdit>(form, "Edit3"); }
+QPushButton *connectButton(const QWidget *form) { return child<QPushButton>(form, "Button4"); }
+QTableView *serverGrid(const QWidget *form) { return child<QTableView>(form, "ValueListEditor1"); }
+QLineEdit *typedAddress(const QWidget *form) { return child<QLineEdit>(form, "Edit7"); }
+QLineEdit *joinPassword(const QWidget *form) { return child<QLineEdit>(form, "Edit6"); }
 
 class LaunchTest : public LauncherTest {
 protected:
@@ -31,7 +49,7 @@ TEST_F(LaunchTest, CreateServerStartsTheGameWithTheChosenSettings)
                      QStringLiteral("[config]\r\nConcol=1\r\nsv_lan=1\r\n[save]\r\nslo=1\r\n"));
     start();
     form->show();
-    click(form->Button1);
+    click(createButton(form));
     ASSERT_EQ(desktop.started.size(), 1u);
     // On behalf of the main window, whichever window is active.
     EXPECT_EQ(desktop.started[0].owner, form);
@@ -47,13 +65,13 @@ TEST_F(LaunchTest, MutationsModeUsesTheSelectedIndexLineAndRefusesOneThatIsNotAT
                      QStringLiteral("mutation1\r\nmutation2 +exec evil\r\n"));
     start();
     form->show();
-    pick(form->ComboBox5, 5);
-    click(form->Button1);
+    pick(modeList(form), 5);
+    click(createButton(form));
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_TRUE(desktop.started[0].parameters.contains(QStringLiteral(" +mp_gamemode mutation1 +port")));
 
-    pick(form->ComboBox1, 1);
-    click(form->Button1);
+    pick(mutationList(form), 1);
+    click(createButton(form));
     EXPECT_EQ(desktop.started.size(), 1u);
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors().front().text.contains(QStringLiteral("\"mutation2 +exec evil\"")));
@@ -87,10 +105,10 @@ TEST_F(LaunchTest, CreateServerWarnsAboutFieldsTheGameCouldNotTake)
         SCOPED_TRACE(c.what);
         desktop.messages.clear();
         desktop.started.clear();
-        form->Edit1->setText(QString::fromUtf8(c.port));
-        form->Edit2->setText(QString::fromUtf8(c.slots));
-        form->Edit3->setText(QString::fromUtf8(c.password));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        portField(form)->setText(QString::fromUtf8(c.port));
+        slotsField(form)->setText(QString::fromUtf8(c.slots));
+        serverPassword(form)->setText(QString::fromUtf8(c.password));
+        QTest::mouseClick(createButton(form), Qt::LeftButton);
         if (!c.warning) {
             EXPECT_TRUE(desktop.messages.empty());
             EXPECT_EQ(desktop.started.size(), 1u);
@@ -116,16 +134,16 @@ TEST_F(LaunchTest, NothingStartsWhenTheSelectedMapOrMutationHasNoLine)
     start();
     // What start-up says of the files' different lengths is tested elsewhere.
     desktop.messages.clear();
-    pick(form->ComboBox2, 1);
-    Q_EMIT form->Button1->clicked();
-    pick(form->ComboBox2, 0);
-    pick(form->ComboBox5, 5);
+    pick(mapList(form), 1);
+    Q_EMIT createButton(form)->clicked();
+    pick(mapList(form), 0);
+    pick(modeList(form), 5);
     for (int mutation : {1, 2}) {
-        pick(form->ComboBox1, mutation);
-        Q_EMIT form->Button1->clicked();
+        pick(mutationList(form), mutation);
+        Q_EMIT createButton(form)->clicked();
     }
-    pick(form->ComboBox1, 0);
-    Q_EMIT form->Button1->clicked();
+    pick(mutationList(form), 0);
+    Q_EMIT createButton(form)->clicked();
 
     EXPECT_EQ(messageTexts(), withNativeConfigNames(QStringList({QStringLiteral("The file \"launcher_config/map_coop_ori.txt\" has no name "
                                           "for the selected map (line 2)!"),
@@ -145,7 +163,7 @@ TEST_F(LaunchTest, AMapNameFromTheFileThatIsNotOneWordIsNamedInTheErrorBox)
     folder.writeUtf8(QStringLiteral("launcher_config/map_coop_ori.txt"),
                      QStringLiteral("coop_map1 +exec evil.cfg\r\ncoop_map2\r\n"));
     start();
-    Q_EMIT form->Button1->clicked();
+    Q_EMIT createButton(form)->clicked();
     EXPECT_TRUE(desktop.started.empty());
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors()[0].text.startsWith(
@@ -161,8 +179,8 @@ TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
                                     "Server name:=game.example.org:27016\r\n"));
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    openTab(form, "TabSheet2");
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
     EXPECT_TRUE(desktop.started.empty());
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_EQ(desktop.errors()[0].text,
@@ -171,9 +189,10 @@ TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
                              "optionally followed by \":\" and a port."));
 
     // The neighbours start; an entry named like the title is one like any other.
+    QTableView *grid = serverGrid(form);
     for (int row : {1, 2}) {
-        form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(row, 0));
-        QTest::mouseClick(form->Button4, Qt::LeftButton);
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        QTest::mouseClick(connectButton(form), Qt::LeftButton);
     }
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_EQ(desktop.started[0].owner, form);
@@ -181,11 +200,11 @@ TEST_F(LaunchTest, ConnectRefusesASavedAddressThatIsNotOneAddressAndATypedQuote)
     EXPECT_EQ(desktop.started[1].parameters, QStringLiteral(" +connect game.example.org:27016 "));
 
     desktop.messages.clear();
-    form->Edit7->setText(QStringLiteral("127.0.0.4\" +exec \"evil"));
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
-    form->Edit7->setText(QStringLiteral("127.0.0.4"));
-    form->Edit6->setText(QStringLiteral("pass\"word"));
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    typedAddress(form)->setText(QStringLiteral("127.0.0.4\" +exec \"evil"));
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
+    typedAddress(form)->setText(QStringLiteral("127.0.0.4"));
+    joinPassword(form)->setText(QStringLiteral("pass\"word"));
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
     // A typed address is the player's to put right: a warning, not the error box.
     EXPECT_EQ(messageTexts(),
               QStringList({QStringLiteral("Invalid server address \"127.0.0.4\" +exec \"evil\". Only a "
@@ -202,11 +221,13 @@ TEST_F(LaunchTest, ConnectUsesTheTypedAddressElseTheTargetRow)
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
                      QStringLiteral("First=127.0.0.11:27015\r\nSecond=127.0.0.12:27016\r\n"));
     start();
-    form->Edit6->setText(QStringLiteral("pass word"));
+    openTab(form, "TabSheet2");
+    joinPassword(form)->setText(QStringLiteral("pass word"));
     form->Button4Click();
-    form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(1, 0));
+    QTableView *grid = serverGrid(form);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
     form->Button4Click();
-    form->Edit7->setText(QStringLiteral("  "));
+    typedAddress(form)->setText(QStringLiteral("  "));
     form->Button4Click();
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password \"pass word\" +connect 127.0.0.11:27015 "));
@@ -229,8 +250,8 @@ TEST_F(LaunchTest, ConnectWithNoAddressStartsNothingAndSaysWhy)
         desktop.messages.clear();
         start();
         form->show();
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
-        QTest::mouseClick(form->Button4, Qt::LeftButton);
+        openTab(form, "TabSheet2");
+        QTest::mouseClick(connectButton(form), Qt::LeftButton);
         EXPECT_TRUE(desktop.started.empty());
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
@@ -255,11 +276,11 @@ TEST_F(LaunchTest, BlanksAroundValuesFromTheFilesAreDropped)
                      QStringLiteral("mutation1 \r\nmutation2\r\n"));
     start();
     form->show();
-    click(form->Button1);
-    pick(form->ComboBox5, 5);
-    click(form->Button1);
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    click(createButton(form));
+    pick(modeList(form), 5);
+    click(createButton(form));
+    openTab(form, "TabSheet2");
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
     EXPECT_TRUE(desktop.messages.empty()) << messageTexts().join(u'\n').toStdString();
     ASSERT_EQ(desktop.started.size(), 3u);
     EXPECT_TRUE(desktop.started[0].parameters.startsWith(
@@ -275,21 +296,21 @@ TEST_F(LaunchTest, ASemicolonCannotRunASecondConsoleCommand)
 {
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    form->Edit7->setText(QStringLiteral("127.0.0.13;exec evil.cfg"));
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    openTab(form, "TabSheet2");
+    typedAddress(form)->setText(QStringLiteral("127.0.0.13;exec evil.cfg"));
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_EQ(messageTexts(),
         QStringList({QStringLiteral("Invalid server address \"127.0.0.13;exec evil.cfg\". Only a host "
                                     "name, an IPv4 address or an IPv6 address in brackets is allowed, "
                                     "optionally followed by \":\" and a port.")}));
 
-    form->Edit7->setText(QStringLiteral("127.0.0.13"));
-    form->Edit6->setText(QStringLiteral("pw;quit"));
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
-    form->Edit3->setText(QStringLiteral("pw;rcon_password"));
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    click(form->Button1);
+    typedAddress(form)->setText(QStringLiteral("127.0.0.13"));
+    joinPassword(form)->setText(QStringLiteral("pw;quit"));
+    QTest::mouseClick(connectButton(form), Qt::LeftButton);
+    serverPassword(form)->setText(QStringLiteral("pw;rcon_password"));
+    openTab(form, "TabSheet1");
+    click(createButton(form));
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +password \"pw;quit\" +connect 127.0.0.13 "));
     EXPECT_TRUE(desktop.started[1].parameters.endsWith(
@@ -319,15 +340,15 @@ TEST_F(LaunchTest, AutomaticExitClosesAndSavesButNotAfterAFailedStart)
     desktop.onStart = [](const QString &, const QString &) {
         throw Failure(QStringLiteral("Cannot start \"left4dead2.exe\". No such file or directory"));
     };
-    click(form->Button1);
+    click(createButton(form));
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_EQ(desktop.errors().front().text,
               QStringLiteral("Cannot start \"left4dead2.exe\". No such file or directory."));
 
     desktop.onStart = nullptr;
-    form->Edit1->setText(QStringLiteral("27020"));
-    click(form->Button1);
+    portField(form)->setText(QStringLiteral("27020"));
+    click(createButton(form));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(IniFile(QStringLiteral("launcher_config/config.ini"))
                   .readString(QStringLiteral("save"), QStringLiteral("port"), QString()),
@@ -339,7 +360,7 @@ TEST_F(LaunchTest, TheRealGameReceivesTheCreateServerArguments)
     installGame();
     StartingDesktop realDesktop(folder.folder());
     Launcher real(realDesktop);
-    real.mainWindow().Edit3->setText(QStringLiteral("secret"));
+    serverPassword(&real.mainWindow())->setText(QStringLiteral("secret"));
     real.mainWindow().Button1Click();
     EXPECT_EQ(recordedArguments(folder),
               QStringList({QStringLiteral("+map"), QStringLiteral("coop_map1"),
@@ -360,36 +381,38 @@ TEST_F(LaunchTest, ACreatedServerGoesIntoTheHistoryOnceTheGameStarted)
     TForm1 &window = real.mainWindow();
     window.show();
     const QString history = folder.file(QStringLiteral("launcher_config/history.txt"));
-    window.Edit1->setText(QStringLiteral("27020"));
+    portField(&window)->setText(QStringLiteral("27020"));
     realDesktop.onStart = [](const QString &, const QString &) {
         throw Failure(QStringLiteral("Cannot start \"left4dead2.exe\". No such file or directory"));
     };
-    clickOnTab(window.TabSheet1, window.Button1);
+    clickOnTab(child(&window, "TabSheet1"), createButton(&window));
     ASSERT_EQ(realDesktop.errors().size(), 1u);
     EXPECT_FALSE(QFile::exists(history));
     realDesktop.onStart = nullptr;
 
-    clickOnTab(window.TabSheet1, window.Button1);
+    clickOnTab(child(&window, "TabSheet1"), createButton(&window));
     const QStringList arguments = recordedArguments(folder);
     EXPECT_EQ(arguments.mid(arguments.indexOf(QStringLiteral("+port")), 2),
               QStringList({QStringLiteral("+port"), QStringLiteral("27020")}));
     const QString coop = QStringLiteral("127.0.0.1:27020 %1 (%2)")
-                             .arg(window.ComboBox2->currentText(), window.ComboBox5->currentText());
+                             .arg(mapList(&window)->currentText(),
+                                  modeList(&window)->currentText());
     EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/history.txt")).contains(coop.toUtf8()))
         << coop.toStdString() << "\n" << folder.read(QStringLiteral("launcher_config/history.txt")).toStdString();
 
     // A mutation names it; a port written with leading zeros is the same port.
     folder.remove(QStringLiteral("game_arguments.txt"));
-    pick(window.ComboBox5, 5);
-    window.Edit1->setText(QStringLiteral("027021"));
-    clickOnTab(window.TabSheet1, window.Button1);
+    pick(modeList(&window), 5);
+    portField(&window)->setText(QStringLiteral("027021"));
+    clickOnTab(child(&window, "TabSheet1"), createButton(&window));
     recordedArguments(folder);
     const std::vector<PlayHistory::Entry> &entries = window.history().entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.front().address.text(), QStringLiteral("127.0.0.1:27021"));
-    EXPECT_EQ(entries.front().name, QStringLiteral("%1 (%2)").arg(window.ComboBox2->currentText(),
-                                                                 window.ComboBox1->currentText()));
-    EXPECT_FALSE(window.ComboBox1->currentText().isEmpty());
+    EXPECT_EQ(entries.front().name,
+              QStringLiteral("%1 (%2)").arg(mapList(&window)->currentText(),
+                                            mutationList(&window)->currentText()));
+    EXPECT_FALSE(mutationList(&window)->currentText().isEmpty());
 }
 
 TEST_F(LaunchTest, TheRealGameReceivesTheConnectArguments)
@@ -397,9 +420,12 @@ TEST_F(LaunchTest, TheRealGameReceivesTheConnectArguments)
     installGame();
     StartingDesktop realDesktop(folder.folder());
     Launcher real(realDesktop);
-    real.mainWindow().Edit7->setText(QStringLiteral("127.0.0.1:27015"));
-    real.mainWindow().CheckBox6->setChecked(true);
-    real.mainWindow().Button4Click();
+    TForm1 &window = real.mainWindow();
+    openTab(&window, "TabSheet2");
+    typedAddress(&window)->setText(QStringLiteral("127.0.0.1:27015"));
+    openTab(&window, "TabSheet3");
+    child<QCheckBox>(&window, "CheckBox6")->setChecked(true);
+    window.Button4Click();
     EXPECT_EQ(recordedArguments(folder),
               QStringList({QStringLiteral("-novid"), QStringLiteral("+connect"),
                            QStringLiteral("127.0.0.1:27015")}));
@@ -411,9 +437,11 @@ TEST_F(LaunchTest, AMissingGameIsReportedWithItsPath)
 {
     StartingDesktop realDesktop(folder.folder());
     Launcher real(realDesktop);
-    real.mainWindow().show();
-    real.mainWindow().Edit7->setText(QStringLiteral("127.0.0.1:27015"));
-    clickOnTab(real.mainWindow().TabSheet2, real.mainWindow().Button4);
+    TForm1 &window = real.mainWindow();
+    window.show();
+    openTab(&window, "TabSheet2");
+    typedAddress(&window)->setText(QStringLiteral("127.0.0.1:27015"));
+    click(connectButton(&window));
     ASSERT_EQ(realDesktop.errors().size(), 1u);
     const QString missing = folder.file(QStringLiteral("left4dead2.exe"));
     EXPECT_EQ(realDesktop.errors().front().text,
@@ -429,12 +457,13 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
     StartingDesktop realDesktop(folder.folder());
     Launcher real(realDesktop);
     TForm1 &window = real.mainWindow();
+    openTab(&window, "TabSheet2");
     const QString passwords[] = {QStringLiteral("two words"), QStringLiteral("  "),
                                  QStringLiteral(" pass\\ word\\")};
     for (const QString &password : passwords) {
         SCOPED_TRACE(password.toStdString());
         folder.remove(QStringLiteral("game_arguments.txt"));
-        window.Edit3->setText(password);
+        serverPassword(&window)->setText(password);
         window.Button1Click();
         const QStringList created = recordedArguments(folder);
         const qsizetype at = created.indexOf(QStringLiteral("+sv_password"));
@@ -442,8 +471,8 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
         EXPECT_EQ(created.mid(at + 1), QStringList{password});
 
         folder.remove(QStringLiteral("game_arguments.txt"));
-        window.Edit6->setText(password);
-        window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
+        joinPassword(&window)->setText(password);
+        typedAddress(&window)->setText(QStringLiteral("127.0.0.1:27015"));
         window.Button4Click();
         EXPECT_EQ(recordedArguments(folder),
                   QStringList({QStringLiteral("+password"), password, QStringLiteral("+connect"),
@@ -453,12 +482,12 @@ TEST_F(LaunchTest, TheRealGameReceivesAPasswordWithBlanksAsOneArgument)
     // A pasted address cannot bring options of its own: it is not one word,
     // and nothing starts; blanks around it do not count.
     folder.remove(QStringLiteral("game_arguments.txt"));
-    window.Edit6->clear();
-    window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 +exec evil.cfg "));
+    joinPassword(&window)->clear();
+    typedAddress(&window)->setText(QStringLiteral(" 127.0.0.1:27015 +exec evil.cfg "));
     window.Button4Click();
     EXPECT_FALSE(folder.exists(QStringLiteral("game_arguments.txt")));
     EXPECT_EQ(realDesktop.messages.size(), 1u);
-    window.Edit7->setText(QStringLiteral(" 127.0.0.1:27015 "));
+    typedAddress(&window)->setText(QStringLiteral(" 127.0.0.1:27015 "));
     window.Button4Click();
     EXPECT_EQ(recordedArguments(folder),
               QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015")}));

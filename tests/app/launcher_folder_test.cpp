@@ -8,8 +8,12 @@
 #include "maps/add_map_dialog.h"
 #include "platform/ini_file.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -38,30 +42,33 @@ TEST(LauncherFolder, EveryFileIsTheLaunchersOwnWhateverTheWorkingDirectory)
         form.show();
 
         EXPECT_FALSE(launcher.state().englishInterface);
-        EXPECT_EQ(form.Label11->text(), QStringLiteral("2.2.4.1"));
-        EXPECT_EQ(form.Label17->text(), QStringLiteral("2.2"));
-        EXPECT_EQ(form.Edit1->text(), QStringLiteral("28000"));
-        EXPECT_EQ(form.ComboBox1->itemText(0), QStringLiteral("Мутация 1"));
+        auto *maps = child<QComboBox>(&form, "ComboBox2");
+        auto *port = child<QLineEdit>(&form, "Edit1");
+        EXPECT_EQ(child<QLabel>(&form, "Label11")->text(), QStringLiteral("2.2.4.1"));
+        EXPECT_EQ(child<QLabel>(&form, "Label17")->text(), QStringLiteral("2.2"));
+        EXPECT_EQ(port->text(), QStringLiteral("28000"));
+        EXPECT_EQ(child<QComboBox>(&form, "ComboBox1")->itemText(0), QStringLiteral("Мутация 1"));
         EXPECT_EQ(form.servers().count(), 1);
-        EXPECT_EQ(items(form.ComboBox2),
+        EXPECT_EQ(items(maps),
                   QStringList({QStringLiteral("Карта coop 1"), QStringLiteral("Карта coop 2")}));
         TForm2 &addMap = launcher.addMapDialog();
         EXPECT_EQ(items(addMap.ComboBox2), QStringList({QStringLiteral("custom")}));
 
-        pick(form.ComboBox5, 1);
-        EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("Карта vs 1"));
+        pick(child<QComboBox>(&form, "ComboBox5"), 1);
+        EXPECT_EQ(maps->itemText(0), QStringLiteral("Карта vs 1"));
 
         pick(addMap.ComboBox1, 1);
         addMap.ComboBox2->setEditText(QStringLiteral("vs_custom"));
         addMap.Edit2->setText(QStringLiteral("Своя карта"));
         Q_EMIT addMap.Button1->clicked();
 
-        Q_EMIT form.Button1->clicked();
+        Q_EMIT child<QPushButton>(&form, "Button1")->clicked();
         EXPECT_EQ(recordedArguments(game).mid(0, 2),
                   QStringList({QStringLiteral("+map"), QStringLiteral("vs_map1")}));
 
-        Q_EMIT form.Button3->clicked();
-        form.Edit1->setText(QStringLiteral("28001"));
+        openTab(&form, "TabSheet2");
+        Q_EMIT child<QPushButton>(&form, "Button3")->clicked();
+        port->setText(QStringLiteral("28001"));
         EXPECT_TRUE(form.close());
         for (const RecordedMessage &message : desktop.messages)
             EXPECT_NE(message.icon, MessageIcon::Error) << message.text.toStdString();

@@ -51,13 +51,13 @@ protected:
         start();
         form->show();
         if (opened == Opened::Both) {
-            form->PageControl1->setCurrentWidget(form->TabSheet2);
-            form->PageControl1->setCurrentWidget(form->TabSheet3);
-            form->PageControl1->setCurrentWidget(form->TabSheet1);
+            openTab(form, "TabSheet2");
+            openTab(form, "TabSheet3");
+            openTab(form, "TabSheet1");
         }
         EXPECT_EQ(form->connectPageMade(), opened == Opened::Both);
         EXPECT_EQ(form->settingsPageMade(), opened == Opened::Both);
-        form->Edit1->setText(QStringLiteral("28000"));
+        child<QLineEdit>(form, "Edit1")->setText(QStringLiteral("28000"));
         EXPECT_TRUE(form->close());
         launcher.reset();
         EXPECT_TRUE(desktop.messages.empty());
@@ -105,29 +105,38 @@ TEST_F(LauncherTest, PagesAreMadeAtTheirFirstOpeningAsTheStartUpLeftThem)
     form->show();
     EXPECT_FALSE(form->connectPageMade());
     EXPECT_FALSE(form->settingsPageMade());
-    EXPECT_TRUE(form->TabSheet2->findChildren<QWidget *>().isEmpty());
+    EXPECT_EQ(form->serverStatus(), nullptr);
+    EXPECT_EQ(form->browserHost(), nullptr);
+    EXPECT_TRUE(child(form, "TabSheet2")->findChildren<QWidget *>().isEmpty());
+    EXPECT_TRUE(child(form, "TabSheet3")->findChildren<QWidget *>().isEmpty());
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("Edit7")), nullptr);
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("CheckBox1")), nullptr);
 
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     ASSERT_TRUE(form->connectPageMade());
     EXPECT_FALSE(form->settingsPageMade());
-    EXPECT_TRUE(form->Button4->isVisible());
+    auto *connect = child<QPushButton>(form, "Button4");
+    EXPECT_TRUE(connect->isVisible());
+    ASSERT_NE(form->serverStatus(), nullptr);
     EXPECT_TRUE(form->serverStatus()->isVisible());
-    EXPECT_EQ(form->Button4->text(), QStringLiteral("Connect to server!"));
-    EXPECT_EQ(form->GroupBox13->title(), QStringLiteral("Password"));
-    EXPECT_EQ(form->ValueListEditor1->model()->headerData(0, Qt::Horizontal).toString(),
-              QStringLiteral("Server name:"));
-    EXPECT_EQ(form->ValueListEditor1->model()->index(0, 1).data().toString(),
-              QStringLiteral("127.0.0.11:27015"));
-    EXPECT_FALSE(form->Button2->isEnabled() || form->Button3->isEnabled() || form->Button6->isEnabled());
+    EXPECT_NE(form->browserHost(), nullptr);
+    EXPECT_EQ(connect->text(), QStringLiteral("Connect to server!"));
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox13")->title(), QStringLiteral("Password"));
+    const QAbstractItemModel *grid = child<QTableView>(form, "ValueListEditor1")->model();
+    EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Server name:"));
+    EXPECT_EQ(grid->index(0, 1).data().toString(), QStringLiteral("127.0.0.11:27015"));
+    for (const char *button : {"Button2", "Button3", "Button6"})
+        EXPECT_FALSE(child<QPushButton>(form, button)->isEnabled()) << button;
 
-    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    openTab(form, "TabSheet3");
     ASSERT_TRUE(form->settingsPageMade());
-    EXPECT_TRUE(form->CheckBox1->isVisible());
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_TRUE(form->CheckBox6->isChecked());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
-    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-x"));
-    EXPECT_EQ(form->GroupBox10->title(), QStringLiteral("About"));
+    auto *console = child<QCheckBox>(form, "CheckBox1");
+    EXPECT_TRUE(console->isVisible());
+    EXPECT_TRUE(console->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(form, "CheckBox6")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(form, "CheckBox2")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(form, "Edit5")->text(), QStringLiteral("-x"));
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox10")->title(), QStringLiteral("About"));
 }
 
 // A start before the settings page was ever opened takes the options the
@@ -137,9 +146,9 @@ TEST_F(LauncherTest, ConnectBeforeTheSettingsPageWasOpenedUsesTheOptionsRead)
     folder.write(kConfig, "[config]\r\nConcol=1\r\nap=-w\t1024\r\n");
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    form->Edit7->setText(QStringLiteral("127.0.0.1:27015"));
-    click(form->Button4);
+    openTab(form, "TabSheet2");
+    child<QLineEdit>(form, "Edit7")->setText(QStringLiteral("127.0.0.1:27015"));
+    click(child(form, "Button4"));
     EXPECT_FALSE(form->settingsPageMade());
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" -console +connect 127.0.0.1:27015 -w 1024"));

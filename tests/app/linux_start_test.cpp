@@ -15,7 +15,10 @@
 #include "common/base_folder.h"
 #include "platform/ini_file.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -42,6 +45,9 @@ protected:
         return *form;
     }
 
+    // The connect tab's address field; the tests open the tab first.
+    QLineEdit *typedAddress() const { return child<QLineEdit>(form, "Edit7"); }
+
     FakeSteamHome home;
     StartingDesktop realDesktop{folder.folder()};
 };
@@ -50,8 +56,8 @@ TEST_F(SteamStartTest, CreateServerAndConnectGoThroughSteamWithTheSameArguments)
 {
     home.installSteam();
     TForm1 &window = startReal();
-    window.Edit3->setText(QStringLiteral("two words"));
-    click(window.Button1);
+    child<QLineEdit>(&window, "Edit3")->setText(QStringLiteral("two words"));
+    click(child(&window, "Button1"));
     EXPECT_EQ(recordedLines(home.recordFile(QStringLiteral("steam"))),
               kAppLaunch + QStringList({QStringLiteral("+map"), QStringLiteral("coop_map1"),
                                         QStringLiteral("+mp_gamemode"), QStringLiteral("coop"),
@@ -64,9 +70,10 @@ TEST_F(SteamStartTest, CreateServerAndConnectGoThroughSteamWithTheSameArguments)
 
     QFile::remove(home.recordFile(QStringLiteral("steam")));
     window.show();
-    window.Edit6->setText(QStringLiteral("pass word"));
-    window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
-    clickOnTab(window.TabSheet2, window.Button4);
+    openTab(&window, "TabSheet2");
+    child<QLineEdit>(&window, "Edit6")->setText(QStringLiteral("pass word"));
+    typedAddress()->setText(QStringLiteral("127.0.0.1:27015"));
+    click(child(&window, "Button4"));
     EXPECT_EQ(recordedLines(home.recordFile(QStringLiteral("steam"))),
               kAppLaunch + QStringList({QStringLiteral("+password"), QStringLiteral("pass word"),
                                         QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015")}));
@@ -77,7 +84,8 @@ TEST_F(SteamStartTest, TheFlatpakSteamWhenThereIsNoSteamCommand)
 {
     home.installFlatpakSteam();
     TForm1 &window = startReal();
-    window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
+    openTab(&window, "TabSheet2");
+    typedAddress()->setText(QStringLiteral("127.0.0.1:27015"));
     window.Button4Click();
     EXPECT_EQ(recordedLines(home.recordFile(QStringLiteral("flatpak"))),
               QStringList({QStringLiteral("run"), QStringLiteral("com.valvesoftware.Steam")}) + kAppLaunch
@@ -88,8 +96,9 @@ TEST_F(SteamStartTest, NeitherTheGameNorSteamIsAnErrorAndTheLauncherStays)
 {
     QDir().mkpath(home.file(QStringLiteral(".local/share/flatpak/app/com.valvesoftware.Steam")));
     TForm1 &window = startReal();
-    window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
-    clickOnTab(window.TabSheet2, window.Button4);
+    openTab(&window, "TabSheet2");
+    typedAddress()->setText(QStringLiteral("127.0.0.1:27015"));
+    click(child(&window, "Button4"));
     ASSERT_EQ(realDesktop.errorTexts().size(), 1);
     const QString text = realDesktop.errorTexts().constFirst();
     EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(folder.file(QStringLiteral("left4dead2.exe")))))
@@ -109,7 +118,8 @@ TEST_F(SteamStartTest, AnExistingExecutableIsStartedDirectly)
     folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
                      QStringLiteral("[config]\r\ngameexe=bin/l4d2\r\n"));
     TForm1 &window = startReal();
-    window.Edit7->setText(QStringLiteral("127.0.0.1:27015"));
+    openTab(&window, "TabSheet2");
+    typedAddress()->setText(QStringLiteral("127.0.0.1:27015"));
     window.Button4Click();
     EXPECT_EQ(recordedArguments(folder),
               QStringList({QStringLiteral("+connect"), QStringLiteral("127.0.0.1:27015")}));
@@ -181,11 +191,11 @@ TEST_F(InstalledLauncherTest, KeepsItsFilesInTheDataFolderAndFindsTheGameThrough
 
     // The language, the version and the maps come from the game's folder.
     EXPECT_FALSE(launcher->state().englishInterface);
-    EXPECT_EQ(form->Label11->text(), QStringLiteral("2.2.4.1"));
+    EXPECT_EQ(child<QLabel>(form, "Label11")->text(), QStringLiteral("2.2.4.1"));
     EXPECT_EQ(items(launcher->addMapDialog().ComboBox2), QStringList({QStringLiteral("custom")}));
 
     form->show();
-    form->Edit1->setText(QStringLiteral("28001"));
+    child<QLineEdit>(form, "Edit1")->setText(QStringLiteral("28001"));
     form->Button1Click();
     EXPECT_EQ(recordedLines(home.recordFile(QStringLiteral("steam"))).mid(0, 4),
               kAppLaunch + QStringList({QStringLiteral("+map"), QStringLiteral("coop_map1")}));
@@ -209,7 +219,7 @@ TEST_F(InstalledLauncherTest, AGameNotFoundIsReportedWithWhereItLooked)
     EXPECT_TRUE(launcher->state().englishInterface);
     EXPECT_TRUE(text.startsWith(QStringLiteral("The game's folder"))) << str(text);
     // The rest of the start-up went on.
-    EXPECT_EQ(form->ComboBox2->count(), 2);
+    EXPECT_EQ(child<QComboBox>(form, "ComboBox2")->count(), 2);
 }
 
 TEST_F(InstalledLauncherTest, TheGameFolderOptionStandsInForTheSearch)

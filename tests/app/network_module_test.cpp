@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QDir>
@@ -85,7 +86,7 @@ TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
     // The launcher starts without the module: nothing needs it before the
     // connect tab is shown.
     EXPECT_TRUE(errorTexts().isEmpty());
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     ServerStatusPanel &panel = *form->serverStatus();
     ASSERT_EQ(errorTexts().size(), 1);
     EXPECT_TRUE(errorTexts().first().startsWith(expectedStart())) << errorTexts().first().toStdString();
@@ -94,7 +95,7 @@ TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
 
     // Every later ask would show the same box again; the panel only says it.
     QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
-    form->Edit7->setText(QStringLiteral("127.0.0.2"));
+    child<QLineEdit>(form, "Edit7")->setText(QStringLiteral("127.0.0.2"));
     panel.askNow();
     EXPECT_EQ(errorTexts().size(), 1);
     EXPECT_EQ(panel.statusText(), status);
@@ -104,23 +105,29 @@ TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
 TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClosed)
 {
     startInLanguage();
-    click(form->Label16);
+    click(child(form, "Label16"));
     ASSERT_EQ(errorTexts().size(), 1);
     EXPECT_TRUE(errorTexts().first().startsWith(expectedStart()));
     EXPECT_EQ(form->runningUpdate(), nullptr);
     EXPECT_EQ(form->updateProgress(), nullptr);
 
-    form->browserHost()->openBrowser();
+    // The browser is reached from the connect tab, whose status panel says
+    // why on its own the first time it asks.
+    openTab(form, "TabSheet2");
     ASSERT_EQ(errorTexts().size(), 2);
+    BrowserHost *host = form->browserHost();
+    ASSERT_NE(host, nullptr);
+    host->openBrowser();
+    ASSERT_EQ(errorTexts().size(), 3);
     EXPECT_TRUE(errorTexts().last().startsWith(expectedStart()));
-    EXPECT_EQ(form->browserHost()->browser(), nullptr);
+    EXPECT_EQ(host->browser(), nullptr);
 
     // Nothing is half made: with the module back, the same clicks work.
     useNetworkModuleFile(builtModule());
-    form->browserHost()->openBrowser();
-    ASSERT_NE(form->browserHost()->browser(), nullptr);
-    EXPECT_TRUE(form->browserHost()->browser()->isVisible());
-    EXPECT_EQ(errorTexts().size(), 2);
+    host->openBrowser();
+    ASSERT_NE(host->browser(), nullptr);
+    EXPECT_TRUE(host->browser()->isVisible());
+    EXPECT_EQ(errorTexts().size(), 3);
 }
 
 // A module file cut short would crash the launcher when mapped; it is
@@ -136,7 +143,7 @@ TEST_P(MissingNetworkModuleTest, ACutShortModuleIsRefusedBeforeItIsLoaded)
     cut.close();
     startInLanguage();
 
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
 
     ASSERT_EQ(errorTexts().size(), 1);
     EXPECT_TRUE(errorTexts().first().startsWith(

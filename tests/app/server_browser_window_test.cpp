@@ -13,11 +13,15 @@
 #include "support/wait.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,17 +56,21 @@ protected:
     {
         launcher = std::make_unique<Launcher>(desktop);
         form = &launcher->mainWindow();
+        // The browser behind the grid comes with the connect tab.
+        openTab(form, "TabSheet2");
         host().setTimings({ .queryTimeout = 200ms,
             .slot = { .poll = 50ms, .limit = 30s, .queryTimeout = 200ms } });
     }
     BrowserHost &host() { return *form->browserHost(); }
+    QTableView *grid() const { return child<QTableView>(form, "ValueListEditor1"); }
+    QPushButton *connectButton() const { return child<QPushButton>(form, "Button4"); }
 
     // Opens the browser from the status panel, as the player does, and waits
     // for every row.
     ServerBrowser &openBrowser()
     {
         form->show();
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        openTab(form, "TabSheet2");
         QTest::mouseClick(form->serverStatus()->browserButton(), Qt::LeftButton);
         ServerBrowser *browser = host().browser();
         EXPECT_TRUE(browser && browser->isVisible());
@@ -75,7 +83,7 @@ protected:
     // Opens the grid's context menu on a grid row (0: below the last row).
     QMenu &gridMenu(int row)
     {
-        QTableView *grid = form->ValueListEditor1;
+        QTableView *grid = this->grid();
         const QPoint at = row > 0 ? grid->visualRect(grid->model()->index(row - 1, 1)).center()
                                   : QPoint(10, grid->viewport()->height() - 5);
         Q_EMIT grid->customContextMenuRequested(at);
@@ -93,10 +101,11 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
     QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
     StartingDesktop realDesktop(folder.folder());
     startWith(realDesktop);
-    form->Edit6->setText(QStringLiteral("secret"));
-    form->CheckBox1->setChecked(true);
-    form->CheckBox7->setChecked(true);
-    form->Edit5->setText(QStringLiteral("-high"));
+    child<QLineEdit>(form, "Edit6")->setText(QStringLiteral("secret"));
+    openTab(form, "TabSheet3");
+    child<QCheckBox>(form, "CheckBox1")->setChecked(true);
+    child<QCheckBox>(form, "CheckBox7")->setChecked(true);
+    child<QLineEdit>(form, "Edit5")->setText(QStringLiteral("-high"));
     ServerBrowser &browser = openBrowser();
 
     ASSERT_TRUE(browser.selectListRow(2));
@@ -104,9 +113,9 @@ TEST_F(ServerBrowserWindowTest, JoinFromTheBrowserStartsTheGameAsTheConnectButto
     const QStringList fromBrowser = recordedArguments(folder);
     folder.remove(QStringLiteral("game_arguments.txt"));
     EXPECT_EQ(form->servers().selectedRow(), 2);
-    EXPECT_EQ(form->ValueListEditor1->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
 
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
     const QStringList fromConnectButton = recordedArguments(folder);
     EXPECT_EQ(fromBrowser,
         QStringList({ QStringLiteral("+password"), QStringLiteral("secret"),
@@ -126,14 +135,15 @@ TEST_F(ServerBrowserWindowTest, TheBrowserJoinsTheChosenEntryWhateverElseIsTyped
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
         QStringLiteral("First=%1\r\nServer name:=%2\r\n").arg(address(first), address(second)));
     startWith(desktop);
-    form->Edit7->setText(QStringLiteral("127.0.0.99"));
+    auto *typedAddress = child<QLineEdit>(form, "Edit7");
+    typedAddress->setText(QStringLiteral("127.0.0.99"));
     ServerBrowser &browser = openBrowser();
     browser.selectListRow(2);
     QTest::keyClick(browser.table(), Qt::Key_Enter);
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].parameters, QStringLiteral(" +connect %1 ").arg(address(second)));
-    EXPECT_EQ(form->Edit7->text(), QStringLiteral("127.0.0.99"));
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    EXPECT_EQ(typedAddress->text(), QStringLiteral("127.0.0.99"));
+    EXPECT_EQ(child<QTabWidget>(form, "PageControl1")->currentWidget(), child(form, "TabSheet2"));
 }
 
 // The connect button's checks come with its path: a saved address that would
@@ -153,7 +163,7 @@ TEST_F(ServerBrowserWindowTest, ASavedAddressTheConnectButtonRefusesIsRefusedFro
         << str(fromBrowser[0]);
 
     desktop.messages.clear();
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
     EXPECT_EQ(desktop.messageTexts(), fromBrowser);
 }
 
@@ -212,8 +222,8 @@ TEST_F(ServerBrowserWindowTest, ARightClickSelectsTheRowUnderTheMouse)
 {
     startWith(desktop);
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QTableView *grid = form->ValueListEditor1;
+    openTab(form, "TabSheet2");
+    QTableView *grid = this->grid();
     const int before = form->servers().selectedRow();
     const QPoint second = grid->visualRect(grid->model()->index(1, 1)).center();
     QTest::mousePress(grid->viewport(), Qt::RightButton, {}, second);
@@ -327,7 +337,7 @@ TEST_F(ServerTransferWindowTest, ImportOffersSteamsFileSavesTheListAndTheBrowser
     EXPECT_EQ(str(desktop.messages[0].text),
         "Servers added: 1. Already in the list: 1. Refused (not one plain server address): 1."
         "\n\nRefused: \"evil;quit\"");
-    EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 3);
+    EXPECT_EQ(grid()->model()->rowCount(), 3);
     ASSERT_TRUE(waitUntil([&] {
         return browser.rows().rowCount() == 3
             && browser.rows().row(2).shownName() == QStringLiteral("Third live");

@@ -69,6 +69,8 @@ protected:
     void start()
     {
         LauncherTest::start();
+        // The browser behind the grid comes with the connect tab.
+        openTab(form, "TabSheet2");
         form->browserHost()->setTimings({ .queryTimeout = 300ms,
             .slot = { .poll = 50ms, .limit = 30s, .queryTimeout = 300ms } });
     }
@@ -76,7 +78,7 @@ protected:
     ServerBrowser &openBrowser()
     {
         form->show();
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        openTab(form, "TabSheet2");
         QTest::mouseClick(form->serverStatus()->browserButton(), Qt::LeftButton);
         ServerBrowser *browser = form->browserHost()->browser();
         EXPECT_TRUE(browser && browser->isVisible());
@@ -163,8 +165,8 @@ TEST_F(ServerFinderTest, InternetTabListsTheMastersServersAndAJoinGoesIntoTheHis
                      .data().toString().isEmpty());
 
     // The connect button records what it joins too.
-    form->Edit7->setText(address(full));
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    child<QLineEdit>(form, "Edit7")->setText(address(full));
+    QTest::mouseClick(child(form, "Button4"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return browser.rowsOf(BrowserTab::History).rowCount() == 2; }));
     EXPECT_EQ(form->history().entries().front().address.text(), address(full));
 }

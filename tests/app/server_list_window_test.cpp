@@ -25,8 +25,8 @@ TEST_F(LauncherTest, ClearDoesNotEmptyAListTheStartUpNeverRead)
         folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
             QStringLiteral("Unseen=127.0.0.11:27015\r\n"));
         form->show();
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        openTab(form, "TabSheet2");
+        QTest::mouseClick(child(form, "Button3"), Qt::LeftButton);
 
         ASSERT_EQ(desktop.messages.size(), 2u);
         const RecordedMessage &warning = desktop.messages.back();
@@ -59,8 +59,8 @@ TEST_F(LauncherTest, AServerListMissingAtStartIsSavedAfterAddAndAtClose)
     start();
     ASSERT_EQ(desktop.errors().size(), 1u);
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    openTab(form, "TabSheet2");
+    QTest::mouseClick(child(form, "Button2"), Qt::LeftButton);
     TForm3 &add = launcher->addServerDialog();
     ASSERT_TRUE(add.isVisible());
     add.Edit1->setText(QStringLiteral("First"));
@@ -82,8 +82,8 @@ TEST_F(LauncherTest, ClearEmptiesALoadedListAndItsFile)
         QStringLiteral("Сервер=127.0.0.11:27015\r\nOther=127.0.0.12:27015\r\n"));
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    openTab(form, "TabSheet2");
+    QTest::mouseClick(child(form, "Button3"), Qt::LeftButton);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(form->servers().count(), 0);
     EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/server.txt")).isEmpty());

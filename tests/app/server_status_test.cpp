@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
@@ -36,7 +38,10 @@ protected:
                              .arg(QString::fromLatin1(first.address()),
                                   QString::fromLatin1(second.address())));
     }
+    // The panel and the controls it follows, on the connect tab.
     ServerStatusPanel &panel() { return *form->serverStatus(); }
+    QTableView *grid() const { return child<QTableView>(form, "ValueListEditor1"); }
+    QLineEdit *typedAddress() const { return child<QLineEdit>(form, "Edit7"); }
     bool showsServer(const char *name)
     {
         return waitUntil([&] {
@@ -84,21 +89,21 @@ TEST_F(ServerStatusTest, FollowsTheAddressTheConnectButtonWouldUse)
     // Nothing is asked before the connect tab is shown.
     EXPECT_TRUE(first.received().isEmpty());
 
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     ASSERT_TRUE(showsServer("Listed one"));
     EXPECT_EQ(panel().detailsText(), QStringLiteral("c1m1_hotel · 3/8, bots: 2"));
     EXPECT_FALSE(panel().showsLock());
     EXPECT_TRUE(panel().statusText().endsWith(QStringLiteral("VAC")));
 
-    form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(1, 0));
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
     ASSERT_TRUE(showsServer("Listed two"));
     EXPECT_TRUE(panel().showsLock());
     EXPECT_EQ(panel().detailsText(), QStringLiteral("c2m1_highway · 5/8"));
 
-    form->Edit7->setText(QString::fromLatin1(typed.address()));
+    typedAddress()->setText(QString::fromLatin1(typed.address()));
     ASSERT_TRUE(showsServer("Typed"));
 
-    form->Edit7->clear();
+    typedAddress()->clear();
     ASSERT_TRUE(showsServer("Listed two"));
 }
 
@@ -108,7 +113,7 @@ TEST_F(ServerStatusTest, SilentServerShowsNoAnswerAndRefreshAsksAgain)
     first.setBehaviour(FakeA2sServer::Behaviour::Silent);
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     EXPECT_EQ(panel().title(), QStringLiteral("Состояние сервера"));
     EXPECT_FALSE(panel().refreshButton()->icon().isNull());
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("Нет ответа"); }));
@@ -126,7 +131,7 @@ TEST_F(ServerStatusTest, EmptyListAndNoTypedAddressAskNothing)
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), QString());
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     EXPECT_EQ(panel().statusText(), QStringLiteral("No server chosen"));
     EXPECT_EQ(panel().title(), QStringLiteral("Server status"));
 }
@@ -143,7 +148,7 @@ TEST_F(ServerStatusTest, MarkupFromTheServerIsShownAsItIsEverywhere)
     first.setInfo(info);
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     const QString name = QString::fromUtf8(info.name);
     ASSERT_TRUE(showsServer(info.name.constData()));
 
@@ -164,7 +169,7 @@ TEST_F(ServerStatusTest, MarkupFromTheServerIsShownAsItIsEverywhere)
 
     // The reason a typed address gives no answer names the address.
     const QString typed = QStringLiteral("<b>no</b><img src=\"y.png\">");
-    form->Edit7->setText(typed);
+    typedAddress()->setText(typed);
     ASSERT_TRUE(waitUntil([&] { return panel().statusText() == QStringLiteral("No answer"); }));
     EXPECT_EQ(panel().nameText(), typed);
     EXPECT_EQ(shownToolTip(panel().nameLabel()), typed);
@@ -180,7 +185,7 @@ TEST_F(ServerStatusTest, AServerNameOnSeveralLinesIsShownOnOne)
     first.setInfo(info);
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     ASSERT_TRUE(showsServer("Line one\nLine two"));
     EXPECT_FALSE(panel().nameLabel()->text().contains(u'\n'));
     EXPECT_TRUE(panel().nameLabel()->text().startsWith(QStringLiteral("Line one Line")));
@@ -193,9 +198,9 @@ TEST_F(ServerStatusTest, ClosingTheLauncherStopsItsQuestions)
 {
     start();
     form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
     ASSERT_TRUE(showsServer("Listed one"));
-    form->ValueListEditor1->setCurrentIndex(form->ValueListEditor1->model()->index(1, 0));
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
     form->close();
     QTest::qWait(900); // past the pause before a question
     EXPECT_TRUE(second.received().isEmpty());

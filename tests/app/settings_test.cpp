@@ -3,7 +3,12 @@
 #include "platform/ini_file.h"
 #include "support/named_cases.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -23,22 +28,30 @@ protected:
             .readString(QString::fromLatin1(section), QString::fromLatin1(key),
                         QStringLiteral("<missing>"));
     }
-    bool tabShown() const { return form->PageControl1->isTabVisible(2); }
+    bool tabShown() const { return child<QTabWidget>(form, "PageControl1")->isTabVisible(2); }
+    bool updateLinkShown() const { return !child(form, "Label16")->isHidden(); }
+    QPushButton *button(const char *name) const { return child<QPushButton>(form, name); }
+    QCheckBox *option(const char *name) const { return child<QCheckBox>(form, name); }
+    QLineEdit *field(const char *name) const { return child<QLineEdit>(form, name); }
+    QComboBox *list(const char *name) const { return child<QComboBox>(form, name); }
 };
 
 TEST_F(SettingsTest, WithoutAFileEverythingKeepsItsFormStateAndCloseWritesTheTenKeys)
 {
     start();
     EXPECT_TRUE(tabShown());
-    EXPECT_FALSE(form->Label16->isHidden());
-    EXPECT_TRUE(form->Button2->isEnabled() && form->Button3->isEnabled() && form->Button6->isEnabled());
-    EXPECT_FALSE(form->CheckBox1->isChecked() || form->CheckBox2->isChecked()
-                 || form->CheckBox3->isChecked() || form->CheckBox6->isChecked()
-                 || form->CheckBox7->isChecked());
-    EXPECT_TRUE(form->Edit5->text().isEmpty());
-    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("27015"));
-    EXPECT_EQ(form->Edit2->text(), QStringLiteral("32"));
+    EXPECT_TRUE(updateLinkShown());
+    openTab(form, "TabSheet2");
+    EXPECT_TRUE(button("Button2")->isEnabled() && button("Button3")->isEnabled()
+                && button("Button6")->isEnabled());
+    openTab(form, "TabSheet3");
+    EXPECT_FALSE(option("CheckBox1")->isChecked() || option("CheckBox2")->isChecked()
+                 || option("CheckBox3")->isChecked() || option("CheckBox6")->isChecked()
+                 || option("CheckBox7")->isChecked());
+    EXPECT_TRUE(field("Edit5")->text().isEmpty());
+    EXPECT_EQ(list("ComboBox3")->currentIndex(), -1);
+    EXPECT_EQ(field("Edit1")->text(), QStringLiteral("27015"));
+    EXPECT_EQ(field("Edit2")->text(), QStringLiteral("32"));
     EXPECT_FALSE(launcher->state().mutationsMod);
     EXPECT_TRUE(launcher->state().gameExe.isEmpty());
 
@@ -68,7 +81,7 @@ TEST_P(SettingsVisibility, UpdateLinkFollowsTheTabUnlessSetItself)
     writeConfig(QString::fromUtf8(GetParam().config));
     start();
     EXPECT_EQ(tabShown(), GetParam().tab);
-    EXPECT_EQ(!form->Label16->isHidden(), GetParam().link);
+    EXPECT_EQ(updateLinkShown(), GetParam().link);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,18 +98,21 @@ TEST_F(SettingsTest, ValuesAreReadLikeTheProfileFunctionsAndWrittenBackNormalise
                                "Video = 1 \r\nap=\"-dev \"\r\nmutations_mod=1\r\ngameexe=game\\hl2.exe\r\n"
                                "[save]\r\nslo=0x2\r\nperson=7\r\nport=\r\n"));
     start();
-    EXPECT_FALSE(form->Button2->isEnabled() || form->Button3->isEnabled() || form->Button6->isEnabled());
-    EXPECT_TRUE(form->Button2->isVisible() == form->Button3->isVisible());
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
-    EXPECT_TRUE(form->CheckBox6->isChecked());
-    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-dev "));
-    form->Edit5->setText(QStringLiteral("-dev"));
+    openTab(form, "TabSheet2");
+    EXPECT_FALSE(button("Button2")->isEnabled() || button("Button3")->isEnabled()
+                 || button("Button6")->isEnabled());
+    EXPECT_TRUE(button("Button2")->isVisible() == button("Button3")->isVisible());
+    openTab(form, "TabSheet3");
+    EXPECT_TRUE(option("CheckBox1")->isChecked());
+    EXPECT_FALSE(option("CheckBox2")->isChecked());
+    EXPECT_TRUE(option("CheckBox6")->isChecked());
+    EXPECT_EQ(field("Edit5")->text(), QStringLiteral("-dev "));
+    field("Edit5")->setText(QStringLiteral("-dev"));
     EXPECT_TRUE(launcher->state().mutationsMod);
     EXPECT_EQ(launcher->state().gameExe, QStringLiteral("game\\hl2.exe"));
-    EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
-    EXPECT_EQ(form->ComboBox4->currentIndex(), -1);
-    EXPECT_TRUE(form->Edit1->text().isEmpty());
+    EXPECT_EQ(list("ComboBox3")->currentIndex(), 2);
+    EXPECT_EQ(list("ComboBox4")->currentIndex(), -1);
+    EXPECT_TRUE(field("Edit1")->text().isEmpty());
 
     ASSERT_TRUE(form->close());
     EXPECT_EQ(value("config", "Concol"), QStringLiteral("1"));
@@ -118,7 +134,7 @@ TEST_F(SettingsTest, ADifficultyTheListCannotShowIsSavedBackAsNone)
 {
     writeConfig(QStringLiteral("[save]\r\nslo=7\r\n"));
     start();
-    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(list("ComboBox3")->currentIndex(), -1);
     ASSERT_TRUE(form->close());
     EXPECT_EQ(value("save", "slo"), QStringLiteral("-1"));
 }
@@ -127,7 +143,8 @@ TEST_F(SettingsTest, HiddenSettingsTabStillSavesItsControls)
 {
     writeConfig(QStringLiteral("[config]\r\nshow_settings=0\r\nlobby=1\r\nap=+fps_max 60\r\n"));
     start();
-    form->CheckBox3->setChecked(true);
+    openTab(form, "TabSheet3");
+    option("CheckBox3")->setChecked(true);
     ASSERT_TRUE(form->close());
     EXPECT_EQ(value("config", "lobby"), QStringLiteral("1"));
     EXPECT_EQ(value("config", "close"), QStringLiteral("1"));
@@ -161,8 +178,8 @@ TEST_F(SettingsTest, AStartUpCutShortDoesNotOverwriteWhatItNeverRead)
     start();
     ASSERT_EQ(desktop.errors().size(), 1u);
     EXPECT_TRUE(desktop.errors().front().text.startsWith(QStringLiteral("Cannot open file")));
-    EXPECT_EQ(form->ComboBox1->count(), 0);
-    EXPECT_FALSE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(list("ComboBox1")->count(), 0);
+    EXPECT_FALSE(list("ComboBox1")->isEnabled());
 
     ASSERT_TRUE(form->close());
     EXPECT_EQ(value("save", "port"), QStringLiteral("28000"));

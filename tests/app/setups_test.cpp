@@ -14,6 +14,8 @@
 #include "setups/setups_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -79,10 +81,18 @@ protected:
     QString startedWith()
     {
         const size_t before = desktop.started.size();
-        click(form->Button1);
+        click(child(form, "Button1"));
         EXPECT_EQ(desktop.started.size(), before + 1);
         return desktop.started.empty() ? QString() : desktop.started.back().parameters;
     }
+
+    // The create tab's controls a setup fills.
+    QComboBox *modeList() const { return child<QComboBox>(form, "ComboBox5"); }
+    QComboBox *mapList() const { return child<QComboBox>(form, "ComboBox2"); }
+    QComboBox *difficultyList() const { return child<QComboBox>(form, "ComboBox3"); }
+    QComboBox *mutationList() const { return child<QComboBox>(form, "ComboBox1"); }
+    QLineEdit *portField() const { return child<QLineEdit>(form, "Edit1"); }
+    QLineEdit *serverPassword() const { return child<QLineEdit>(form, "Edit3"); }
 
     // The launcher started with these options after the program's name.
     void startWith(const QStringList &options)
@@ -100,15 +110,17 @@ TEST_F(SetupsTest, SavedFromTheTabAndFilledBackInTheOtherLanguage)
     folder.makeRussian();
     start();
     form->show();
-    const int scavenge = form->ComboBox5->findText(QStringLiteral("Сбор"));
-    pick(form->ComboBox5, scavenge);
-    form->ComboBox2->setCurrentIndex(1);
-    form->ComboBox3->setCurrentIndex(3);
-    form->Edit1->setText(QStringLiteral("27020"));
-    form->Edit2->setText(QStringLiteral("6"));
-    form->CheckBox1->setChecked(true);
-    form->CheckBox7->setChecked(true);
-    form->Edit5->setText(QStringLiteral("+exec our.cfg"));
+    const int scavenge = modeList()->findText(QStringLiteral("Сбор"));
+    pick(modeList(), scavenge);
+    mapList()->setCurrentIndex(1);
+    difficultyList()->setCurrentIndex(3);
+    portField()->setText(QStringLiteral("27020"));
+    child<QLineEdit>(form, "Edit2")->setText(QStringLiteral("6"));
+    openTab(form, "TabSheet3");
+    child<QCheckBox>(form, "CheckBox1")->setChecked(true);
+    child<QCheckBox>(form, "CheckBox7")->setChecked(true);
+    child<QLineEdit>(form, "Edit5")->setText(QStringLiteral("+exec our.cfg"));
+    openTab(form, "TabSheet1");
     const QString fromTheTab = startedWith();
 
     choose(QStringLiteral("manageSetups"));
@@ -122,11 +134,11 @@ TEST_F(SetupsTest, SavedFromTheTabAndFilledBackInTheOtherLanguage)
     folder.remove(QStringLiteral("left4dead2_russian"));
     start();
     form->show();
-    ASSERT_NE(form->ComboBox5->findText(QStringLiteral("Scavenge")), scavenge);
+    ASSERT_NE(modeList()->findText(QStringLiteral("Scavenge")), scavenge);
     choose(QStringLiteral("Scavenge night"));
-    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Scavenge"));
-    EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("Map sbor 2"));
-    EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Impossible"));
+    EXPECT_EQ(modeList()->currentText(), QStringLiteral("Scavenge"));
+    EXPECT_EQ(mapList()->currentText(), QStringLiteral("Map sbor 2"));
+    EXPECT_EQ(difficultyList()->currentText(), QStringLiteral("Impossible"));
     EXPECT_EQ(str(startedWith()), str(fromTheTab));
     EXPECT_TRUE(desktop.messages.empty()) << str(messageTexts().join(u'|'));
 }
@@ -141,9 +153,9 @@ TEST_F(SetupsTest, ThePasswordIsFilledOnlyFromASetupThatRemembersIt)
     start();
     form->show();
     choose(QStringLiteral("With"));
-    EXPECT_EQ(form->Edit3->text(), QStringLiteral("a b"));
+    EXPECT_EQ(serverPassword()->text(), QStringLiteral("a b"));
     choose(QStringLiteral("Scavenge night"));
-    EXPECT_EQ(form->Edit3->text(), QString());
+    EXPECT_EQ(serverPassword()->text(), QString());
 }
 
 // A map or mutation gone from the lists: the rest is filled, a warning names
@@ -163,11 +175,15 @@ TEST_F(SetupsTest, AMissingMapOrMutationFillsTheRestAndSaysWhat)
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("\"mutation9\"")));
     EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("\"gone_map\"")));
-    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Mutations"));
-    EXPECT_TRUE(form->ComboBox1->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("27020"));
-    EXPECT_EQ(form->Edit5->text(), QStringLiteral("+exec our.cfg"));
+    EXPECT_EQ(modeList()->currentText(), QStringLiteral("Mutations"));
+    EXPECT_TRUE(mutationList()->isEnabled());
+    EXPECT_EQ(portField()->text(), QStringLiteral("27020"));
     EXPECT_FALSE(launcher->ended());
+    // --create makes no page the player has not opened; the options it filled
+    // show when the settings tab is.
+    EXPECT_FALSE(form->settingsPageMade());
+    openTab(form, "TabSheet3");
+    EXPECT_EQ(child<QLineEdit>(form, "Edit5")->text(), QStringLiteral("+exec our.cfg"));
 }
 
 struct CopyCase {
@@ -191,8 +207,10 @@ TEST_P(CommandLineCopyTest, IsWhatTheButtonWouldStart)
                      QStringLiteral("Home=127.0.0.1:27015\r\nAway=127.0.0.2:27016\r\n"));
     start();
     form->show();
-    form->Edit3->setText(QString::fromUtf8(c.password));
-    form->Edit6->setText(QString::fromUtf8(c.password));
+    serverPassword()->setText(QString::fromUtf8(c.password));
+    openTab(form, "TabSheet2");
+    child<QLineEdit>(form, "Edit6")->setText(QString::fromUtf8(c.password));
+    openTab(form, "TabSheet1");
     const QString program = QDir::toNativeSeparators(folder.file(QStringLiteral("left4dead2.exe")));
     const auto shown = [&](QString parameters) {
         if (*c.password)
@@ -210,15 +228,15 @@ TEST_P(CommandLineCopyTest, IsWhatTheButtonWouldStart)
     EXPECT_EQ(str(QGuiApplication::clipboard()->text()), str(shown(startedWith())));
 
     // The second server, as the grid's menu opens on it.
-    QTableView *grid = form->ValueListEditor1;
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    openTab(form, "TabSheet2");
+    auto *grid = child<QTableView>(form, "ValueListEditor1");
     Q_EMIT grid->customContextMenuRequested(grid->visualRect(grid->model()->index(1, 0)).center());
     if (c.shift) // as the click on the entry would carry it
         QTest::keyPress(form, Qt::Key_Shift, Qt::ShiftModifier);
     form->browserHost()->commandLineAction()->trigger();
     form->browserHost()->gridMenu()->hide();
     grid->setCurrentIndex(grid->model()->index(1, 0));
-    click(form->Button4);
+    click(child(form, "Button4"));
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_TRUE(desktop.started[1].parameters.contains(QStringLiteral("127.0.0.2:27016")));
     EXPECT_EQ(str(QGuiApplication::clipboard()->text()), str(shown(desktop.started[1].parameters)));
@@ -238,7 +256,7 @@ TEST_F(SetupsTest, CopyIsRefusedAsTheButtonWouldBe)
     start();
     form->show();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    form->Edit1->setText(QStringLiteral("27015 +exec evil.cfg"));
+    portField()->setText(QStringLiteral("27015 +exec evil.cfg"));
     choose(QStringLiteral("copyCommandLine"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     ASSERT_EQ(desktop.messages.size(), 1u);

@@ -15,7 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <optional>
@@ -25,9 +28,11 @@ using namespace corvane::test;
 
 namespace {
 
-QString headerText(const TForm1 &form, int column)
+// The server grid's title, on the connect tab.
+QString headerText(const TForm1 *form, int column)
 {
-    return form.ValueListEditor1->model()->headerData(column, Qt::Horizontal).toString();
+    const QAbstractItemModel *grid = child<QTableView>(form, "ValueListEditor1")->model();
+    return grid->headerData(column, Qt::Horizontal).toString();
 }
 
 // Every text a window shows or hints, with the control it belongs to.
@@ -53,10 +58,10 @@ QStringList visibleTexts(QWidget *window)
 
 // The connect and settings pages are made when the player first opens them:
 // every control is there once each tab was shown.
-void openEveryTab(TForm1 &form)
+void openEveryTab(const TForm1 *form)
 {
-    for (QWidget *page : {form.TabSheet2, form.TabSheet3, form.TabSheet1})
-        form.PageControl1->setCurrentWidget(page);
+    for (const char *page : {"TabSheet2", "TabSheet3", "TabSheet1"})
+        openTab(form, page);
 }
 
 const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -70,13 +75,14 @@ TEST_F(LauncherTest, RussianFolderKeepsEveryTextRussian)
     form->show();
 
     EXPECT_FALSE(launcher->state().englishInterface);
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("Создать сервер"));
-    EXPECT_EQ(form->PageControl1->tabText(1), QStringLiteral("Подключение"));
-    EXPECT_EQ(items(form->ComboBox5),
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->text(), QStringLiteral("Создать сервер"));
+    EXPECT_EQ(child<QTabWidget>(form, "PageControl1")->tabText(1), QStringLiteral("Подключение"));
+    EXPECT_EQ(items(child<QComboBox>(form, "ComboBox5")),
               QStringList({QStringLiteral("Кооператив"), QStringLiteral("Сражение"),
                            QStringLiteral("Выживание"), QStringLiteral("Реализм"),
                            QStringLiteral("Сбор"), QStringLiteral("Мутации")}));
-    EXPECT_EQ(headerText(*form, 0), QStringLiteral("Сервер"));
+    openTab(form, "TabSheet2");
+    EXPECT_EQ(headerText(form, 0), QStringLiteral("Сервер"));
     EXPECT_EQ(launcher->addMapDialog().windowTitle(), QStringLiteral("Добавление карты"));
     EXPECT_EQ(launcher->addServerDialog().Button1->text(), QStringLiteral("Добавить"));
     EXPECT_EQ(launcher->editServerDialog().Button1->text(), QStringLiteral("Изменить"));
@@ -91,26 +97,30 @@ TEST_F(LauncherTest, MissingRussianFolderOrAFileOfThatNameMeansEnglish)
     form->show();
 
     EXPECT_TRUE(launcher->state().englishInterface);
-    EXPECT_EQ(items(form->ComboBox5),
+    const auto *tabs = child<QTabWidget>(form, "PageControl1");
+    EXPECT_EQ(items(child<QComboBox>(form, "ComboBox5")),
               QStringList({QStringLiteral("Campaign"), QStringLiteral("Versus"),
                            QStringLiteral("Survival"), QStringLiteral("Scavenge"),
                            QStringLiteral("Realism"), QStringLiteral("Mutations")}));
-    EXPECT_EQ(items(form->ComboBox3),
+    EXPECT_EQ(items(child<QComboBox>(form, "ComboBox3")),
               QStringList({QStringLiteral("Easy"), QStringLiteral("Normal"), QStringLiteral("Hard"),
                            QStringLiteral("Impossible")}));
-    EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("Campaign"));
-    EXPECT_EQ(headerText(*form, 0), QStringLiteral("Server name:"));
-    EXPECT_EQ(headerText(*form, 1), QStringLiteral("IP:"));
-    EXPECT_EQ(form->PageControl1->tabText(0), QStringLiteral("Create server"));
-    EXPECT_EQ(form->PageControl1->tabText(2), QStringLiteral("Settings"));
-    EXPECT_EQ(form->GroupBox3->title(), QStringLiteral("Dificulty"));
-    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Runing"));
-    EXPECT_EQ(form->Label9->text(), QStringLiteral("Official page"));
-    EXPECT_EQ(form->Label9->toolTip(), QStringLiteral("Updatings and support"));
-    EXPECT_EQ(form->Edit7->toolTip(),
+    EXPECT_EQ(child<QComboBox>(form, "ComboBox5")->currentText(), QStringLiteral("Campaign"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Create server"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Settings"));
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox3")->title(), QStringLiteral("Dificulty"));
+    openTab(form, "TabSheet2");
+    EXPECT_EQ(headerText(form, 0), QStringLiteral("Server name:"));
+    EXPECT_EQ(headerText(form, 1), QStringLiteral("IP:"));
+    EXPECT_EQ(child(form, "Edit7")->toolTip(),
               QStringLiteral("Insert here the address of the server and press to \"Connect to server!\""));
-    EXPECT_EQ(form->Label18->text(), QStringLiteral("Dervatt"));
-    EXPECT_EQ(form->Label19->text(), QStringLiteral("3.0"));
+    openTab(form, "TabSheet3");
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox1")->title(), QStringLiteral("Runing"));
+    auto *support = child<QLabel>(form, "Label9");
+    EXPECT_EQ(support->text(), QStringLiteral("Official page"));
+    EXPECT_EQ(support->toolTip(), QStringLiteral("Updatings and support"));
+    EXPECT_EQ(child<QLabel>(form, "Label18")->text(), QStringLiteral("Dervatt"));
+    EXPECT_EQ(child<QLabel>(form, "Label19")->text(), QStringLiteral("3.0"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Corvane"));
 
     TForm2 &addMap = launcher->addMapDialog();
@@ -135,7 +145,7 @@ TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
         QStringLiteral("CheckBox3 hint"), QStringLiteral("GroupBox4"),
         QStringLiteral("ComboBox4 item"),
     };
-    openEveryTab(*form);
+    openEveryTab(form);
     QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
                           &launcher->editServerDialog()};
     for (QWidget *window : windows) {
@@ -183,8 +193,8 @@ TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLinesAndNeverStopTheStartUp)
     folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), QStringLiteral("Alpha=127.0.0.11\r\n"));
     start();
 
-    EXPECT_EQ(form->Label11->text(), QString::fromUtf8(c.gameVersion));
-    EXPECT_EQ(form->Label17->text(), QString::fromUtf8(c.protocolVersion));
+    EXPECT_EQ(child<QLabel>(form, "Label11")->text(), QString::fromUtf8(c.gameVersion));
+    EXPECT_EQ(child<QLabel>(form, "Label17")->text(), QString::fromUtf8(c.protocolVersion));
     if (c.error) {
         ASSERT_EQ(desktop.errors().size(), 1u);
         QString expected = QString::fromUtf8(c.error);
@@ -195,11 +205,12 @@ TEST_P(VersionLabels, ComeFromTheSixthAndSeventhLinesAndNeverStopTheStartUp)
     } else {
         EXPECT_TRUE(desktop.errors().empty());
     }
-    EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
-    EXPECT_EQ(form->ComboBox2->count(), 2);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(form, "ComboBox5")->currentIndex(), 0);
+    const auto *maps = child<QComboBox>(form, "ComboBox2");
+    EXPECT_EQ(maps->count(), 2);
+    EXPECT_EQ(maps->currentIndex(), 0);
     EXPECT_EQ(form->servers().count(), 1);
-    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(form, "ComboBox3")->currentIndex(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,14 +236,17 @@ TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
     start();
     form->show();
     TForm3 &addServer = launcher->addServerDialog();
-    clickOnTab(form->TabSheet2, form->Button2);
+    openTab(form, "TabSheet2");
+    click(child(form, "Button2"));
     ASSERT_TRUE(addServer.isVisible());
     addServer.Edit1->setText(QStringLiteral("typed"));
-    click(form->Button2);
+    click(child(form, "Button2"));
     EXPECT_EQ(addServer.Edit1->text(), QStringLiteral("typed"));
 
-    clickOnTab(form->TabSheet3, form->Button5);
-    clickOnTab(form->TabSheet2, form->Button6);
+    openTab(form, "TabSheet3");
+    click(child(form, "Button5"));
+    openTab(form, "TabSheet2");
+    click(child(form, "Button6"));
     EXPECT_TRUE(launcher->addMapDialog().isVisible());
     EXPECT_TRUE(launcher->editServerDialog().isVisible());
     EXPECT_TRUE(addServer.isVisible());
@@ -240,7 +254,7 @@ TEST_F(LauncherTest, DialogButtonsShowEachDialogOnceAndOnlyRaiseAnOpenOne)
 
     addServer.close();
     EXPECT_FALSE(addServer.isVisible());
-    click(form->Button2);
+    click(child(form, "Button2"));
     EXPECT_TRUE(addServer.Edit1->text().isEmpty());
 }
 
@@ -250,9 +264,10 @@ TEST_F(LauncherTest, ClearButtonEmptiesTheGridAndItsFile)
                      QStringLiteral("Mine=127.0.0.1:27015\r\nOther=127.0.0.1:27016\r\n"));
     start();
     form->show();
-    clickOnTab(form->TabSheet2, form->Button3);
+    openTab(form, "TabSheet2");
+    click(child(form, "Button3"));
     EXPECT_EQ(form->servers().count(), 0);
-    EXPECT_EQ(form->ValueListEditor1->model()->rowCount(), 1); // the blank row
+    EXPECT_EQ(child<QTableView>(form, "ValueListEditor1")->model()->rowCount(), 1); // the blank row
     EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/server.txt")).isEmpty());
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -261,7 +276,8 @@ TEST_F(LauncherTest, SupportLinkOpensTheSupportPage)
 {
     start();
     form->show();
-    clickOnTab(form->TabSheet3, form->Label9);
+    openTab(form, "TabSheet3");
+    click(child(form, "Label9"));
     EXPECT_EQ(desktop.openedUrls, QStringList({QStringLiteral(CORVANE_SUPPORT_URL)}));
 }
 
@@ -272,10 +288,11 @@ TEST_F(LauncherTest, WindowIsFixedSizeWithoutMinimiseOrMaximise)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
-    EXPECT_EQ(form->Edit3->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(form->Edit6->echoMode(), QLineEdit::Password);
-    EXPECT_FALSE(form->GroupBox4->isVisibleTo(form));
+    EXPECT_EQ(child<QTabWidget>(form, "PageControl1")->currentWidget(), child(form, "TabSheet1"));
+    EXPECT_EQ(child<QLineEdit>(form, "Edit3")->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(child(form, "GroupBox4")->isVisibleTo(form));
+    openTab(form, "TabSheet2");
+    EXPECT_EQ(child<QLineEdit>(form, "Edit6")->echoMode(), QLineEdit::Password);
 }
 
 // Descriptions, version notes and server names come from files and the
@@ -285,8 +302,9 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
     folder.writeUtf8(QStringLiteral("launcher_config/mutations_eng.txt"),
                      QStringLiteral("Tagged=<img src=\"x.png\"> <b>bold</b>\r\n"));
     start();
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("<img src=\"x.png\"> <b>bold</b>"));
-    openEveryTab(*form);
+    EXPECT_EQ(child<QLabel>(form, "Label13")->text(),
+              QStringLiteral("<img src=\"x.png\"> <b>bold</b>"));
+    openEveryTab(form);
     QWidget *windows[] = {form, &launcher->addMapDialog(), &launcher->addServerDialog(),
                           &launcher->editServerDialog()};
     for (QWidget *window : windows)
@@ -299,7 +317,7 @@ TEST_F(LauncherTest, NoLabelTakesItsTextForMarkup)
 TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
 {
     start();
-    openEveryTab(*form);
+    openEveryTab(form);
     QWidget *windows[] = { form, &launcher->addMapDialog(), &launcher->addServerDialog(),
         &launcher->editServerDialog() };
     int fields = 0;
@@ -315,11 +333,12 @@ TEST_F(LauncherTest, EveryFieldOfEveryWindowKeepsToOneLine)
     // name and address in each server dialog.
     EXPECT_EQ(fields, 12);
 
-    form->Edit5->clear();
-    form->Edit5->setFocus();
+    auto *extra = child<QLineEdit>(form, "Edit5");
+    extra->clear();
+    extra->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("-novid\r\ngameexe=other.exe\r\n"));
-    QTest::keyClick(form->Edit5, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Edit5->text(), QStringLiteral("-novid gameexe=other.exe"));
+    QTest::keyClick(extra, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(extra->text(), QStringLiteral("-novid gameexe=other.exe"));
 }
 
 namespace {
@@ -347,7 +366,8 @@ TEST_F(LauncherTest, DialogsAreMadeAtTheirFirstOpening)
     // The map folder is listed when the dialog is made.
     folder.write(QStringLiteral("left4dead2/maps/late_map.bsp"), "x");
 
-    clickOnTab(form->TabSheet3, form->Button5);
+    openTab(form, "TabSheet3");
+    click(child(form, "Button5"));
     TForm2 *addMap = existing<TForm2>();
     ASSERT_NE(addMap, nullptr);
     EXPECT_TRUE(addMap->isVisible());
@@ -358,11 +378,12 @@ TEST_F(LauncherTest, DialogsAreMadeAtTheirFirstOpening)
     EXPECT_EQ(addMap->Memo2.text(), QStringLiteral("Map coop 1\r\nMap coop 2\r\n"));
     EXPECT_EQ(&launcher->addMapDialog(), addMap);
 
-    clickOnTab(form->TabSheet2, form->Button2);
+    openTab(form, "TabSheet2");
+    click(child(form, "Button2"));
     ASSERT_NE(existing<TForm3>(), nullptr);
     EXPECT_EQ(existing<TForm3>()->windowTitle(), QStringLiteral("Adding server"));
     EXPECT_EQ(existing<TForm4>(), nullptr);
-    click(form->Button6);
+    click(child(form, "Button6"));
     ASSERT_NE(existing<TForm4>(), nullptr);
     EXPECT_EQ(existing<TForm4>()->Button1->text(), QStringLiteral("Change server"));
     EXPECT_TRUE(desktop.messages.empty());
@@ -378,7 +399,8 @@ TEST_F(LauncherTest, AddMapPreparationFailureIsReportedAtTheFirstOpening)
     ASSERT_TRUE(errorTexts().isEmpty());
     folder.remove(QStringLiteral("launcher_config/map_coop.txt"));
 
-    clickOnTab(form->TabSheet3, form->Button5);
+    openTab(form, "TabSheet3");
+    click(child(form, "Button5"));
     const QString missing = folder.path() + QStringLiteral("/launcher_config/map_coop.txt");
     EXPECT_EQ(errorTexts(),
               QStringList({QStringLiteral("Cannot open file \"%1\". %2")
@@ -388,7 +410,7 @@ TEST_F(LauncherTest, AddMapPreparationFailureIsReportedAtTheFirstOpening)
     EXPECT_EQ(addMap.windowTitle(), QStringLiteral("Добавление карты"));
     EXPECT_EQ(addMap.ComboBox1->currentIndex(), -1);
     EXPECT_EQ(addMap.ComboBox2->count(), 0);
-    click(form->Button5);
+    click(child(form, "Button5"));
     EXPECT_EQ(errorTexts().size(), 1);
 }
 
@@ -404,8 +426,8 @@ TEST_F(LauncherTest, LabelsFitTheirTextOnEveryPageShown)
             folder.remove(QStringLiteral("left4dead2_russian"));
         start();
         form->show();
-        for (QWidget *page : {form->TabSheet1, form->TabSheet2, form->TabSheet3}) {
-            form->PageControl1->setCurrentWidget(page);
+        for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
+            const QWidget *page = openTab(form, name);
             for (QLabel *label : page->findChildren<QLabel *>()) {
                 if (label->wordWrap() || label->hasScaledContents()
                     || label->minimumSize() == label->maximumSize())
@@ -413,8 +435,8 @@ TEST_F(LauncherTest, LabelsFitTheirTextOnEveryPageShown)
                 EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
             }
         }
-        EXPECT_FALSE(form->Image4->pixmap().isNull());
-        EXPECT_EQ(form->Label13->size(), QSize(189, 56));
+        EXPECT_FALSE(child<QLabel>(form, "Image4")->pixmap().isNull());
+        EXPECT_EQ(child<QLabel>(form, "Label13")->size(), QSize(189, 56));
         launcher.reset();
     }
 }

@@ -6,7 +6,9 @@
 
 #include "language/interface_language.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QResource>
 #include <QScopeGuard>
@@ -35,11 +37,11 @@ TEST_F(ThirdLanguageTest, IsFoundAndSpokenWhereTheGameHasItsFolder)
     start();
     EXPECT_EQ(spokenLanguage().code, QStringLiteral("de"));
     // Its own texts where it has them, the English it was copied from elsewhere.
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("Server erstellen!"));
-    EXPECT_EQ(form->GroupBox7->title(), QStringLiteral("Spielmodus"));
-    EXPECT_EQ(form->GroupBox2->title(), QStringLiteral("Map"));
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->text(), QStringLiteral("Server erstellen!"));
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox7")->title(), QStringLiteral("Spielmodus"));
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox2")->title(), QStringLiteral("Map"));
     // The maps and mutations come from the English files.
-    EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("Map coop 1"));
+    EXPECT_EQ(child<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("Map coop 1"));
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
 }
@@ -50,7 +52,7 @@ TEST_F(ThirdLanguageTest, TheRussianFolderStillComesFirst)
     folder.makeRussian();
     start();
     EXPECT_EQ(spokenLanguage().code, QStringLiteral("ru"));
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("Создать сервер"));
+    EXPECT_EQ(child<QPushButton>(form, "Button1")->text(), QStringLiteral("Создать сервер"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "update/mutation_update.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -41,9 +43,14 @@ protected:
         server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("modindex\r\n"));
         server.setAnswer("/mutations_mod.txt", HttpAnswer::ok("Served mod=From server\r\nSecond mod=Too\r\n"));
     }
+    // The create tab's update link and what it refills.
+    QWidget *updateLink() const { return child(form, "Label16"); }
+    QComboBox *mutationList() const { return child<QComboBox>(form, "ComboBox1"); }
+    QLabel *mutationDescription() const { return child<QLabel>(form, "Label13"); }
+
     bool runUpdate()
     {
-        click(form->Label16);
+        click(updateLink());
         return waitUntil([this] { return !form->runningUpdate(); }, 10000);
     }
 
@@ -67,10 +74,10 @@ TEST_F(UpdateTest, EnglishUpdateRefillsTheListAndReportsTheNewVersion)
     EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Corvane update"));
     EXPECT_EQ(desktop.messages[1].title, QStringLiteral("Info"));
     EXPECT_EQ(desktop.messages[1].icon, MessageIcon::Information);
-    EXPECT_EQ(items(form->ComboBox1),
+    EXPECT_EQ(items(mutationList()),
               QStringList({QStringLiteral("New 1"), QStringLiteral("New 2"), QStringLiteral("New 3")}));
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
+    EXPECT_EQ(mutationList()->currentIndex(), 0);
+    EXPECT_EQ(mutationDescription()->text(), QStringLiteral("About 1"));
     EXPECT_EQ(form->createTab().versionNote().text(), QStringLiteral("3.1"));
     EXPECT_FALSE(folder.read(QStringLiteral("launcher_config/mutations.txt")).startsWith("New"));
     EXPECT_EQ(form->updateProgress(), nullptr);
@@ -83,14 +90,14 @@ TEST_F(UpdateTest, RussianUpdateWithOtherEntriesOfTheSameCountRefillsTheList)
     folder.makeRussian();
     serve("/mutations.txt", 2, "3.0\r\n");
     startWith();
-    pick(form->ComboBox1, 1);
+    pick(mutationList(), 1);
     ASSERT_TRUE(runUpdate());
 
     ASSERT_EQ(messageTexts(), QStringList({QStringLiteral("Новых мутаций нет. Файлы были обновлены")}));
     EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Corvane"));
-    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("New 1"), QStringLiteral("New 2")}));
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("About 1"));
+    EXPECT_EQ(items(mutationList()), QStringList({QStringLiteral("New 1"), QStringLiteral("New 2")}));
+    EXPECT_EQ(mutationList()->currentIndex(), 0);
+    EXPECT_EQ(mutationDescription()->text(), QStringLiteral("About 1"));
     EXPECT_EQ(form->createTab().mutationIndex().line(1), QStringLiteral("newmutation2"));
 }
 
@@ -100,12 +107,12 @@ TEST_F(UpdateTest, TheSameEntriesLeaveTheListAndItsSelection)
     server.setAnswer("/mutations_eng.txt",
                      HttpAnswer::ok("Mutation 1=Description 1\r\nMutation 2=Description 2\r\n"));
     startWith();
-    pick(form->ComboBox1, 1);
+    pick(mutationList(), 1);
     ASSERT_TRUE(runUpdate());
 
     EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("New mutations aren`t present. Files have been updated")}));
-    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Description 2"));
+    EXPECT_EQ(mutationList()->currentIndex(), 1);
+    EXPECT_EQ(mutationDescription()->text(), QStringLiteral("Description 2"));
     EXPECT_EQ(form->createTab().mutationIndex().line(1), QStringLiteral("newmutation2"));
 }
 
@@ -114,10 +121,10 @@ TEST_F(UpdateTest, AShorterListTellsHowManyWereRemovedAndTheModFilesServeWhenMod
     serve("/mutations_eng.txt", 1);
     server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("modindex1\r\nmodindex2\r\n"));
     startWith(QStringLiteral("mutations_mod=1\r\n"));
-    ASSERT_EQ(form->ComboBox1->count(), 1);
+    ASSERT_EQ(mutationList()->count(), 1);
     ASSERT_TRUE(runUpdate());
     EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("It has been added 1 Mutations")}));
-    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Served mod"), QStringLiteral("Second mod")}));
+    EXPECT_EQ(items(mutationList()), QStringList({QStringLiteral("Served mod"), QStringLiteral("Second mod")}));
 
     server.setAnswer("/mutations_mod.txt", HttpAnswer::ok("Only mod=Left\r\n"));
     server.setAnswer("/mut_index_mod.txt", HttpAnswer::ok("onlymod\r\n"));
@@ -125,8 +132,8 @@ TEST_F(UpdateTest, AShorterListTellsHowManyWereRemovedAndTheModFilesServeWhenMod
     ASSERT_TRUE(runUpdate());
     EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("Mutations removed: 1")}));
     EXPECT_EQ(desktop.messages[0].title, QStringLiteral("Info"));
-    EXPECT_EQ(items(form->ComboBox1), QStringList({QStringLiteral("Only mod")}));
-    EXPECT_EQ(form->Label13->text(), QStringLiteral("Left"));
+    EXPECT_EQ(items(mutationList()), QStringList({QStringLiteral("Only mod")}));
+    EXPECT_EQ(mutationDescription()->text(), QStringLiteral("Left"));
 }
 
 TEST_F(UpdateTest, AnUpdatedListAndIndexOfDifferentLengthsAreNamedAfterTheResult)
@@ -169,7 +176,7 @@ TEST_F(UpdateTest, AFailedDownloadChangesNoFileAndShowsTheError)
     EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("404")));
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mutations_eng.txt")), listBefore);
     EXPECT_EQ(folder.read(QStringLiteral("launcher_config/mut_index.txt")), indexBefore);
-    EXPECT_EQ(form->ComboBox1->count(), 2);
+    EXPECT_EQ(mutationList()->count(), 2);
     EXPECT_EQ(form->createTab().mutationIndex().line(0), QStringLiteral("mutation1"));
 }
 
@@ -178,14 +185,14 @@ TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysRespons
     serve("/mutations_eng.txt", 3);
     server.setAnswer("/mut_index.txt", HttpAnswer::neverAnswer());
     startWith();
-    click(form->Label16);
+    click(updateLink());
     ASSERT_TRUE(waitUntil([this] { return server.requests().size() == 2; }));
     ASSERT_NE(form->updateProgress(), nullptr);
     EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("mut_index.txt")));
     EXPECT_TRUE(form->updateProgress()->labelText().contains(QStringLiteral("2 of 5")));
 
     // A second click while one runs starts nothing.
-    click(form->Label16);
+    click(updateLink());
     QList<QByteArray> paths = server.requestedPaths();
     EXPECT_EQ(paths.size(), 2);
 
@@ -195,7 +202,7 @@ TEST_F(UpdateTest, AServerThatNeverAnswersCanBeCancelledAndTheWindowStaysRespons
     click(cancel);
     EXPECT_EQ(form->runningUpdate(), nullptr);
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(form->ComboBox1->count(), 2);
+    EXPECT_EQ(mutationList()->count(), 2);
     EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/mut_index.txt")).startsWith("mutation1"));
 }
 
@@ -245,7 +252,7 @@ TEST_F(UpdateTest, WithoutAnUpdateServerTheLinkSaysWhereToSetOne)
         desktop.messages.clear();
         start();
         form->show();
-        click(form->Label16);
+        click(updateLink());
         EXPECT_FALSE(form->runningUpdate());
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);

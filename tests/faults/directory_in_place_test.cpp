@@ -6,6 +6,8 @@
 #include "maps/add_map_dialog.h"
 #include "support/named_cases.h"
 
+#include <QComboBox>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -55,8 +57,8 @@ TEST_P(DirectoryInPlace, IsReportedAsAFileThatCannotBeOpened)
     if (c.moment != Moment::StartUp) {
         ASSERT_TRUE(errorTexts().isEmpty()) << errorTexts().join(u'\n').toStdString();
         replaceByDirectory();
-        pickMode(
-            c.moment == Moment::ModeSwitch ? form->ComboBox5 : launcher->addMapDialog().ComboBox1,
+        pickMode(c.moment == Moment::ModeSwitch ? child<QComboBox>(form, "ComboBox5")
+                                                : launcher->addMapDialog().ComboBox1,
             c.mode);
     }
 
@@ -68,7 +70,7 @@ TEST_P(DirectoryInPlace, IsReportedAsAFileThatCannotBeOpened)
     EXPECT_TRUE(launcher->addMapDialog().isVisible());
     const GameModeId other = c.mode == GameModeId::Survival ? GameModeId::Scavenge : GameModeId::Survival;
     const qsizetype errorsBefore = errorTexts().size();
-    pickMode(form->ComboBox5, other);
+    pickMode(child<QComboBox>(form, "ComboBox5"), other);
     EXPECT_EQ(errorTexts().size(), errorsBefore);
 }
 

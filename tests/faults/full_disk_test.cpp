@@ -9,7 +9,9 @@
 #include "support/http_test_server.h"
 #include "support/wait.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QStorageInfo>
 
 using namespace corvane;
@@ -186,7 +188,8 @@ TEST_F(FullDiskTest, ClearNeedsAnInodeAndRoomForABackupOnly)
             fillBlocks(0);
         const Snapshot before = configFiles();
 
-        Q_EMIT form->Button3->clicked();
+        openTab(form, "TabSheet2");
+        Q_EMIT child<QPushButton>(form, "Button3")->clicked();
         if (c.refusedFile) {
             expectNoRoomError(QString::fromLatin1(c.refusedFile));
             EXPECT_EQ(configFiles(), before);
@@ -209,7 +212,8 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     for (const char *path : { "/mut_index.txt", "/version.txt", "/mut_index_mod.txt", "/mutations_mod.txt" })
         server.setAnswer(path, HttpAnswer::ok("served\r\n"));
     start();
-    const QStringList mutations = { form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) };
+    const QComboBox *shown = child<QComboBox>(form, "ComboBox1");
+    const QStringList mutations = { shown->itemText(0), shown->itemText(1) };
     fillBlocks(4 * kPage);
     const Snapshot before = configFiles();
 
@@ -217,9 +221,8 @@ TEST_F(FullDiskTest, ADownloadLargerThanTheRoomLeavesTheOldListAndTheWindowAsThe
     ASSERT_TRUE(waitUntil([this] { return !form->runningUpdate(); }, 10000));
     expectNoRoomError(QStringLiteral("launcher_config/mutations_eng.txt"));
     EXPECT_EQ(configFiles(), before);
-    EXPECT_EQ(form->ComboBox1->count(), 2);
-    EXPECT_EQ(
-        QStringList({ form->ComboBox1->itemText(0), form->ComboBox1->itemText(1) }), mutations);
+    EXPECT_EQ(shown->count(), 2);
+    EXPECT_EQ(QStringList({ shown->itemText(0), shown->itemText(1) }), mutations);
     EXPECT_EQ(server.requests().size(), 5);
 }
 

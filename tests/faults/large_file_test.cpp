@@ -7,8 +7,10 @@
 #include "common/list_file.h"
 #include "maps/add_map_dialog.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -83,10 +85,11 @@ TEST_F(LargeFileTest, A200MegabyteMapListIsRefusedAndNotWrittenOverByTheDialog)
     start();
     ASSERT_TRUE(errorTexts().isEmpty());
 
-    pickMode(form->ComboBox5, GameModeId::Versus);
+    pickMode(child<QComboBox>(form, "ComboBox5"), GameModeId::Versus);
     EXPECT_EQ(errorTexts(), QStringList({ tooLargeText(folder, huge) }));
-    EXPECT_EQ(form->ComboBox2->count(), 2);
-    EXPECT_EQ(form->ComboBox2->itemText(0), QStringLiteral("Map coop 1"));
+    const QComboBox *maps = child<QComboBox>(form, "ComboBox2");
+    EXPECT_EQ(maps->count(), 2);
+    EXPECT_EQ(maps->itemText(0), QStringLiteral("Map coop 1"));
 
     // The dialog's Versus lists could not be read, so its Add must not write
     // the Campaign names it still holds into the Versus files.
@@ -116,7 +119,8 @@ TEST_F(LargeFileTest, AServerListTooLargeToLoadIsKeptAtCloseAndByClear)
     launcher.reset();
     desktop.messages.clear();
     start();
-    Q_EMIT form->Button3->clicked();
+    openTab(form, "TabSheet2");
+    Q_EMIT child<QPushButton>(form, "Button3")->clicked();
     EXPECT_EQ(errorTexts().size(), 1);
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);

@@ -11,6 +11,8 @@
 #include "support/wait.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <ostream>
 
@@ -79,7 +81,7 @@ protected:
     {
         switch (GetParam().action) {
         case Action::Close:
-            form->Edit1->setText(QStringLiteral("28000"));
+            child<QLineEdit>(form, "Edit1")->setText(QStringLiteral("28000"));
             form->close();
             break;
         case Action::AddMap: {
@@ -90,7 +92,8 @@ protected:
             break;
         }
         case Action::Clear:
-            Q_EMIT form->Button3->clicked();
+            openTab(form, "TabSheet2");
+            Q_EMIT child<QPushButton>(form, "Button3")->clicked();
             break;
         case Action::Update:
             form->Label16Click();

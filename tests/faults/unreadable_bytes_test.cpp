@@ -12,6 +12,9 @@
 #include "support/named_cases.h"
 #include "support/test_text.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <random>
 
 using namespace corvane;
@@ -254,7 +257,7 @@ TEST_P(GarbageInEveryFile, NothingReadIsLost)
     form->show();
     fillAddMapDialog(QStringLiteral("new_map"), QStringLiteral("New map"));
     Q_EMIT launcher->addMapDialog().Button1->clicked();
-    pickMode(form->ComboBox5, GameModeId::Mutations);
+    pickMode(child<QComboBox>(form, "ComboBox5"), GameModeId::Mutations);
     EXPECT_TRUE(form->close()) << errorTexts().join(u'\n').toStdString();
 
     const QString config = QStringLiteral("launcher_config/config.ini");
@@ -291,8 +294,10 @@ TEST_F(LauncherFaultTest, ClosingKeepsEveryUndecodableByteOfOtherSettingsLines)
         folder.write(config, original);
         launcher.reset();
         start();
-        EXPECT_EQ(form->Edit5->text(), QStringLiteral("-novid"));
-        form->Edit5->setText(QStringLiteral("-console"));
+        openTab(form, "TabSheet3");
+        QLineEdit *extra = child<QLineEdit>(form, "Edit5");
+        EXPECT_EQ(extra->text(), QStringLiteral("-novid"));
+        extra->setText(QStringLiteral("-console"));
         ASSERT_TRUE(form->close()) << errorTexts().join(u'\n').toStdString();
         QByteArray expected = original;
         if (original.startsWith("\xFF\xFE"))

@@ -9,6 +9,7 @@
 #include "support/recording_desktop.h"
 #include "support/system_texts.h"
 #include "support/widget_actions.h"
+#include "support/window_controls.h"
 
 #include <QStringList>
 

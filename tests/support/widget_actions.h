@@ -24,15 +24,23 @@ inline void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// Brings a tab page to the front, as the player would, and clicks a control on it.
-inline void clickOnTab(QWidget *page, QWidget *control)
+// Brings a tab page to the front, as a click on its tab does; false when no
+// tabs hold it.
+inline bool bringToFront(QWidget *page)
 {
     for (QWidget *parent = page->parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
             tabs->setCurrentWidget(page);
-            break;
+            return true;
         }
     }
+    return false;
+}
+
+// Brings a tab page to the front, as the player would, and clicks a control on it.
+inline void clickOnTab(QWidget *page, QWidget *control)
+{
+    bringToFront(page);
     click(control);
 }
 

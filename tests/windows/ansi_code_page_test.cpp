@@ -9,6 +9,9 @@
 
 #include "servers/add_server_dialog.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <qt_windows.h>
@@ -71,9 +74,10 @@ TEST_F(RussianCodePage, FilesWithoutAMarkAreReadAndWrittenInIt)
 {
     start();
     EXPECT_TRUE(desktop.messages.empty()) << messageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(strs(items(form->ComboBox2)), strs(qs({u"Вымерший центр - Отель", u"Вымерший центр - Улицы"})));
-    EXPECT_EQ(strs(items(form->ComboBox1)), strs(qs({u"Охота", u"Священник"})));
-    EXPECT_EQ(str(form->Label13->text()), str(q(u"Все против танка")));
+    EXPECT_EQ(strs(items(child<QComboBox>(form, "ComboBox2"))),
+              strs(qs({u"Вымерший центр - Отель", u"Вымерший центр - Улицы"})));
+    EXPECT_EQ(strs(items(child<QComboBox>(form, "ComboBox1"))), strs(qs({u"Охота", u"Священник"})));
+    EXPECT_EQ(str(child<QLabel>(form, "Label13")->text()), str(q(u"Все против танка")));
     EXPECT_EQ(str(form->servers().cell(0, 1)), str(q(u"Мой сервер")));
 
     addMap(QStringLiteral("c1m3_mall"), q(u"Вымерший центр - Торговый центр"));
@@ -101,7 +105,8 @@ TEST_F(RussianCodePage, ACharacterItLacksTurnsTheFileIntoMarkedUtf8)
               hex(utf8Marked(q(u"Мой сервер=10.0.0.1:27015\r\nСервер Łódź=10.0.0.2:27015\r\n"))));
 
     start();
-    EXPECT_EQ(str(form->ComboBox2->itemText(2)), str(q(u"Торговый центр – Ōsaka 日本")));
+    EXPECT_EQ(str(child<QComboBox>(form, "ComboBox2")->itemText(2)),
+              str(q(u"Торговый центр – Ōsaka 日本")));
     EXPECT_EQ(str(form->servers().cell(0, 2)), str(q(u"Сервер Łódź")));
 }
 

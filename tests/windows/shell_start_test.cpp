@@ -10,9 +10,11 @@
 #include "app/widget_desktop.h"
 #include "servers/add_server_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,8 +112,8 @@ TEST_F(NativeWindow, TheGameStartsOnBehalfOfTheMainWindowWithTheExactParameterSt
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-    form.Edit3->setText(QStringLiteral("two words"));
-    click(form.Button1);
+    child<QLineEdit>(&form, "Edit3")->setText(QStringLiteral("two words"));
+    click(child(&form, "Button1"));
 
     ASSERT_TRUE(desktop.errors().empty()) << desktop.errors().front().text.toStdString();
     ASSERT_EQ(desktop.started.size(), 1u);
@@ -143,7 +145,7 @@ TEST_F(ShellStart, OffscreenTheShellGetsNoOwnerWindow)
     installGame();
     Launcher launcher(desktop);
     launcher.mainWindow().show();
-    click(launcher.mainWindow().Button1);
+    click(child(&launcher.mainWindow(), "Button1"));
     ASSERT_EQ(desktop.shell.handed.size(), 1u);
     EXPECT_EQ(desktop.shell.handed[0].owner, nullptr);
     EXPECT_FALSE(recordedText(folder).isEmpty());
@@ -168,16 +170,19 @@ TEST_F(ShellStart, ARefusedStartNamesTheProgramAndTheSystemsReason)
             folder.write(QStringLiteral("left4dead2.exe"), c.game);
         desktop.messages.clear();
         Launcher launcher(desktop);
-        launcher.mainWindow().show();
-        launcher.mainWindow().CheckBox3->setChecked(true); // no automatic exit after a failure
-        click(launcher.mainWindow().Button1);
+        TForm1 &form = launcher.mainWindow();
+        form.show();
+        openTab(&form, "TabSheet3");
+        child<QCheckBox>(&form, "CheckBox3")->setChecked(true); // no automatic exit after a failure
+        openTab(&form, "TabSheet1");
+        click(child(&form, "Button1"));
 
         ASSERT_EQ(desktop.errors().size(), 1u);
         EXPECT_EQ(str(desktop.errors().front().text),
                   str(QStringLiteral("Cannot start \"%1\". %2")
                           .arg(nativePath(game),
                                sentence(systemMessage(c.error).replace(QStringLiteral("%1"), nativePath(game))))));
-        EXPECT_TRUE(launcher.mainWindow().isVisible());
+        EXPECT_TRUE(form.isVisible());
     }
 }
 

@@ -26,8 +26,10 @@
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/recording_desktop.h"
+#include "support/window_controls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextStream>
@@ -80,9 +83,10 @@ void shoot(const QString &out, bool russian)
     const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
     const QStringList tabs = {QStringLiteral("create"), QStringLiteral("connect"),
                               QStringLiteral("settings")};
-    for (int i = 0; i < main.PageControl1->count(); ++i) {
-        main.PageControl1->setCurrentIndex(i);
-        if (main.PageControl1->currentWidget() == main.TabSheet2)
+    auto *pages = test::child<QTabWidget>(&main, "PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        if (pages->currentWidget() == test::child(&main, "TabSheet2"))
             test::waitUntil([&] { return main.serverStatus()->showsLock(); }, 3000);
         save(&main, QStringLiteral("%1/main-%2-%3.png").arg(out, tabs.at(i), suffix));
     }
@@ -175,8 +179,7 @@ void shootBoxes(const QString &out, bool russian)
     // A mode whose two map files have different numbers of lines.
     folder.writeUtf8(QStringLiteral("launcher_config/map_vs_ori.txt"), QStringLiteral("c5m1_waterfront\r\n"));
     grabber.name = QStringLiteral("line-counts-") + language;
-    main.ComboBox5->setCurrentIndex(1);
-    Q_EMIT main.ComboBox5->activated(1);
+    test::pick(test::child<QComboBox>(&main, "ComboBox5"), 1);
 
     // A download that is refused, then an update whose list is shorter.
     const char *files[] = {"/mutations.txt", "/mutations_eng.txt", "/mut_index.txt", "/version.txt",
@@ -203,7 +206,8 @@ void shootBoxes(const QString &out, bool russian)
 
     // One value the file cannot hold: the rest is saved, and the box names its key.
     folder.remove(QStringLiteral("launcher_config/config.ini"));
-    main.Edit5->setText(QString(2048, u'x'));
+    test::openTab(&main, "TabSheet3");
+    test::child<QLineEdit>(&main, "Edit5")->setText(QString(2048, u'x'));
     grabber.name = QStringLiteral("close-value-left-out-") + language;
     main.close();
 
@@ -267,15 +271,15 @@ void shootBrowser(const QString &out, bool russian)
     test::RecordingDesktop desktop(folder.folder());
     Launcher launcher(desktop);
     TForm1 &main = launcher.mainWindow();
+    main.show();
+    test::openTab(&main, "TabSheet2");
     BrowserHost &host = *main.browserHost();
     host.setTimings({.queryTimeout = 300ms, .slot = {}});
-    main.show();
-    main.PageControl1->setCurrentWidget(main.TabSheet2);
     const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
 
     test::waitUntil([&] { return !main.serverStatus()->detailsText().isEmpty(); }, 3000);
     // The connect tab with the grid's context menu open on the first row.
-    QTableView *grid = main.ValueListEditor1;
+    QTableView *grid = test::child<QTableView>(&main, "ValueListEditor1");
     const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
     Q_EMIT grid->customContextMenuRequested(at);
     QMenu *menu = host.gridMenu();
@@ -349,13 +353,12 @@ void shootSetups(const QString &out, bool russian)
 
     main.openSetups();
     SetupsWindow *window = main.setupsWindow();
-    main.ComboBox5->setCurrentIndex(1);
-    Q_EMIT main.ComboBox5->activated(1);
-    main.Edit2->setText(QStringLiteral("8"));
+    auto *modes = test::child<QComboBox>(&main, "ComboBox5");
+    test::pick(modes, 1);
+    test::child<QLineEdit>(&main, "Edit2")->setText(QStringLiteral("8"));
     window->nameField->setText(russian ? QStringLiteral("Вечер сражений") : QStringLiteral("Versus night"));
     window->saveButton->click();
-    main.ComboBox5->setCurrentIndex(5);
-    Q_EMIT main.ComboBox5->activated(5);
+    test::pick(modes, 5);
     window->nameField->setText(russian ? QStringLiteral("Последний на Земле") : QStringLiteral("Last Man on Earth"));
     window->rememberPassword->setChecked(true);
     window->saveButton->click();
