@@ -1,6 +1,6 @@
-// The connect tab, made when it is first shown or its controls are first
-// reached: the server grid over the list the start-up loaded, the live status
-// of the server to join, and the grid's menu with the server browser behind it.
+// The connect tab, made when it is first shown: the server grid over the list
+// the start-up loaded, the live status of the server to join, and the grid's
+// menu with the server browser behind it.
 
 #include "app/main_window.h"
 

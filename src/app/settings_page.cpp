@@ -1,6 +1,5 @@
-// The settings tab, made when it is first shown or its controls are first
-// reached: the start options as the start-up read them, the map buttons and
-// the About group.
+// The settings tab, made when it is first shown: the start options as the
+// start-up read them, the map buttons and the About group.
 
 #include "app/main_window.h"
 
