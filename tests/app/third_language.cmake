@@ -18,5 +18,5 @@ file(WRITE "${OUT}/german.qrc" "<RCC><qresource prefix=\"/\">
 <file>i18n/qtbase_de.qm</file>
 </qresource></RCC>
 ")
-execute_process(COMMAND "${RCC}" --binary "${OUT}/german.qrc" -o "${OUT}/german.rcc"
+execute_process(COMMAND "${RCC}" --binary --no-compress "${OUT}/german.qrc" -o "${OUT}/german.rcc"
   COMMAND_ERROR_IS_FATAL ANY)
