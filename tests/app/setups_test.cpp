@@ -318,6 +318,28 @@ TEST_F(SetupsTest, ConnectOptionJoinsWithThePassword)
                               .from = JoinRequest::From::CommandLine};
     EXPECT_EQ(str(desktop.started[0].parameters), str(connectParameters(request, {})));
     EXPECT_FALSE(launcher->ended());
+    // Staying open, the launcher shows what was joined on its connect tab.
+    EXPECT_EQ(child<QTabWidget>(form, "PageControl1")->currentWidget(), child(form, "TabSheet2"));
+    EXPECT_EQ(child<QLineEdit>(form, "Edit7")->text(), QStringLiteral("127.0.0.1:27015"));
+    EXPECT_EQ(child<QLineEdit>(form, "Edit6")->text(), QStringLiteral("a b"));
+}
+
+// An address that would reach the game as an option of its own is no
+// address: a warning, nothing started, and the tab shows it to put right.
+TEST_F(SetupsTest, ConnectOptionThatIsNoAddressIsRefused)
+{
+    installGame();
+    for (const char *address : {"+exec", "-insecure", "127.0.0.1:27015 +quit"}) {
+        SCOPED_TRACE(address);
+        startWith({QStringLiteral("--connect=%1").arg(QLatin1StringView(address))});
+        EXPECT_TRUE(desktop.started.empty());
+        ASSERT_EQ(desktop.messages.size(), 1u) << str(messageTexts().join(u'|'));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(desktop.messages[0].text.contains(QLatin1StringView(address))) << str(desktop.messages[0].text);
+        EXPECT_EQ(child<QLineEdit>(form, "Edit7")->text(), QLatin1StringView(address));
+        launcher.reset();
+        desktop.messages.clear();
+    }
 }
 
 struct RefusedCase {
