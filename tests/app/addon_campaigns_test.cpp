@@ -68,7 +68,7 @@ TEST_F(LauncherTest, DemoCampaignAddedFromTheSettingsTabStartsInEachOfItsModes)
     EXPECT_EQ(desktop.started.size(), std::size(starts));
 }
 
-TEST_F(LauncherTest, AddonCampaignsButtonIsRelabelledAndOpensOneWindow)
+TEST_F(LauncherTest, AddonCampaignsButtonIsInTheInterfaceLanguageAndOpensOneWindow)
 {
     folder.makeRussian();
     start();

@@ -132,7 +132,7 @@ TEST_F(LauncherTest, MissingRussianFolderOrAFileOfThatNameMeansEnglish)
     EXPECT_EQ(launcher->editServerDialog().Button1->text(), QStringLiteral("Change server"));
 }
 
-// What stays Russian in English is only what the form never relabels: a few
+// What stays Russian in English is only what has no translation: a few
 // hints; the map list and the mutation description come from data files.
 TEST_F(LauncherTest, EnglishLeavesOnlyTheUntranslatedHintsInRussian)
 {

@@ -7,7 +7,7 @@
 
 namespace corvane::test {
 
-// The grid's titles as the English interface relabels them.
+// The grid's titles as the English interface shows them.
 inline void setEnglishTitles(ServerList &servers)
 {
     servers.setHeaderData(0, Qt::Horizontal, QStringLiteral("Server name:"), Qt::EditRole);
