@@ -1,6 +1,7 @@
 #include "forms/art.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 
 namespace corvane {
@@ -14,11 +15,18 @@ QPixmap drawEmblem(QSize size)
 
 QPixmap drawEmblem(QSize size, qreal ratio)
 {
-    // Qt reads the ratio from the "@2x" in the name.
-    return QPixmap(QStringLiteral(":/forms/emblem_%1x%2%3.png")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(ratio > 1 ? QStringLiteral("@2x") : QString()));
+    const bool twice = ratio > 1;
+    // A PNG of our own, read by Qt's own reader: left to find the format
+    // itself, the reader would load every image plugin to ask it first.
+    QImageReader reader(QStringLiteral(":/forms/emblem_%1x%2%3.png")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(twice ? QStringLiteral("@2x") : QString()),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(twice ? 2 : 1);
+    return pixmap;
 }
 
 QPixmap drawLock(QSize size)

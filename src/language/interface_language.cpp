@@ -76,11 +76,15 @@ bool InterfaceLanguage::readsEnglish() const
 std::vector<InterfaceLanguage> interfaceLanguages()
 {
     std::vector<InterfaceLanguage> languages;
-    const QStringList files = QDir(kTranslations).entryList({QStringLiteral("corvane_*.qm")}, QDir::Files,
-                                                            QDir::Name);
-    for (const QString &file : files) {
-        const QString code = file.mid(8, file.size() - 8 - 3);
-        if (code != kEnglishCode)
+    const QString prefix = QStringLiteral("corvane_");
+    const QString suffix = QStringLiteral(".qm");
+    // Told apart by hand: a name filter would start the regular expression
+    // engine for one listing at start.
+    for (const QString &file : QDir(kTranslations).entryList(QDir::Files, QDir::Name)) {
+        if (!file.startsWith(prefix) || !file.endsWith(suffix))
+            continue;
+        const QString code = file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (!code.isEmpty() && code != kEnglishCode)
             languages.push_back(languageOf(code));
     }
     // The language the texts are written in first, as it always was; English

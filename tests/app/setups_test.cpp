@@ -296,10 +296,14 @@ TEST_F(SetupsTest, CreateOptionStartsLikeTheWindowAndExitsByTheAutomaticExit)
         SCOPED_TRACE(automaticExit);
         folder.writeUtf8(QStringLiteral("launcher_config/config.ini"),
                          automaticExit ? QStringLiteral("[config]\r\nclose=1\r\n") : QString());
+        folder.remove(QStringLiteral("launcher_config/history.txt"));
         startWith({QStringLiteral("--create=Scavenge night")});
         ASSERT_EQ(desktop.started.size(), 1u);
         EXPECT_EQ(str(desktop.started[0].parameters), str(fromTheWindow));
         EXPECT_EQ(launcher->ended(), automaticExit);
+        // Recorded in the history without making the connect tab.
+        EXPECT_FALSE(form->connectPageMade());
+        EXPECT_TRUE(folder.read(QStringLiteral("launcher_config/history.txt")).contains("127.0.0.1:27020"));
         EXPECT_TRUE(desktop.messages.empty()) << str(messageTexts().join(u'|'));
         launcher.reset();
         desktop.started.clear();
