@@ -235,15 +235,10 @@ std::optional<JoinRequest> TForm1::connectRequest()
 std::optional<JoinRequest> TForm1::requestFor(const QString &address, JoinRequest::From from,
                                               const QString &name)
 {
-    const auto read = readJoinAddress(address, from);
-    if (const auto *refusal = std::get_if<LaunchRefusal>(&read)) {
-        gameStart_->passes(*refusal);
-        return std::nullopt;
-    }
-    JoinRequest request{std::get<ServerAddress>(read), name, std::nullopt, from};
-    for (int row = 1; row <= servers_.count() && request.name.isEmpty(); ++row)
-        if (parseServerAddress(servers_.address(row)) == request.address)
-            request.name = servers_.cell(0, row);
+    std::optional<JoinRequest> request = joinRequestFor(desktop_, this, address, name, from);
+    for (int row = 1; request && request->name.isEmpty() && row <= servers_.count(); ++row)
+        if (parseServerAddress(servers_.address(row)) == request->address)
+            request->name = servers_.cell(0, row);
     return request;
 }
 

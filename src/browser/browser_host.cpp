@@ -243,17 +243,6 @@ void BrowserHost::joinWaited()
     Q_EMIT joinRequested(request);
 }
 
-std::optional<JoinRequest> BrowserHost::request(const QString &where, const QString &name,
-                                                JoinRequest::From from)
-{
-    const auto read = readJoinAddress(where, from);
-    if (const auto *refusal = std::get_if<LaunchRefusal>(&read)) {
-        passesCheck(desktop_, owner_, *refusal);
-        return std::nullopt;
-    }
-    return JoinRequest{std::get<ServerAddress>(read), name, std::nullopt, from};
-}
-
 // Named as the browser shows it when it has the server's own name, else as
 // saved.
 std::optional<JoinRequest> BrowserHost::savedRequest(int listRow, JoinRequest::From from)
@@ -264,7 +253,7 @@ std::optional<JoinRequest> BrowserHost::savedRequest(int listRow, JoinRequest::F
             if (browser_->rows().row(row).listRow == listRow)
                 name = browser_->rows().row(row).shownName();
     }
-    return request(address(listRow), name, from);
+    return joinRequestFor(desktop_, owner_, address(listRow), name, from);
 }
 
 // The joined server is picked in the grid, where the player sees it, as if
@@ -286,7 +275,8 @@ void BrowserHost::join(int listRow)
 void BrowserHost::joinAddress(const QString &where, const QString &name)
 {
     guarded(desktop_, owner_, [&] {
-        if (const std::optional<JoinRequest> request = this->request(where, name, JoinRequest::From::Browser))
+        if (const std::optional<JoinRequest> request
+            = joinRequestFor(desktop_, owner_, where, name, JoinRequest::From::Browser))
             Q_EMIT joinRequested(*request);
     });
 }

@@ -86,8 +86,6 @@ private:
     // The request for a saved server; none when its address cannot be
     // joined (the error box or a warning said why).
     std::optional<JoinRequest> savedRequest(int listRow, JoinRequest::From from);
-    std::optional<JoinRequest> request(const QString &address, const QString &name,
-                                       JoinRequest::From from);
     SlotWaitWindow *slotWaitWindow();
     void importServers(
         const QString &title, const QString &start, const QString &filters, bool platform);

@@ -58,6 +58,17 @@ bool passesCheck(Desktop &desktop, QObject *owner, const std::optional<LaunchRef
     return false;
 }
 
+std::optional<JoinRequest> joinRequestFor(Desktop &desktop, QObject *owner, const QString &address,
+                                          const QString &name, JoinRequest::From from)
+{
+    const auto read = readJoinAddress(address, from);
+    if (const auto *refusal = std::get_if<LaunchRefusal>(&read)) {
+        passesCheck(desktop, owner, *refusal);
+        return std::nullopt;
+    }
+    return JoinRequest{std::get<ServerAddress>(read), name, std::nullopt, from};
+}
+
 bool GameStart::passes(const std::optional<LaunchRefusal> &refusal)
 {
     return passesCheck(desktop_, window_, refusal);

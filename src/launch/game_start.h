@@ -54,10 +54,8 @@ public:
     bool copyJoinLine(const JoinRequest &request, const StartOptions &options, bool revealPassword);
     bool copyCreateLine(const CreateSetup &setup, const SelectionGaps &gaps, bool revealPassword);
 
-    // Reports a refusal as the start does; true when there is none.
-    bool passes(const std::optional<LaunchRefusal> &refusal);
-
 private:
+    bool passes(const std::optional<LaunchRefusal> &refusal);
     bool start(const std::optional<LaunchRefusal> &refusal, const std::function<QString()> &parameters,
                const std::optional<PlayedServer> &played);
     void copyLine(const QString &parameters);
@@ -72,6 +70,11 @@ private:
 // Reports a refusal as a start does: a warning, or a Failure thrown for the
 // error box. True when there is none.
 bool passesCheck(Desktop &desktop, QObject *owner, const std::optional<LaunchRefusal> &refusal);
+
+// The request to join the address, read once here (readJoinAddress); none
+// when it cannot be joined, the reason reported as a start reports it.
+std::optional<JoinRequest> joinRequestFor(Desktop &desktop, QObject *owner, const QString &address,
+                                          const QString &name, JoinRequest::From from);
 
 // The program a start would run with these parameters, as one line: its
 // full name, quoted when it holds a blank (on Linux, Steam's command when the
