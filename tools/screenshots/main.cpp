@@ -1,7 +1,13 @@
 // Writes pictures of every tab and dialog, in Russian and in English, for
-// checking the layout and for the user guide:  screenshots OUTPUT_DIR
-// With "boxes" after the folder it pictures the launcher's own message and
-// question boxes instead, as the real desktop shows them: screenshots OUTPUT_DIR boxes
+// checking the layout and for the user guide, over the demo that scripts/run
+// starts: a demo game folder laid out by scripts/demo, with its loopback
+// stand-ins running (scripts/screenshots does both):
+//   screenshots OUTPUT_DIR DEMO_FOLDER
+// The folder is copied before each set of pictures, since the launcher writes
+// to its folder. With "boxes" in place of the folder it pictures the
+// launcher's own message and question boxes instead, as the real desktop
+// shows them, in a crafted folder of its own: screenshots OUTPUT_DIR boxes
+// It ends with 1 when a window never showed what its picture is for.
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
@@ -17,12 +23,9 @@
 #include "browser/slot_wait_window.h"
 #include "query/lan_search.h"
 #include "query/master_server.h"
-#include "support/fake_master_server.h"
 #include "campaigns/addon_campaigns_window.h"
 #include "setups/setups_window.h"
 #include "network_access/network_loader.h"
-#include "demo_addons.h"
-#include "support/fake_a2s_server.h"
 #include "support/game_folder.h"
 #include "support/http_test_server.h"
 #include "support/recording_desktop.h"
@@ -30,7 +33,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,18 +44,38 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
 
-#include <memory>
-#include <vector>
+#include <exception>
 
 using namespace corvane;
 
 namespace {
+
+// The demo's servers, as scripts/demo starts them and its server list names
+// them, in the list's order.
+const QString kDemoServer = QStringLiteral("127.0.0.1:27015");
+const QString kFriendsServer = QStringLiteral("127.0.0.1:27019");
+constexpr int kDemoRow = 1; // grid rows count from 1
+constexpr int kFullRow = 2;
+
+int missed = 0;
+
+// A picture taken without what it is for is still saved, to look at, but
+// the run fails.
+bool need(bool shown, const char *what)
+{
+    if (!shown) {
+        QTextStream(stderr) << "screenshots: " << what << '\n';
+        ++missed;
+    }
+    return shown;
+}
 
 void save(QWidget *window, const QString &path)
 {
@@ -58,36 +83,43 @@ void save(QWidget *window, const QString &path)
     QTextStream(stdout) << path << '\n';
 }
 
-void shoot(const QString &out, bool russian)
+QString suffixOf(bool russian)
 {
-    test::GameFolder folder;
-    folder.copyDeliveredConfig();
-    folder.copyDemoGame();
+    return russian ? QStringLiteral("ru") : QStringLiteral("en");
+}
+
+// A copy of the demo folder, made the launcher's folder; Russian when the
+// game's Russian folder is there, as in a Russian installation.
+void copyDemo(const test::GameFolder &folder, const QString &demo, bool russian)
+{
+    test::copyTree(demo, folder.path());
     if (russian)
         folder.makeRussian();
-    test::FakeA2sServer gameServer;
-    test::FakeServerInfo info;
-    info.name = "Corvane demo server";
-    info.map = "c1m1_hotel";
-    info.players = 4;
-    info.bots = 1;
-    info.password = true;
-    gameServer.setInfo(info);
-    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"),
-                     QStringLiteral("Corvane demo server=%1\r\nFriends' server=127.0.0.7:27016\r\n")
-                         .arg(QString::fromLatin1(gameServer.address())));
+}
+
+void printMessages(const test::RecordingDesktop &desktop)
+{
+    for (const auto &message : desktop.messages)
+        QTextStream(stdout) << "message: " << message.text << '\n';
+}
+
+void shoot(const QString &out, const QString &demo, bool russian)
+{
+    test::GameFolder folder;
+    copyDemo(folder, demo, russian);
     test::RecordingDesktop desktop(folder.folder());
     Launcher launcher(desktop);
     TForm1 &main = launcher.mainWindow();
     main.show();
-    const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const QString suffix = suffixOf(russian);
     const QStringList tabs = {QStringLiteral("create"), QStringLiteral("connect"),
                               QStringLiteral("settings")};
     auto *pages = test::child<QTabWidget>(&main, "PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         if (pages->currentWidget() == test::child(&main, "TabSheet2"))
-            test::waitUntil([&] { return main.serverStatus()->showsLock(); }, 3000);
+            need(test::waitUntil([&] { return !main.serverStatus()->detailsText().isEmpty(); }, 5000),
+                 "the status panel never showed the demo server");
         save(&main, QStringLiteral("%1/main-%2-%3.png").arg(out, tabs.at(i), suffix));
     }
     QWidget *dialogs[] = {&launcher.addMapDialog(), &launcher.addServerDialog(),
@@ -101,14 +133,13 @@ void shoot(const QString &out, bool russian)
     }
     // The demo's addons, the survival map already added, the campaign picked
     // as a player would before Add.
-    demo::writeDemoAddons(folder.path());
     main.openAddonCampaigns();
     AddonCampaignsWindow *campaigns = main.addonCampaigns();
-    test::waitUntil([&] { return !campaigns->scanning(); }, 5000);
+    need(test::waitUntil([&] { return !campaigns->scanning(); }, 5000), "the addon scan never ended");
     const auto pick = [&](const char *missionFile) {
         const QList<QTreeWidgetItem *> rows = campaigns->campaignTree->findItems(
             QString::fromUtf8(missionFile), Qt::MatchExactly | Qt::MatchRecursive, 1);
-        if (!rows.isEmpty())
+        if (need(!rows.isEmpty(), "a demo addon's campaign is not listed"))
             campaigns->campaignTree->setCurrentItem(rows.first());
     };
     pick("missions/harbor_stand.txt");
@@ -116,8 +147,7 @@ void shoot(const QString &out, bool russian)
     pick("missions/lighthouse_run.txt");
     save(campaigns, QStringLiteral("%1/addon-campaigns-%2.png").arg(out, suffix));
     campaigns->hide();
-    for (const auto &message : desktop.messages)
-        QTextStream(stdout) << "message: " << message.text << '\n';
+    printMessages(desktop);
 }
 
 // The real boxes, for a game folder of the caller's.
@@ -161,7 +191,7 @@ private:
 
 void shootBoxes(const QString &out, bool russian)
 {
-    const QString language = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const QString language = suffixOf(russian);
     test::GameFolder folder;
     folder.copyDeliveredConfig();
     folder.copyDemoGame();
@@ -220,64 +250,36 @@ void shootBoxes(const QString &out, bool russian)
     unread.mainWindow().Button3Click();
 }
 
-// The server browser, the players window, the wait for a slot and the
-// grid's context menu over a few loopback servers.
-void shootBrowser(const QString &out, bool russian)
+// Every server of the tab has answered or given up, and the count under the
+// table, which follows the rows in batches, says so.
+bool settled(ServerBrowser &browser, BrowserTab tab, int servers)
+{
+    const ServerRows &rows = browser.rowsOf(tab);
+    const QString count = ServerBrowser::tr("Серверов: %n", nullptr, rows.rowCount())
+        + ServerBrowser::tr(", ответили: %n", nullptr, rows.answeredCount());
+    return rows.rowCount() == servers && rows.waitingCount() == 0 && !browser.masterSource().isActive()
+        && !browser.lanSearch().isActive() && browser.countText() == count;
+}
+
+// The server browser's four tabs, the players window, the wait for a slot
+// and the grid's context menu over the demo's servers and server lists.
+void shootBrowser(const QString &out, const QString &demo, bool russian)
 {
     using namespace std::chrono_literals;
     test::GameFolder folder;
-    folder.copyDeliveredConfig();
-    folder.copyDemoGame();
-    if (russian)
-        folder.makeRussian();
-    std::vector<std::unique_ptr<test::FakeA2sServer>> servers;
-    const test::FakeServerInfo infos[] = {
-        test::fakeServerInfo("Corvane demo server", "c1m1_hotel", 4, 8, 1, false),
-        test::fakeServerInfo("Corvane full server", "c2m1_highway", 8, 8, 0, false),
-        test::fakeServerInfo("Friday versus night", "c5m1_waterfront", 6, 8, 0, true),
-        test::fakeServerInfo("Realism marathon", "c3m1_plankcountry", 2, 4, 0, false),
-    };
-    QString list;
-    const char *saved[] = {"Corvane demo server", "Full server", "Friday versus", "Realism"};
-    for (int i = 0; i < 4; ++i) {
-        servers.push_back(std::make_unique<test::FakeA2sServer>());
-        servers.back()->setInfo(infos[i]);
-        list += QStringLiteral("%1=%2\r\n").arg(QString::fromUtf8(saved[i]),
-                                                QString::fromLatin1(servers.back()->address()));
-    }
-    servers.front()->setPlayers({{0, QStringLiteral("Zoya"), 21, 3725.0f},
-                                 {0, QStringLiteral("\u041F\u0451\u0442\u0440"), 17, 1830.0f},
-                                 {0, QStringLiteral("Kestrel"), 9, 412.0f},
-                                 {0, QString(), 0, 3900.0f}});
-    test::FakeA2sServer silent(test::FakeA2sServer::Behaviour::Silent);
-    list += QStringLiteral("Silent server=%1\r\nOld history server=not an address\r\n")
-                .arg(QString::fromLatin1(silent.address()));
-    folder.writeUtf8(QStringLiteral("launcher_config/server.txt"), list);
-    // The Internet and LAN tabs ask stand-ins on loopback.
-    test::FakeMasterServer master;
-    QStringList found;
-    for (const auto &server : servers)
-        found.append(QString::fromLatin1(server->address()));
-    master.setServers(found);
-    QByteArray config = folder.read(QStringLiteral("launcher_config/config.ini"));
-    config += QStringLiteral("\r\n[browser]\r\nmaster_server=%1\r\nlan_address=127.0.0.1\r\n"
-                             "lan_ports=%2,%3\r\n")
-                  .arg(master.address())
-                  .arg(servers.at(0)->port())
-                  .arg(servers.at(2)->port())
-                  .toLatin1();
-    folder.write(QStringLiteral("launcher_config/config.ini"), config);
-
+    copyDemo(folder, demo, russian);
     test::RecordingDesktop desktop(folder.folder());
     Launcher launcher(desktop);
     TForm1 &main = launcher.mainWindow();
     main.show();
     test::openTab(&main, "TabSheet2");
     BrowserHost &host = *main.browserHost();
+    // The silent server gives up sooner; nothing else it shows changes.
     host.setTimings({.queryTimeout = 300ms, .slot = {}});
-    const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const QString suffix = suffixOf(russian);
 
-    test::waitUntil([&] { return !main.serverStatus()->detailsText().isEmpty(); }, 3000);
+    need(test::waitUntil([&] { return !main.serverStatus()->detailsText().isEmpty(); }, 5000),
+         "the status panel never showed the demo server");
     // The connect tab with the grid's context menu open on the first row.
     QTableView *grid = test::child<QTableView>(&main, "ValueListEditor1");
     const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
@@ -292,73 +294,74 @@ void shootBrowser(const QString &out, bool russian)
     QTextStream(stdout) << out << "/grid-menu-" << suffix << ".png\n";
     menu->hide();
 
+    // The saved servers: a normal one, a full one, one with a password and
+    // one that never answers; the normal one's players below.
     host.openBrowser();
     ServerBrowser &browser = *host.browser();
-    test::waitUntil([&] { return browser.rows().waitingCount() == 0; }, 5000);
-    browser.selectListRow(1);
-    test::waitUntil([&] { return !browser.players()->isAsking() && browser.players()->table()->model()->rowCount() > 0; }, 3000);
-    QCoreApplication::processEvents();
+    need(test::waitUntil([&] { return settled(browser, BrowserTab::Saved, 4); }, 5000),
+         "the saved servers never all answered or gave up");
+    browser.selectListRow(kDemoRow);
+    need(test::waitUntil([&] {
+             return !browser.players()->isAsking() && browser.players()->table()->model()->rowCount() > 0;
+         }, 5000),
+         "the demo server's players never came");
     save(&browser, QStringLiteral("%1/browser-%2.png").arg(out, suffix));
 
-    browser.lanSearch().setListening(300ms);
+    // Two servers played on, the latest first: the friends' one yesterday.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    main.history().record(*parseServerAddress(kFriendsServer), QStringLiteral("Friends' versus server"),
+                          now.addDays(-1));
+    main.history().record(*parseServerAddress(kDemoServer), QStringLiteral("Corvane demo server"), now);
+    browser.lanSearch().setListening(1s);
+    // The master server lists all five, the LAN search finds the four that
+    // answer.
     const struct {
         BrowserTab tab;
         const char *name;
-    } tabs[] = { { BrowserTab::Internet, "internet" }, { BrowserTab::Lan, "lan" },
-        { BrowserTab::History, "history" } };
-    // Two servers played on, the latest first.
-    main.history().record(*parseServerAddress(found.at(2)), QString());
-    main.history().record(*parseServerAddress(found.at(0)), QString());
+        int servers;
+    } tabs[] = {{BrowserTab::Internet, "internet", 5}, {BrowserTab::Lan, "lan", 4},
+                {BrowserTab::History, "history", 2}};
     for (const auto &shown : tabs) {
         browser.showTab(shown.tab);
-        test::waitUntil([&] {
-            const ServerRows &rows = browser.rowsOf(shown.tab);
-            return rows.rowCount() > 0 && rows.waitingCount() == 0 && !browser.masterSource().isActive()
-                && !browser.lanSearch().isActive();
-        }, 5000);
-        // The count follows the rows in batches.
-        test::waitUntil([] { return false; }, 100);
+        need(test::waitUntil([&] { return settled(browser, shown.tab, shown.servers); }, 10000),
+             "a browser tab never found its demo servers");
         save(&browser, QStringLiteral("%1/browser-%2-%3.png").arg(out, QLatin1String(shown.name), suffix));
     }
     browser.showTab(BrowserTab::Saved);
 
-    host.openPlayers(1);
-    test::waitUntil([&] { return host.playersWindow()->list()->table()->model()->rowCount() > 0; }, 3000);
+    // The full server's players in a window of their own.
+    host.openPlayers(kFullRow);
+    need(test::waitUntil([&] { return host.playersWindow()->list()->table()->model()->rowCount() > 0; }, 5000),
+         "the full server's players never came");
     save(host.playersWindow(), QStringLiteral("%1/players-%2.png").arg(out, suffix));
     host.playersWindow()->hide();
 
-    host.waitForSlot(2);
+    host.waitForSlot(kFullRow);
     SlotWaitWindow *wait = host.slotWait();
-    test::waitUntil([&] { return wait->statusText() != QStringLiteral("Asking…") && wait->statusText() != QString::fromUtf8("Опрос…"); }, 3000);
+    QSignalSpy full(&wait->watch(), &SlotWatch::stillFull);
+    need(full.wait(5000), "the full server was not full: its slot frees a minute after it starts");
     save(wait, QStringLiteral("%1/slot-wait-%2.png").arg(out, suffix));
     wait->cancel();
     browser.hide();
+    printMessages(desktop);
 }
 
-} // namespace
-
-// The create tab's setups menu open, and the setups window with two saved.
-void shootSetups(const QString &out, bool russian)
+// The create tab's setups menu open, and the setups window with the demo's
+// setup and one more saved as a player would.
+void shootSetups(const QString &out, const QString &demo, bool russian)
 {
     test::GameFolder folder;
-    folder.copyDeliveredConfig();
-    folder.copyDemoGame();
-    if (russian)
-        folder.makeRussian();
+    copyDemo(folder, demo, russian);
     test::RecordingDesktop desktop(folder.folder());
     Launcher launcher(desktop);
     TForm1 &main = launcher.mainWindow();
     main.show();
-    const QString suffix = russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const QString suffix = suffixOf(russian);
 
     main.openSetups();
     SetupsWindow *window = main.setupsWindow();
-    auto *modes = test::child<QComboBox>(&main, "ComboBox5");
-    test::pick(modes, 1);
-    test::child<QLineEdit>(&main, "Edit2")->setText(QStringLiteral("8"));
-    window->nameField->setText(russian ? QStringLiteral("Вечер сражений") : QStringLiteral("Versus night"));
-    window->saveButton->click();
-    test::pick(modes, 5);
+    need(window->setupList->count() == 1, "the demo's setup is not listed");
+    test::pick(test::child<QComboBox>(&main, "ComboBox5"), 5);
     window->nameField->setText(russian ? QStringLiteral("Последний на Земле") : QStringLiteral("Last Man on Earth"));
     window->rememberPassword->setChecked(true);
     window->saveButton->click();
@@ -379,32 +382,49 @@ void shootSetups(const QString &out, bool russian)
     }
     withMenu.save(QStringLiteral("%1/setups-menu-%2.png").arg(out, suffix));
     QTextStream(stdout) << out << "/setups-menu-" << suffix << ".png\n";
-    for (const auto &message : desktop.messages)
-        QTextStream(stdout) << "message: " << message.text << '\n';
+    printMessages(desktop);
 }
+
+int usage()
+{
+    QTextStream(stderr) << "usage: screenshots OUTPUT_DIR DEMO_FOLDER\n"
+                           "       screenshots OUTPUT_DIR boxes\n";
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc != 3)
+        return usage();
+    const bool boxes = QByteArray(argv[2]) == "boxes";
+    const QString demo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    if (!boxes && !QFileInfo::exists(demo + QStringLiteral("/launcher_config/server.txt"))) {
+        QTextStream(stderr) << "screenshots: " << demo << " is not a demo game folder (scripts/demo layout)\n";
+        return usage();
+    }
     // The module the build made, as a launcher beside it would load it.
     useNetworkModuleFile(QStringLiteral(CORVANE_NETWORK_MODULE));
     installInterfaceStyle();
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."))
-                            .absolutePath();
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);
-    const bool boxes = argc > 2 && QByteArray(argv[2]) == "boxes";
-    for (const bool russian : {true, false}) {
-        if (boxes)
-            shootBoxes(out, russian);
-        else
-            shoot(out, russian);
-    }
-    if (!boxes)
+    try {
         for (const bool russian : {true, false}) {
-            shootBrowser(out, russian);
-            shootSetups(out, russian);
+            if (boxes) {
+                shootBoxes(out, russian);
+                continue;
+            }
+            shoot(out, demo, russian);
+            shootBrowser(out, demo, russian);
+            shootSetups(out, demo, russian);
         }
-    return 0;
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << "screenshots: " << error.what() << '\n';
+        return 1;
+    }
+    return missed == 0 ? 0 : 1;
 }
