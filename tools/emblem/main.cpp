@@ -78,7 +78,10 @@ int main(int argc, char **argv)
                                      .arg(size.height())
                                      .arg(ratio == 1 ? QString() : QStringLiteral("@2x"));
             const QString path = folder.filePath(name);
-            if (!paintEmblem(size, ratio).save(path)) {
+            // Stored, not deflated: the create tab's picture is read at every
+            // start, and a stored one is read four times as fast; the
+            // program's download is compressed anyway.
+            if (!paintEmblem(size, ratio).save(path, "PNG", 100)) {
                 std::fprintf(stderr, "emblem: cannot write %s\n", qPrintable(path));
                 return 1;
             }
