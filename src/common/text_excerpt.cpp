@@ -71,4 +71,11 @@ QString excerpt(QStringView text, const ShownLength &length)
     return cut ? text.toString() + kEllipsis : text.toString();
 }
 
+QString cutAtCharacter(QStringView text, qsizetype characters)
+{
+    if (text.size() <= characters)
+        return text.toString();
+    return text.first(characterBoundary(text, qMax<qsizetype>(0, characters))).toString();
+}
+
 } // namespace corvane

@@ -27,4 +27,14 @@ inline constexpr ShownLength kQuotedText{1, 60, true};
 // flag or of an emoji joined from several.
 QString excerpt(QStringView text, const ShownLength &length = kShownText);
 
+// How long a name from outside may be when it is kept: a server's name and
+// every other A2S string, a history entry, a setup's name. Longer than a
+// person reads in a grid cell, far shorter than what fills the memory.
+inline constexpr qsizetype kKeptNameLength = 200;
+
+// At most `characters` code units of the text, cut where a character as a
+// reader sees it ends (as excerpt() cuts), with no mark. For values kept or
+// written back rather than shown.
+QString cutAtCharacter(QStringView text, qsizetype characters);
+
 } // namespace corvane

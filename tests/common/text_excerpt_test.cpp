@@ -91,5 +91,30 @@ TEST(Excerpt, QuotedTextIsPutOnOneLineAndCutAtSixtyCharacters)
     }
 }
 
+// A value kept or written back is cut as a shown one is, with no mark, so a
+// cut never leaves half a character in a file.
+TEST(Excerpt, CutAtCharacterNeverSplitsACharacterAndAddsNoMark)
+{
+    const struct {
+        const char *what;
+        QString text;
+        qsizetype characters;
+        QString kept;
+    } cases[] = {
+        { "short", QStringLiteral("abc"), 200, QStringLiteral("abc") },
+        { "exact", QString(200, u'a'), 200, QString(200, u'a') },
+        { "long", QString(300, u'a'), 200, QString(200, u'a') },
+        { "pair across the cut", QString(199, u'a') + QStringLiteral("\U0001F600"), 200,
+            QString(199, u'a') },
+        { "accent after the cut", QString(200, u'a') + QStringLiteral("\u0301"), 200,
+            QString(199, u'a') },
+        { "nothing", QStringLiteral("abc"), 0, QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cutAtCharacter(c.text, c.characters), c.kept);
+    }
+}
+
 } // namespace
 } // namespace corvane
