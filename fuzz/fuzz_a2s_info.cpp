@@ -8,6 +8,7 @@
 // through the same checks.
 
 #include "fuzz_check.h"
+#include "common/text_excerpt.h"
 #include "query/a2s_info.h"
 #include "query/a2s_player.h"
 #include "query/a2s_request.h"
@@ -46,6 +47,11 @@ void checkInfo(QByteArrayView packet)
         corvane::fuzz::shown(info->name));
     FUZZ_CHECK(
         info->humans() >= 0 && info->humans() <= info->players, corvane::fuzz::shown(info->name));
+
+    // However long a server's texts, none is kept longer than a name.
+    for (const QString &text : { info->name, info->map, info->folder, info->game, info->version,
+             info->sourceTvName, info->keywords.value_or(QString()) })
+        FUZZ_CHECK(text.size() <= corvane::kKeptNameLength, QString::number(text.size()));
 
     const quint8 flags = info->extraDataFlags.value_or(0);
     FUZZ_CHECK(info->gamePort.has_value() == bool(flags & ServerInfo::kHasGamePort), hex(packet));
