@@ -3,9 +3,9 @@
 // count, each name at most a kept name's length and free of hidden marks),
 // and written back as a server would send it, reads as the same list.
 
-#include "fuzz_check.h"
 #include "common/hidden_marks.h"
 #include "common/text_excerpt.h"
+#include "fuzz_check.h"
 #include "query/a2s_player.h"
 
 #include <QByteArray>
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         hex(packet));
     FUZZ_CHECK(players->size() <= quint8(packet.at(5)), hex(packet));
     for (const PlayerInfo &player : *players) {
-        FUZZ_CHECK(player.name.size() <= corvane::kKeptNameLength,
-            QString::number(player.name.size()));
+        FUZZ_CHECK(
+            player.name.size() <= corvane::kKeptNameLength, QString::number(player.name.size()));
         FUZZ_CHECK(corvane::withoutHiddenMarks(player.name) == player.name,
             corvane::fuzz::shown(player.name));
     }

@@ -30,7 +30,8 @@ const QByteArrayView kSplitPacket("\xFE\xFF\xFF\xFF", 4);
 
 QString hex(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 256)).toByteArray().toHex());
+    return QString::fromLatin1(
+        bytes.first(std::min<qsizetype>(bytes.size(), 256)).toByteArray().toHex());
 }
 
 void checkRoundTrip(int partSize, int order, QByteArrayView answer)

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<corvane::MasterBatch> batch = corvane::readMasterReply(reply);
     if (!batch)
         return 0;
-    FUZZ_CHECK(reply.size() >= kHeaderSize && (reply.size() - kHeaderSize) % kEntrySize == 0,
-        hex(reply));
+    FUZZ_CHECK(
+        reply.size() >= kHeaderSize && (reply.size() - kHeaderSize) % kEntrySize == 0, hex(reply));
     const qsizetype entries = (reply.size() - kHeaderSize) / kEntrySize;
     // Every entry before the end mark is an address; the end mark stops the list.
     FUZZ_CHECK(batch->addresses.size() + (batch->last ? 1 : 0) <= entries, hex(reply));

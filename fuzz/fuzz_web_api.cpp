@@ -4,8 +4,8 @@
 //
 // The first byte of the input is the limit, so that cuts are tried too.
 
-#include "fuzz_check.h"
 #include "common/server_address.h"
+#include "fuzz_check.h"
 #include "query/web_api_source.h"
 
 #include <QByteArrayView>

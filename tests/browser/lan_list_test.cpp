@@ -43,8 +43,8 @@ TEST_P(LanListTest, TheLineSaysHowManyAnswersWereRefused)
 
     EXPECT_EQ(browser.rowsOf(BrowserTab::Lan).rowCount(), 1);
     const QString line = browser.sourceText();
-    EXPECT_TRUE(line.contains(GetParam() ? QStringLiteral("answers refused: 3")
-                                         : QStringLiteral("отклонено ответов: 3")))
+    EXPECT_TRUE(line.contains(
+        GetParam() ? QStringLiteral("answers refused: 3") : QStringLiteral("отклонено ответов: 3")))
         << line.toStdString();
 }
 
