@@ -7,6 +7,7 @@
 
 #include "loop_probe.h"
 #include "network_access/network_loader.h"
+#include "query/a2s_info.h"
 #include "query/many_servers_query.h"
 #include "server_farm.h"
 #include "support/fake_a2s_server.h"
@@ -118,5 +119,26 @@ void BM_IdleLoopLateness(benchmark::State &state)
 }
 
 BENCHMARK(BM_IdleLoopLateness)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A server that puts 63,000 characters into its name, as a hostile one did
+// (in a split answer): what reading the answer costs, and how much of the
+// name is kept, which 20,000 such servers then keep each.
+void BM_ReadInfoWithAHugeName(benchmark::State &state)
+{
+    corvane::ServerInfo sent;
+    sent.name = QString(63000, QChar(u'W'));
+    sent.map = QStringLiteral("c1m1_hotel");
+    const QByteArray answer = corvane::encodeInfoAnswer(sent);
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        const std::optional<corvane::ServerInfo> read = corvane::parseInfoAnswer(answer);
+        kept = read ? read->name.size() : -1;
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["answer_bytes"] = double(answer.size());
+    state.counters["name_kept_chars"] = double(kept);
+}
+
+BENCHMARK(BM_ReadInfoWithAHugeName)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 // through the same checks.
 
 #include "fuzz_check.h"
+#include "common/text_excerpt.h"
 #include "query/a2s_info.h"
 #include "query/a2s_player.h"
 #include "query/a2s_request.h"
@@ -47,6 +48,11 @@ void checkInfo(QByteArrayView packet)
     FUZZ_CHECK(
         info->humans() >= 0 && info->humans() <= info->players, corvane::fuzz::shown(info->name));
 
+    // However long a server's texts, none is kept longer than a name.
+    for (const QString &text : { info->name, info->map, info->folder, info->game, info->version,
+             info->sourceTvName, info->keywords.value_or(QString()) })
+        FUZZ_CHECK(text.size() <= corvane::kKeptNameLength, QString::number(text.size()));
+
     const quint8 flags = info->extraDataFlags.value_or(0);
     FUZZ_CHECK(info->gamePort.has_value() == bool(flags & ServerInfo::kHasGamePort), hex(packet));
     FUZZ_CHECK(info->steamId.has_value() == bool(flags & ServerInfo::kHasSteamId), hex(packet));
@@ -69,7 +75,7 @@ void checkPlayers(QByteArrayView packet)
     const std::optional<QList<PlayerInfo>> players = corvane::parsePlayerAnswer(packet);
     if (!players)
         return;
-    FUZZ_CHECK(players->size() <= 255 && players->size() == quint8(packet.at(5)), hex(packet));
+    FUZZ_CHECK(players->size() <= quint8(packet.at(5)), hex(packet));
     // Durations compare as bytes: a NaN that came in must go out unchanged.
     const QByteArray again = corvane::encodePlayerAnswer(*players);
     const std::optional<QList<PlayerInfo>> reparsed = corvane::parsePlayerAnswer(again);

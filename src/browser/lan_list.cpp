@@ -9,6 +9,14 @@ LanList::LanList(NetworkTransport &network, const BrowserSettings &settings, QWi
       lan_(new LanSearch(network, this))
 {
     follow(lan_);
+    // After the line of how the search went, which follow() writes first.
+    connect(lan_, &ServerSource::finished, this, [this] {
+        if (lan_->refusedCount() > 0)
+            setStatus(statusText()
+                + tr("; отклонено ответов: %n (не с опрошенных портов, не ответ сервера "
+                     "или сверх предела)",
+                    nullptr, lan_->refusedCount()));
+    });
 }
 
 QString LanList::title() const
@@ -28,6 +36,7 @@ void LanList::search()
     }
     lan_->setAddress(settings_.lanAddress);
     lan_->setPorts(*ports);
+    lan_->setServersPerPort(settings_.maxQueries);
     lan_->start();
     setStatus(tr("%1: поиск серверов…").arg(sourceName()));
 }

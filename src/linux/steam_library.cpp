@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -87,15 +88,21 @@ SteamLibrarySearch findGameInSteamLibraries(const QStringList &steamRoots)
     QSet<QString> rootsSeen;
     QSet<QString> librariesSeen;
     for (const QString &root : steamRoots) {
-        if (rootsSeen.contains(identity(root)))
+        const QString rootIdentity = identity(root);
+        if (rootsSeen.contains(rootIdentity))
             continue;
-        rootsSeen.insert(identity(root));
+        rootsSeen.insert(rootIdentity);
         const QString list = QDir::cleanPath(root + QStringLiteral("/steamapps/libraryfolders.vdf"));
         search.looked.append(list);
         if (!QFileInfo(root).isDir())
             continue;
-        const std::vector<Library> libraries
-            = readLibraryList(list).value_or(std::vector<Library>{{root, std::nullopt}});
+        std::vector<Library> libraries = readLibraryList(list).value_or(std::vector<Library>{});
+        // Steam's own folder is always a library, listed or not: the old list
+        // format names only the libraries added beside it.
+        const bool rootListed = std::any_of(libraries.begin(), libraries.end(),
+            [&](const Library &library) { return identity(library.path) == rootIdentity; });
+        if (!rootListed)
+            libraries.insert(libraries.begin(), Library{root, std::nullopt});
         for (const Library &library : libraries) {
             if (library.holdsGame == false || librariesSeen.contains(identity(library.path)))
                 continue;

@@ -13,11 +13,12 @@ struct SteamLibrarySearch {
     QStringList looked;  // the library lists and the game folders looked at, in order
 };
 
-// Looks through the library lists of the Steam folders, in their order. A
-// library list that is missing or cannot be read leaves its Steam folder as
-// its one library (where Steam puts games first). A library whose list names
-// its apps counts only when they include the game; one of the old list
-// format, which names none, counts when the game's folder is there.
+// Looks through the library lists of the Steam folders, in their order. Each
+// Steam folder is a library of its own (where Steam puts games first), first
+// when its list does not name it: the old list format names only the others,
+// and a list that is missing or cannot be read names none. A library whose
+// list names its apps counts only when they include the game; one of the old
+// list format, which names none, counts when the game's folder is there.
 SteamLibrarySearch findGameInSteamLibraries(const QStringList &steamRoots);
 
 // The error box's text for a search that found nothing, naming where it looked.

@@ -29,16 +29,20 @@ std::optional<QList<PlayerInfo>> parsePlayerAnswer(QByteArrayView packet)
     const int count = in.byte();
     QList<PlayerInfo> players;
     players.reserve(count);
-    for (int i = 0; i < count && in.ok(); ++i) {
+    if (!in.ok())
+        return std::nullopt;
+    // Servers count players still connecting, who have no entry yet: the
+    // list ends where the entries do, and an entry cut short is left out.
+    for (int i = 0; i < count && !in.atEnd(); ++i) {
         PlayerInfo player;
         player.index = in.byte();
         player.name = in.string();
         player.score = qint32(quint32(in.littleEndian(4)));
         player.durationSeconds = std::bit_cast<float>(quint32(in.littleEndian(4)));
+        if (!in.ok())
+            break;
         players.append(player);
     }
-    if (!in.ok())
-        return std::nullopt;
     return players;
 }
 

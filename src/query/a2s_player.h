@@ -25,8 +25,9 @@ struct PlayerInfo {
 QByteArray playerRequest(QByteArrayView challenge = {});
 
 // An A2S_PLAYER answer (FF FF FF FF 44, a count, then each player) in one
-// piece; a list shorter than its count, or anything else, gives nullopt.
-// Bytes after the last player are ignored.
+// piece; anything else gives nullopt. The entries that are there are read,
+// at most the count of them: fewer when the answer ends early (an entry cut
+// short is left out), and bytes after the last one are ignored.
 std::optional<QList<PlayerInfo>> parsePlayerAnswer(QByteArrayView packet);
 
 // The answer a server with these players sends: at most 255 of them, the

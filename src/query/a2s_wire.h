@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/hidden_marks.h"
+#include "common/text_excerpt.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -80,8 +81,10 @@ public:
             ok_ = false;
             return {};
         }
-        // A server's texts are names to show: nothing in them may disguise them.
-        const QString text = withoutHiddenMarks(QString::fromUtf8(bytes_.sliced(pos_, end - pos_)));
+        // A server's texts are names to show: nothing in them may disguise
+        // them, and none is kept longer than a name, whatever a server sends.
+        const QString text = cutAtCharacter(
+            withoutHiddenMarks(QString::fromUtf8(bytes_.sliced(pos_, end - pos_))), kKeptNameLength);
         pos_ = end + 1;
         return text;
     }

@@ -7,6 +7,27 @@
 
 namespace corvane {
 
+namespace {
+
+// The four numbers of an IPv4 address in dotted form.
+std::optional<QList<int>> ipv4Octets(const QString &address)
+{
+    const QStringList parts = address.split(u'.');
+    if (parts.size() != 4)
+        return std::nullopt;
+    QList<int> octets;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const uint value = part.toUInt(&ok);
+        if (!ok || value > 255)
+            return std::nullopt;
+        octets.append(int(value));
+    }
+    return octets;
+}
+
+} // namespace
+
 std::optional<QList<quint16>> readLanPorts(const QString &text)
 {
     QList<quint16> ports;
@@ -44,6 +65,8 @@ LanSearch::~LanSearch() = default;
 void LanSearch::start()
 {
     begin();
+    heard_.clear();
+    refused_ = 0;
     const quint64 run = ++run_;
     BroadcastChannel::Events events;
     events.opened = [this, run] {
@@ -81,16 +104,44 @@ void LanSearch::opened()
     listen_.start(listening_);
 }
 
+bool LanSearch::fromWhereAsked(const QString &address, quint16 port) const
+{
+    if (!ports_.contains(port))
+        return false;
+    // What is sent to a loopback address stays on this machine, and is
+    // answered from that very address; a broadcast to the network may be
+    // answered by any of its machines.
+    const std::optional<QList<int>> asked = ipv4Octets(address_);
+    if (!asked || asked->constFirst() != 127 || asked->constLast() == 255)
+        return true;
+    return ipv4Octets(address) == asked;
+}
+
 void LanSearch::received(const QByteArray &datagram, const QString &address, quint16 port)
 {
-    // A server that wants a challenge answered is there all the same; the
-    // query that follows answers it. Split answers begin with FE.
-    const bool answer = parseChallengeAnswer(datagram) || parseInfoAnswer(datagram)
-        || datagram.startsWith("\xFE\xFF\xFF\xFF");
-    if (!answer)
+    const std::optional<QByteArray> challenge = parseChallengeAnswer(datagram);
+    if (!fromWhereAsked(address, port) || (!challenge && !parseInfoAnswer(datagram))) {
+        ++refused_;
         return;
+    }
     const QString where = address.contains(u':') ? QStringLiteral("[%1]:%2").arg(address).arg(port)
                                                  : QStringLiteral("%1:%2").arg(address).arg(port);
+    const bool known = heard_.contains(where);
+    if (!known) {
+        if (heard_.size() >= qsizetype(serversPerPort_) * ports_.size()) {
+            ++refused_;
+            return;
+        }
+        heard_.insert(where);
+    }
+    if (challenge) {
+        // Answered once: the broadcast carries it to that port of every
+        // machine, and a server asked with another's challenge just sends
+        // its own again.
+        if (!known)
+            channel_->send(port, infoRequest(*challenge));
+        return;
+    }
     const quint64 run = run_;
     if (!offer({ where }) && run == run_)
         end(SourceEnd::Kind::Cut);

@@ -3,6 +3,7 @@
 #include "query/server_source.h"
 
 #include <QList>
+#include <QSet>
 #include <QTimer>
 
 #include <chrono>
@@ -23,13 +24,18 @@ inline constexpr int kMaxLanPorts = 64;
 std::optional<QList<quint16>> readLanPorts(const QString &text);
 
 // The local network's servers: one A2S_INFO to the broadcast address at
-// each port, and every address that answers within the listening time
-// (anything that reads as an A2S answer or challenge) is found.
+// each port, and every address that answers it within the listening time is
+// found. Anyone on the network can send anything, so only an answer to what
+// was asked counts: from a port asked (and from the address itself when
+// that is the machine's own, a loopback address), a well-formed A2S_INFO
+// answer, or a challenge, which is answered once; at most serversPerPort
+// times the ports asked of them. Everything else is refused and counted.
 class LanSearch : public ServerSource {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kDefaultListening { 2000 };
+    static constexpr int kDefaultServersPerPort = 64;
 
     LanSearch(NetworkTransport &transport, QObject *parent = nullptr);
     ~LanSearch() override;
@@ -37,6 +43,11 @@ public:
     void setAddress(const QString &address) { address_ = address; }
     void setPorts(const QList<quint16> &ports) { ports_ = ports; }
     void setListening(std::chrono::milliseconds time) { listening_ = time; }
+    // The browser's max_queries: what it lists, it asks in a few rounds.
+    void setServersPerPort(int count) { serversPerPort_ = qMax(1, count); }
+
+    // Datagrams of this run (or the last) that were no answer to it.
+    int refusedCount() const { return refused_; }
 
     void start() override;
 
@@ -46,6 +57,7 @@ protected:
 private:
     void opened();
     void received(const QByteArray &datagram, const QString &address, quint16 port);
+    bool fromWhereAsked(const QString &address, quint16 port) const;
 
     NetworkTransport &transport_;
     std::unique_ptr<BroadcastChannel> channel_;
@@ -53,6 +65,10 @@ private:
     QList<quint16> ports_;
     QTimer listen_;
     std::chrono::milliseconds listening_ = kDefaultListening;
+    int serversPerPort_ = kDefaultServersPerPort;
+    // Everyone heard this run, found or challenging, by "address:port".
+    QSet<QString> heard_;
+    int refused_ = 0;
     quint64 run_ = 0;
 };
 

@@ -61,6 +61,27 @@ TEST_F(SteamLibraryTest, TheOldListFormatCountsALibraryWithTheGamesFolder)
     EXPECT_EQ(str(findGameInSteamLibraries(steamRoots()).gameFolder), str(game));
 }
 
+// An old-format list names only the libraries added beside Steam's own
+// folder, which is a library all the same: the game found there comes first.
+TEST_F(SteamLibraryTest, TheOldListFormatLeavesSteamsOwnFolderALibrary)
+{
+    const QString other = home_.file(QStringLiteral("mnt/games/SteamLibrary"));
+    QDir().mkpath(other);
+    writeList(QStringLiteral(".local/share/Steam"),
+              "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1589046357\"\n"
+              "\t\"ContentStatsID\"\t\t\"-4382383870347891239\"\n"
+              "\t\"1\"\t\t\"" + other.toUtf8() + "\"\n}\n");
+    const QString game = home_.makeLibraryWithGame(steam());
+
+    const SteamLibrarySearch search = findGameInSteamLibraries(steamRoots());
+    EXPECT_EQ(str(search.gameFolder), str(game));
+    EXPECT_FALSE(search.looked.contains(other + QStringLiteral("/steamapps/common/Left 4 Dead 2")));
+
+    // With the game in both, Steam's own folder is looked at first.
+    home_.makeLibraryWithGame(other);
+    EXPECT_EQ(str(findGameInSteamLibraries(steamRoots()).gameFolder), str(game));
+}
+
 // The list of the Steam folder reached through ~/.steam/steam is read once.
 TEST_F(SteamLibraryTest, TheSteamLinkLeadsToTheSameListOnce)
 {

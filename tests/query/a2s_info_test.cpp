@@ -1,5 +1,6 @@
 #include "query/a2s_info.h"
 
+#include "common/text_excerpt.h"
 #include "packet_bytes.h"
 #include "support/qt_printers.h"
 
@@ -185,6 +186,42 @@ TEST(A2sInfoTest, TextsLoseTheMarksThatCouldDisguiseThem)
     ASSERT_TRUE(info);
     EXPECT_EQ(info->name, QStringLiteral("evil next"));
     EXPECT_EQ(info->map, QStringLiteral("c1m1_hotel"));
+}
+
+// 63,000 characters where a name is wanted: every text of the answer is kept
+// at a name's length, and the cut never splits a character (here a pair of
+// code units that straddles the length).
+QString longText()
+{
+    return QStringLiteral("\u0419") + QStringLiteral("\U0001F600").repeated(31500);
+}
+
+QString longTextAsKept()
+{
+    return QStringLiteral("\u0419") + QStringLiteral("\U0001F600").repeated(int(kKeptNameLength - 1) / 2);
+}
+
+TEST(A2sInfoTest, EveryTextIsKeptAtANamesLength)
+{
+    ServerInfo sent;
+    for (QString *text : { &sent.name, &sent.map, &sent.folder, &sent.game, &sent.version,
+             &sent.sourceTvName })
+        *text = longText();
+    sent.sourceTvPort = 27020;
+    sent.keywords = longText();
+    const std::optional<ServerInfo> read = parseInfoAnswer(encodeInfoAnswer(sent));
+    ASSERT_TRUE(read);
+    const struct {
+        const char *field;
+        QString text;
+    } fields[] = { { "name", read->name }, { "map", read->map }, { "folder", read->folder },
+        { "game", read->game }, { "version", read->version },
+        { "SourceTV name", read->sourceTvName }, { "keywords", read->keywords.value_or(QString()) } };
+    ASSERT_EQ(longTextAsKept().size(), kKeptNameLength - 1);
+    for (const auto &field : fields) {
+        SCOPED_TRACE(field.field);
+        EXPECT_EQ(field.text, longTextAsKept());
+    }
 }
 
 // The fields of answerWithEveryExtraField(), set by hand.

@@ -1,5 +1,6 @@
 #include "query/a2s_player.h"
 
+#include "common/text_excerpt.h"
 #include "packet_bytes.h"
 #include "support/qt_printers.h"
 
@@ -65,9 +66,12 @@ TEST(A2sPlayerTest, ReadsPlayerAnswers)
                 + bytes({ 1, 0, 0, 0, 0, 0, 0, 0 }),
             QList<PlayerInfo> { { 0, QStringLiteral("A\uFFFDB"), 1, 0.0f } } },
         { "bytes after the last player", twoPlayers() + bytes({ 1, 2, 3 }), kTwoPlayers },
-        { "count above the list", kHeader + bytes({ 3 }) + twoPlayers().sliced(6), std::nullopt },
+        // Real servers count the players still connecting, who have no entry.
+        { "count above the list", kHeader + bytes({ 4 }) + twoPlayers().sliced(6), kTwoPlayers },
+        { "count below the list", kHeader + bytes({ 1 }) + twoPlayers().sliced(6),
+            kTwoPlayers.first(1) },
         { "no count", kHeader, std::nullopt },
-        { "name without its end", kHeader + bytes({ 1, 0, 'A', 'B' }), std::nullopt },
+        { "name without its end", kHeader + bytes({ 1, 0, 'A', 'B' }), QList<PlayerInfo>() },
         { "info answer type", bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x49, 0 }), std::nullopt },
         { "rules answer type", bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x45, 0, 0 }), std::nullopt },
         { "split header", bytes({ 0xFE, 0xFF, 0xFF, 0xFF, 0x44, 0 }), std::nullopt },
@@ -79,15 +83,34 @@ TEST(A2sPlayerTest, ReadsPlayerAnswers)
     }
 }
 
-TEST(A2sPlayerTest, EveryCutOfAnAnswerIsRefused)
+// An answer cut anywhere keeps the entries that came whole before the cut;
+// without its count it is no answer.
+TEST(A2sPlayerTest, EveryCutOfAnAnswerKeepsTheWholeEntriesBeforeIt)
 {
     const QByteArray full = twoPlayers();
+    const qsizetype firstEnd = encodePlayerAnswer(kTwoPlayers.first(1)).size();
     for (qsizetype length = 0; length < full.size(); ++length) {
         SCOPED_TRACE(testing::Message() << "first " << length << " of " << full.size());
         // A copy of its own, so that a read past the cut is a read past the buffer.
         const QByteArray cut = full.first(length);
-        EXPECT_FALSE(parsePlayerAnswer(cut));
+        const std::optional<QList<PlayerInfo>> read = parsePlayerAnswer(cut);
+        if (length < kHeader.size() + 1)
+            EXPECT_FALSE(read);
+        else
+            EXPECT_EQ(read, kTwoPlayers.first(length < firstEnd ? 0 : 1));
     }
+}
+
+TEST(A2sPlayerTest, ANameIsKeptAtANamesLength)
+{
+    // 60,000 characters, with an accent on the letter where the cut falls.
+    const QString name = QStringLiteral("a").repeated(int(kKeptNameLength) - 1)
+        + QStringLiteral("e\u0301") + QStringLiteral("b").repeated(60000);
+    const std::optional<QList<PlayerInfo>> read
+        = parsePlayerAnswer(encodePlayerAnswer({ { 0, name, 1, 2.0f } }));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1);
+    EXPECT_EQ(read->first().name, name.first(kKeptNameLength - 1));
 }
 
 TEST(A2sPlayerTest, EncoderWritesWhatAServerSends)

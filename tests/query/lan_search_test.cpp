@@ -1,7 +1,10 @@
 #include "query/lan_search.h"
 
+#include "query/a2s_info.h"
+#include "query/a2s_player.h"
 #include "network_access/network_loader.h"
 #include "support/fake_a2s_server.h"
+#include "packet_bytes.h"
 #include "support/fake_transport.h"
 #include "support/named_cases.h"
 #include "support/wait.h"
@@ -68,10 +71,11 @@ TEST(LanSearch, FindsWhoeverAnswersAtTheAddressPorts)
     LanSearch search(networkTransport());
     search.setAddress(QStringLiteral("127.0.0.1"));
     search.setPorts({ answering.port(), challenging.port(), silent.port() });
-    search.setListening(400ms);
+    // Long enough for the challenge round on a loaded machine.
+    search.setListening(1500ms);
     Search result(search);
     search.start();
-    ASSERT_TRUE(test::waitUntil([&] { return result.end.has_value(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return result.end.has_value(); }, 20000));
     EXPECT_EQ(result.end->kind, SourceEnd::Kind::Complete);
     result.found.sort();
     QStringList expected { QString::fromLatin1(answering.address()),
@@ -108,6 +112,96 @@ TEST(LanSearch, SendsToEveryPortOnce)
     ASSERT_TRUE(test::waitUntil([&] { return result.end.has_value(); }));
     EXPECT_EQ(transport.broadcastPorts(), (QList<quint16> { 27015, server.port(), 27020 }));
     EXPECT_EQ(result.found, QStringList { QString::fromLatin1(server.address()) });
+}
+
+// Anyone on the network can send anything: only a well-formed answer from a
+// port asked, from the address asked when that is loopback, finds a server;
+// the rest is refused and counted, and a challenge is answered once.
+TEST(LanSearch, HearsOnlyAnswersToWhatItAsked)
+{
+    test::FakeTransport transport;
+    test::FakeA2sServer answering(transport, Behaviour::Answer);
+    test::FakeA2sServer challenging(transport, Behaviour::ChallengeThenAnswer);
+    const quint16 quiet = 27015; // asked, nobody there
+    LanSearch search(transport);
+    search.setAddress(QStringLiteral("127.0.0.1"));
+    search.setPorts({ answering.port(), challenging.port(), quiet });
+    search.setListening(60s); // ended by the test once everything has come
+    Search result(search);
+    search.start();
+    ASSERT_TRUE(test::waitUntil([&] { return result.found.size() == 2; }));
+
+    ServerInfo fields;
+    fields.name = QStringLiteral("Forged");
+    const QByteArray info = encodeInfoAnswer(fields);
+    const struct {
+        const char *what;
+        quint16 port;
+        const char *address;
+        QByteArray datagram;
+    } refused[] = {
+        { "an answer from a port not asked", 27016, "127.0.0.1", info },
+        { "a challenge from a port not asked", 27016, "127.0.0.1",
+            encodeChallengeAnswer(QByteArray("\1\2\3\4", 4)) },
+        { "an answer from another address", quiet, "127.0.0.2", info },
+        { "a truncated answer", quiet, "127.0.0.1", info.first(info.size() - 3) },
+        { "a player list", quiet, "127.0.0.1", encodePlayerAnswer({}) },
+        { "a split part", quiet, "127.0.0.1", test::bytes({ 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0 }) + info },
+        { "a short challenge", quiet, "127.0.0.1", test::bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0x41, 1, 2 }) },
+        { "nothing of A2S", quiet, "127.0.0.1", QByteArray("hello") },
+        { "an empty datagram", quiet, "127.0.0.1", QByteArray() },
+    };
+    for (const auto &forged : refused)
+        transport.sendFrom(forged.port, forged.datagram, QString::fromLatin1(forged.address));
+    // One that is an answer to what was asked, behind them.
+    transport.sendFrom(quiet, info);
+    const QString quietServer = QStringLiteral("127.0.0.1:%1").arg(quiet);
+    ASSERT_TRUE(test::waitUntil([&] { return result.found.contains(quietServer); }));
+    transport.settle();
+
+    EXPECT_EQ(search.refusedCount(), int(std::size(refused)));
+    QStringList expected { QString::fromLatin1(answering.address()),
+        QString::fromLatin1(challenging.address()), quietServer };
+    expected.sort();
+    result.found.sort();
+    EXPECT_EQ(result.found, expected);
+    // The challenge was answered with the challenge, once.
+    EXPECT_EQ(challenging.infoRequests(),
+        (QList<QByteArray> { infoRequest(), infoRequest(challenging.challenge()) }));
+    search.stop();
+}
+
+// At most serversPerPort times the ports asked are found, however many
+// answer; a server heard again is no new one, and the next search starts
+// afresh.
+TEST(LanSearch, FindsAtMostServersPerPortTimesThePorts)
+{
+    test::FakeTransport transport;
+    LanSearch search(transport);
+    // Loopback's broadcast address, which every address of 127.0.0.0/8 may answer.
+    search.setAddress(QStringLiteral("127.255.255.255"));
+    search.setPorts({ 27015, 27016 });
+    search.setServersPerPort(2);
+    search.setListening(60s);
+    Search result(search);
+    const QByteArray info = encodeInfoAnswer(ServerInfo());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        result.found.clear();
+        search.start();
+        ASSERT_TRUE(test::waitUntil([&] { return transport.broadcastPorts().size() == 2 * (run + 1); }));
+        for (int host = 1; host <= 10; ++host) {
+            const QString address = QStringLiteral("127.0.0.%1").arg(host);
+            transport.sendFrom(27015, info, address);
+            transport.sendFrom(27015, info, address); // heard twice
+        }
+        transport.settle();
+        EXPECT_EQ(result.found,
+            (QStringList { QStringLiteral("127.0.0.1:27015"), QStringLiteral("127.0.0.2:27015"),
+                QStringLiteral("127.0.0.3:27015"), QStringLiteral("127.0.0.4:27015") }));
+        EXPECT_EQ(search.refusedCount(), 2 * 6);
+        search.stop();
+    }
 }
 
 } // namespace

@@ -172,10 +172,12 @@ void FakeA2sServer::answer(const A2sRequest &request, const Reply &reply)
         return;
     case Behaviour::TruncatedAnswer: {
         QByteArray packet = answerTo(request.kind);
+        // A player list cut anywhere after its count still gives the
+        // entries before the cut, so it is cut before the count.
         if (request.kind == A2sRequest::Kind::Info)
             packet.truncate(packet.indexOf(info_.map) + info_.map.size() / 2);
         else
-            packet.chop(1);
+            packet.truncate(5);
         send(packet, reply);
         return;
     }

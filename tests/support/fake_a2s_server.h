@@ -72,7 +72,7 @@ public:
         ChallengeThenAnswer, // a challenge until the request carries it, then the answer
         AlwaysChallenge, // a new challenge every time
         Silent, // nothing
-        TruncatedAnswer, // the answer cut short (the info inside the map name)
+        TruncatedAnswer, // the answer cut short (the info inside the map name, the players before their count)
         AnswerFromOtherPort, // the answer, from another socket
         Hold, // nothing until releaseHeld()
     };

@@ -277,11 +277,12 @@ int FakeTransport::channelsAlive() const
     }));
 }
 
-void FakeTransport::sendFrom(quint16 port, const QByteArray &datagram)
+void FakeTransport::sendFrom(quint16 port, const QByteArray &datagram, const QString &address)
 {
     for (const std::weak_ptr<ChannelState> &weak : channels_) {
         const std::shared_ptr<ChannelState> state = weak.lock();
-        if (!state || !state->alive || state->port != port || state->address.isEmpty())
+        if (!state || !state->alive || state->port != port || state->address.isEmpty()
+            || address != QLatin1String("127.0.0.1"))
             continue;
         later([weak, datagram] {
             const std::shared_ptr<ChannelState> state = weak.lock();
@@ -293,10 +294,10 @@ void FakeTransport::sendFrom(quint16 port, const QByteArray &datagram)
         const std::shared_ptr<PortState> state = weak.lock();
         if (!state || !state->alive || !state->open)
             continue;
-        later([weak, datagram, port] {
+        later([weak, datagram, port, address] {
             const std::shared_ptr<PortState> state = weak.lock();
             if (state && state->alive)
-                state->events->received(datagram, QStringLiteral("127.0.0.1"), port);
+                state->events->received(datagram, address, port);
         });
     }
 }

@@ -76,7 +76,9 @@ public:
     int channelsAlive() const;
     // The datagram, from the server on 127.0.0.1:port, to every channel open
     // to it and every open datagram port: a late answer, or one nobody asked for.
-    void sendFrom(quint16 port, const QByteArray &datagram);
+    // From another loopback address, it reaches the datagram ports alone.
+    void sendFrom(quint16 port, const QByteArray &datagram,
+        const QString &address = QStringLiteral("127.0.0.1"));
 
     // Servers made on this transport take the next port.
     quint16 attach(FakeA2sServer *server);

@@ -1228,6 +1228,13 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         <source>%1: поиск серверов…</source>
         <translation>%1: searching for servers…</translation>
     </message>
+    <message numerus="yes">
+        <source>; отклонено ответов: %n (не с опрошенных портов, не ответ сервера или сверх предела)</source>
+        <translation>
+            <numerusform>; answers refused: %n (not from a port asked, not a server&apos;s answer, or beyond the limit)</numerusform>
+            <numerusform>; answers refused: %n (not from a port asked, not a server&apos;s answer, or beyond the limit)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>corvane::PlayerList</name>
