@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 namespace corvane {
 namespace {
 
@@ -343,6 +345,84 @@ TEST_F(SetupsTest, ConnectOptionThatIsNoAddressIsRefused)
         EXPECT_EQ(child<QLineEdit>(form, "Edit7")->text(), QLatin1StringView(address));
         launcher.reset();
         desktop.messages.clear();
+    }
+}
+
+// A value that would begin an option of the game's own reaches the game by
+// no way in: neither typed into a field, nor kept in a saved setup, nor given
+// on the command line. Each says why, and nothing starts.
+TEST_F(SetupsTest, AValueThatWouldBeAGameOptionIsRefusedOnEveryWayIn)
+{
+    const QString noValue = QStringLiteral("the game cannot take it as a value");
+    const QString noAddress = QStringLiteral("Invalid server address");
+    const auto line = [this](std::initializer_list<const char *> options) {
+        QStringList arguments;
+        for (const char *option : options)
+            arguments.append(QString::fromUtf8(option));
+        return [this, arguments] { startWith(arguments); };
+    };
+    const auto savedWithPassword = [](const char *password) {
+        SavedSetup saved = scavengeNight();
+        saved.setup.password = QString::fromUtf8(password);
+        writeSetup(saved);
+    };
+    const auto connectTab = [this](const char *address, const char *password) {
+        return [this, address, password] {
+            start();
+            form->show();
+            openTab(form, "TabSheet2");
+            child<QLineEdit>(form, "Edit7")->setText(QString::fromUtf8(address));
+            child<QLineEdit>(form, "Edit6")->setText(QString::fromUtf8(password));
+            QTest::mouseClick(child<QPushButton>(form, "Button4"), Qt::LeftButton);
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> start;
+        QString says;
+    } cases[] = {
+        {"--connect +exec", line({"--connect", "+exec"}), noAddress},
+        {"--connect=-insecure", line({"--connect=-insecure"}), noAddress},
+        {"--password +quit", line({"--connect", "127.0.0.1:27015", "--password", "+quit"}), noValue},
+        {"--password=-insecure", line({"--connect=127.0.0.1:27015", "--password=-insecure"}), noValue},
+        {"a saved setup's password, by --create",
+         [&] {
+             savedWithPassword("+quit");
+             startWith({QStringLiteral("--create"), QStringLiteral("Scavenge night")});
+         },
+         noValue},
+        {"a saved setup's password, by the menu",
+         [&] {
+             savedWithPassword("-insecure");
+             start();
+             form->show();
+             choose(QStringLiteral("Scavenge night"));
+             QTest::mouseClick(child<QPushButton>(form, "Button1"), Qt::LeftButton);
+         },
+         noValue},
+        {"the Fast connection field", connectTab("+exec", ""), noAddress},
+        {"the connect tab's password", connectTab("127.0.0.1:27015", "+quit"), noValue},
+        {"the create tab's password",
+         [this] {
+             start();
+             form->show();
+             serverPassword()->setText(QStringLiteral("-insecure"));
+             QTest::mouseClick(child<QPushButton>(form, "Button1"), Qt::LeftButton);
+         },
+         noValue},
+    };
+    installGame();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        EXPECT_TRUE(desktop.started.empty()) << str(desktop.started.front().parameters);
+        ASSERT_EQ(desktop.messages.size(), 1u) << str(messageTexts().join(u'|'));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(desktop.messages[0].text.contains(c.says)) << str(desktop.messages[0].text);
+        launcher.reset();
+        desktop.messages.clear();
+        desktop.started.clear();
+        folder.remove(kSetups);
     }
 }
 
