@@ -11,6 +11,7 @@
 #include "launch/connect_command.h"
 #include "launch/game_start.h"
 #include "browser/browser_host.h"
+#include "setups/setup_shortcut.h"
 #include "setups/setups_window.h"
 
 #include <QAction>
@@ -515,6 +516,51 @@ TEST(RealLauncherSetup, CreateStartsTheGameAsTheWindowDoes)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(strs(recordedArguments(folder)), strs(fromTheWindow));
     EXPECT_TRUE(fromTheWindow.contains(QStringLiteral("our password")));
+}
+
+// The real launcher, whose Qt would read a setup name like "-reverse" or
+// "-stylesheet=FILE" as its own option: the name is the value of --create,
+// however it is written, and the setup starts.
+TEST(RealLauncherSetup, ANameLikeAQtOptionStartsItsSetup)
+{
+    GameFolder folder;
+    writeSmallCatalogue(folder);
+    QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
+    folder.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
+    folder.writeUtf8(QStringLiteral("red.qss"), QStringLiteral("QWidget { color: red; }"));
+    const QString styleSheet = QStringLiteral("-stylesheet=") + folder.file(QStringLiteral("red.qss"));
+    const QStringList names{QStringLiteral("-reverse"), styleSheet};
+    for (const QString &name : names) {
+        SavedSetup setup = scavengeNight();
+        setup.name = name;
+        setup.setup.port = QString::number(27020 + names.indexOf(name));
+        writeSetup(setup);
+    }
+    const QString program = folder.file(QFileInfo(QStringLiteral(CORVANE_LAUNCHER)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_LAUNCHER), program));
+
+    const struct {
+        const char *what;
+        QStringList arguments;
+        const char *port;
+    } cases[] = {
+        {"--create -reverse", {QStringLiteral("--create"), names[0]}, "27020"},
+        {"--create -stylesheet=FILE", {QStringLiteral("--create"), styleSheet}, "27021"},
+        {"as a menu entry runs it", createSetupArguments(styleSheet), "27021"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.remove(QStringLiteral("game_arguments.txt"));
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(c.arguments);
+        process.setWorkingDirectory(folder.path());
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(60000)) << "the launcher did not end";
+        EXPECT_EQ(process.exitCode(), 0);
+        const QStringList started = recordedArguments(folder);
+        EXPECT_TRUE(started.contains(QLatin1StringView(c.port))) << str(started.join(u' '));
+    }
 }
 
 } // namespace
