@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -459,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusedStartTest, ::testing::Values(
     RefusedCase{"PasswordAlone", {QStringLiteral("--password"), QStringLiteral("x")}, "--password"}),
     test::caseName);
 
-TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageAndEnds)
+TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageOnTheTerminalTooAndEnds)
 {
     for (const bool russian : {true, false}) {
         SCOPED_TRACE(russian);
@@ -475,9 +476,12 @@ TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageAndEnds)
         for (const char *option : {"--create", "--connect", "--password", "--game-folder", "--help"})
             EXPECT_TRUE(text.contains(QLatin1StringView(option))) << option;
         EXPECT_EQ(text.contains(QStringLiteral("подключиться")), russian) << str(text);
+        // Printed where it was asked for, too.
+        EXPECT_EQ(desktop.printed, QStringList{text});
         EXPECT_TRUE(launcher->ended());
         EXPECT_TRUE(desktop.started.empty());
         launcher.reset();
+        desktop.printed.clear();
     }
 }
 
@@ -561,6 +565,30 @@ TEST(RealLauncherSetup, ANameLikeAQtOptionStartsItsSetup)
         const QStringList started = recordedArguments(folder);
         EXPECT_TRUE(started.contains(QLatin1StringView(c.port))) << str(started.join(u' '));
     }
+}
+
+// --help from a terminal: the options are printed there as well as shown.
+TEST(RealLauncherHelp, PrintsTheOptionsWhereItWasStarted)
+{
+    GameFolder folder;
+    writeSmallCatalogue(folder);
+    const QString program = folder.file(QFileInfo(QStringLiteral(CORVANE_LAUNCHER)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_LAUNCHER), program));
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QStringLiteral("--help")});
+    process.setWorkingDirectory(folder.path());
+    process.start();
+    QByteArray printed;
+    QDeadlineTimer deadline(60000);
+    while (!printed.contains("--game-folder") && !deadline.hasExpired()
+           && process.waitForReadyRead(int(deadline.remainingTime())))
+        printed += process.readAllStandardOutput();
+    // The box it shows waits for a player; the text is what was wanted.
+    process.kill();
+    process.waitForFinished();
+    for (const char *option : {"--create", "--connect", "--password", "--game-folder", "--help"})
+        EXPECT_TRUE(printed.contains(option)) << option << ": " << printed.toStdString();
 }
 
 } // namespace
