@@ -10,18 +10,21 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-// An option that takes a value: "--name VALUE" or "--name=VALUE".
+// An option that takes a value: "--name VALUE" or "--name=VALUE". The value
+// is the next argument whatever it looks like, and is the option's.
 bool takeValue(const QStringList &arguments, qsizetype &at, QStringView name,
-               std::optional<QString> &value, CommandLine &line)
+               std::optional<QString> &value, CommandLine &line, QList<bool> &own)
 {
     const QString &argument = arguments.at(at);
     if (argument.startsWith(name) && argument.size() > name.size()
         && argument.at(name.size()) == u'=') {
         value = argument.mid(name.size() + 1);
+        own[at] = true;
         return true;
     }
     if (argument != name)
         return false;
+    own[at] = true;
     if (at + 1 >= arguments.size()) {
         if (line.problem == CommandLine::Problem::None) {
             line.problem = CommandLine::Problem::MissingValue;
@@ -30,7 +33,38 @@ bool takeValue(const QStringList &arguments, qsizetype &at, QStringView name,
         return true;
     }
     value = arguments.at(++at);
+    own[at] = true;
     return true;
+}
+
+// Reads the options; `own` marks the places they and their values take.
+CommandLine readCommandLine(const QStringList &arguments, QList<bool> &own)
+{
+    own = QList<bool>(arguments.size(), false);
+    CommandLine line;
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        if (takeValue(arguments, at, u"--game-folder", line.gameFolder, line, own)
+            || takeValue(arguments, at, u"--create", line.createSetup, line, own)
+            || takeValue(arguments, at, u"--connect", line.connectAddress, line, own)
+            || takeValue(arguments, at, u"--password", line.password, line, own))
+            continue;
+        if (arguments.at(at) == u"--help") {
+            line.help = true;
+            own[at] = true;
+            continue;
+        }
+        if (line.problem == CommandLine::Problem::None) {
+            line.problem = CommandLine::Problem::UnknownOption;
+            line.problemArgument = arguments.at(at);
+        }
+    }
+    if (line.problem == CommandLine::Problem::None) {
+        if (line.createSetup && line.connectAddress)
+            line.problem = CommandLine::Problem::CreateAndConnect;
+        else if (line.password && !line.connectAddress)
+            line.problem = CommandLine::Problem::PasswordAlone;
+    }
+    return line;
 }
 
 } // namespace
@@ -54,29 +88,15 @@ QString CommandLine::problemText() const
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
-    CommandLine line;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        if (takeValue(arguments, at, u"--game-folder", line.gameFolder, line)
-            || takeValue(arguments, at, u"--create", line.createSetup, line)
-            || takeValue(arguments, at, u"--connect", line.connectAddress, line)
-            || takeValue(arguments, at, u"--password", line.password, line))
-            continue;
-        if (arguments.at(at) == u"--help") {
-            line.help = true;
-            continue;
-        }
-        if (line.problem == CommandLine::Problem::None) {
-            line.problem = CommandLine::Problem::UnknownOption;
-            line.problemArgument = arguments.at(at);
-        }
-    }
-    if (line.problem == CommandLine::Problem::None) {
-        if (line.createSetup && line.connectAddress)
-            line.problem = CommandLine::Problem::CreateAndConnect;
-        else if (line.password && !line.connectAddress)
-            line.problem = CommandLine::Problem::PasswordAlone;
-    }
-    return line;
+    QList<bool> own;
+    return readCommandLine(arguments, own);
+}
+
+QList<bool> ownArguments(const QStringList &arguments)
+{
+    QList<bool> own;
+    readCommandLine(arguments, own);
+    return own;
 }
 
 QString commandLineHelp()

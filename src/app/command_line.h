@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@
 //     --password TEXT      the server's password, with --connect
 //     --help               lists the options
 //
-// An option that takes a value may also be written --name=VALUE.
+// An option that takes a value may also be written --name=VALUE; the
+// argument after --name is its value whatever it looks like, "-reverse" too.
 namespace corvane {
 
 struct CommandLine {
@@ -33,8 +35,12 @@ struct CommandLine {
     QString problemText() const;
 };
 
-// `arguments` as QCoreApplication::arguments() gives them, the program first.
+// `arguments` as the program was given them, the program first.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// For each of `arguments`, whether it is one of the launcher's options or the
+// value of one; what is left is Qt's to read (launcher_arguments.h).
+QList<bool> ownArguments(const QStringList &arguments);
 
 // What --help shows, in the interface language.
 QString commandLineHelp();

@@ -26,6 +26,10 @@ Launcher::Launcher(Desktop &desktop, const CommandLine &commandLine) : desktop_(
         = pickInterfaceLanguage([](const QString &folder) { return isDirectory(gameFileName(folder)); });
     speakLanguage(language);
     state_.englishInterface = language.englishData;
+    // Where it was asked for, too, before anything else can go wrong: one
+    // who typed it reads it there.
+    if (commandLine.help)
+        desktop.printToTerminal(commandLineHelp());
     mainWindow_ = std::make_unique<TForm1>(desktop, state_);
     mainWindow_->setDialogs(this);
     for (const auto &failure : folders.failures)

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/first_paint_stamp.h"
 #include "app/launcher.h"
+#include "app/launcher_arguments.h"
 #include "app/main_window.h"
 #include "app/widget_desktop.h"
 #include "forms/font_warm_up.h"
@@ -18,15 +19,17 @@ namespace {
 
 int run(int argc, char **argv)
 {
+    // Ours first: Qt would take a value of ours for one of its options.
+    corvane::LauncherArguments arguments(argc, argv, corvane::decodedArguments(argc, argv));
     corvane::FontWarmUp fonts;
-    QApplication application(argc, argv);
+    QApplication application(arguments.qtArgc(), arguments.qtArgv());
     fonts.finish();
     corvane::installInterfaceStyle();
     // The dialogs are separate windows; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     corvane::WidgetDesktop desktop;
-    corvane::Launcher launcher(desktop, corvane::parseCommandLine(QCoreApplication::arguments()));
+    corvane::Launcher launcher(desktop, arguments.commandLine());
     if (launcher.ended())
         return 0;
     QObject::connect(&launcher.mainWindow(), &TForm1::closed, &application, &QApplication::quit);

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdio>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <shellapi.h>
@@ -163,6 +165,49 @@ void WidgetDesktop::startProgram(QObject *owner, const QString &program, const Q
         throw Failure(QStringLiteral("Cannot start \"%1\". %2")
                           .arg(QDir::toNativeSeparators(path), reason));
     }
+#endif
+}
+
+void WidgetDesktop::printToTerminal(const QString &text)
+{
+#ifdef Q_OS_WIN
+    // A program with windows gets no console of its own: the text goes where
+    // its output was sent (a pipe, a file), else to the console of the
+    // program that started it, when that has one.
+    HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    bool attached = false;
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+        if (!::AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        attached = true;
+        out = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    if (out != INVALID_HANDLE_VALUE) {
+        DWORD mode = 0;
+        DWORD written = 0;
+        if (::GetConsoleMode(out, &mode)) {
+            // The console takes UTF-16 whatever its code page. The shell that
+            // started a program with windows has shown its prompt already, so
+            // the text begins on a line of its own.
+            QString lines = QString(text).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            if (attached)
+                lines.prepend(QStringLiteral("\r\n"));
+            ::WriteConsoleW(out, lines.utf16(), DWORD(lines.size()), &written, nullptr);
+        } else {
+            const QByteArray bytes = (text + u'\n').toUtf8();
+            ::WriteFile(out, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+        }
+    }
+    if (attached) {
+        if (out != INVALID_HANDLE_VALUE)
+            ::CloseHandle(out);
+        ::FreeConsole();
+    }
+#else
+    const QByteArray bytes = (text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
 #endif
 }
 

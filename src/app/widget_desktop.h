@@ -16,6 +16,7 @@ public:
                      MessageIcon icon) override;
     Answer ask(QObject *owner, const Question &question) override;
     void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
+    void printToTerminal(const QString &text) override;
     void openUrl(const QString &url) override;
     QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
                        const QString &start, const QString &filters) override;

@@ -30,9 +30,17 @@ bool isDigits(QStringView text)
 
 bool isPlainToken(QStringView text)
 {
-    if (text.isEmpty() || text.front() == u'-' || text.front() == u'+')
+    if (text.isEmpty() || beginsGameOption(text))
         return false;
     return std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
+
+bool beginsGameOption(QStringView text)
+{
+    // The quotes that would keep blanks before the sign in the value may not
+    // survive the way to the game, so the blanks do not make it a value.
+    text = text.trimmed();
+    return !text.isEmpty() && (text.front() == u'-' || text.front() == u'+');
 }
 
 bool isPortText(QStringView text)

@@ -10,6 +10,10 @@ namespace corvane {
 // words on the game's command line nor be read as an option of its own.
 bool isPlainToken(QStringView text);
 
+// Whether the game would read the text as an option of its own rather than
+// as the value before it: it begins with "+" or "-", blanks aside.
+bool beginsGameOption(QStringView text);
+
 // Empty, or decimal digits only; a port must also not exceed 65535.
 bool isPortText(QStringView text);
 bool isSlotsText(QStringView text);

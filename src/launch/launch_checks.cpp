@@ -38,6 +38,9 @@ std::optional<LaunchRefusal> checkPassword(const QString &password)
 {
     if (holdsQuote(password))
         return warning(Texts::tr("Пароль: двойная кавычка (\") не допускается!"));
+    if (beginsGameOption(password))
+        return warning(Texts::tr("Пароль не может начинаться с \"+\" или \"-\": игра не может "
+                                 "принять его как значение и прочтёт его как свой параметр!"));
     return std::nullopt;
 }
 

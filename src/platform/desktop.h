@@ -40,6 +40,11 @@ public:
     // Steam starts (steam -applaunch 550 and the parameters).
     virtual void startProgram(QObject *owner, const QString &program, const QString &parameters) = 0;
 
+    // Writes the text, as a line, to the terminal the launcher was started
+    // from (on Windows the console of the program that started it), or to
+    // wherever its output was sent; nothing when there is none.
+    virtual void printToTerminal(const QString &text) = 0;
+
     // Opens a web address in the desktop's browser; a failure is ignored.
     virtual void openUrl(const QString &url) = 0;
 

@@ -70,7 +70,9 @@ QString applicationsFolder()
 
 QStringList createSetupArguments(const QString &setupName)
 {
-    return {QStringLiteral("--create"), setupName};
+    // One argument: a name like "-reverse" standing alone could be read as
+    // an option by whatever reads the line before the launcher.
+    return {QStringLiteral("--create=") + setupName};
 }
 
 QString desktopEntryExec(const QString &program, const QStringList &arguments)

@@ -6,7 +6,7 @@
 
 // Starting a saved setup from outside the launcher: the menu entry of a Linux
 // desktop and the shortcut on a Windows desktop, both running
-// "<launcher> --create <name>".
+// "<launcher> --create=<name>".
 namespace corvane {
 
 // The launcher's arguments that start the setup.

@@ -1,6 +1,7 @@
 // The launcher's command-line options.
 
 #include "app/command_line.h"
+#include "app/launcher_arguments.h"
 
 #include "support/named_cases.h"
 #include "support/speaking.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -108,6 +112,89 @@ TEST(CommandLineText, NamesTheArgumentInTheInterfaceLanguage)
     EXPECT_EQ(str(line.problemText()), "The command-line option --game-folder needs a value");
     EXPECT_TRUE(parseCommandLine({QStringLiteral("Corvane")}).problemText().isEmpty());
 }
+
+struct SplitCase {
+    const char *name;
+    std::vector<const char *> arguments; // after the program
+    std::vector<const char *> forQt;     // what Qt is given, after the program
+    std::vector<const char *> takenByQt; // of those, what Qt reads as its own
+    std::optional<QString> create;
+    std::optional<QString> connect;
+    std::optional<QString> password;
+    CommandLine::Problem problem;
+};
+
+class ArgumentSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+// Qt takes its options out of the list it was given and moves the rest to
+// the front, as QApplication does.
+void takeAsQt(LauncherArguments &arguments, const std::vector<const char *> &taken)
+{
+    char **argv = arguments.qtArgv();
+    int kept = 1;
+    for (int at = 1; at < arguments.qtArgc(); ++at) {
+        const bool isTaken = std::any_of(taken.begin(), taken.end(),
+                                         [&](const char *word) { return std::string(word) == argv[at]; });
+        if (!isTaken)
+            argv[kept++] = argv[at];
+    }
+    argv[kept] = nullptr;
+    arguments.qtArgc() = kept;
+}
+
+// The launcher's options and their values never reach Qt, whatever they look
+// like; what is left is Qt's, and whatever Qt does not take is an unknown option.
+TEST_P(ArgumentSplitTest, KeepsOurValuesAwayFromQt)
+{
+    const SplitCase &c = GetParam();
+    // Words of their own, as the system hands them over.
+    std::vector<std::string> words{"Corvane"};
+    for (const char *argument : c.arguments)
+        words.emplace_back(argument);
+    std::vector<char *> argv;
+    QStringList decoded;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+        decoded.append(QString::fromStdString(word));
+    }
+    argv.push_back(nullptr);
+
+    LauncherArguments arguments(int(words.size()), argv.data(), decoded);
+    std::vector<std::string> forQt;
+    for (int at = 0; at < arguments.qtArgc(); ++at)
+        forQt.emplace_back(arguments.qtArgv()[at]);
+    EXPECT_EQ(arguments.qtArgv()[arguments.qtArgc()], nullptr);
+    std::vector<std::string> expected{"Corvane"};
+    expected.insert(expected.end(), c.forQt.begin(), c.forQt.end());
+    EXPECT_EQ(forQt, expected);
+
+    takeAsQt(arguments, c.takenByQt);
+    const CommandLine line = arguments.commandLine();
+    EXPECT_EQ(line.createSetup, c.create);
+    EXPECT_EQ(line.connectAddress, c.connect);
+    EXPECT_EQ(line.password, c.password);
+    EXPECT_EQ(line.problem, c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ArgumentSplitTest, ::testing::Values(
+    SplitCase{"CreateReverse", {"--create", "-reverse"}, {}, {}, QStringLiteral("-reverse"), {}, {},
+              Problem::None},
+    SplitCase{"CreateStyleSheet", {"--create", "-stylesheet=x.qss"}, {}, {},
+              QStringLiteral("-stylesheet=x.qss"), {}, {}, Problem::None},
+    SplitCase{"CreateJoined", {"--create=-reverse"}, {}, {}, QStringLiteral("-reverse"), {}, {},
+              Problem::None},
+    SplitCase{"ValuesLikeQtOptions", {"--connect", "-platform", "--password", "-style"}, {}, {}, {},
+              QStringLiteral("-platform"), QStringLiteral("-style"), Problem::None},
+    SplitCase{"QtOptionsOfTheirOwn", {"-platform", "offscreen", "--create", "x", "-reverse"},
+              {"-platform", "offscreen", "-reverse"}, {"-platform", "offscreen", "-reverse"},
+              QStringLiteral("x"), {}, {}, Problem::None},
+    SplitCase{"NeitherTakesIt", {"--create", "x", "--bogus"}, {"--bogus"}, {}, QStringLiteral("x"), {},
+              {}, Problem::UnknownOption},
+    SplitCase{"MissingValue", {"-reverse", "--create"}, {"-reverse"}, {"-reverse"}, {}, {}, {},
+              Problem::MissingValue},
+    SplitCase{"ProblemsAfterQt", {"--create", "-reverse", "--password=-x"}, {}, {},
+              QStringLiteral("-reverse"), {}, QStringLiteral("-x"), Problem::PasswordAlone}),
+    test::caseName);
 
 } // namespace
 } // namespace corvane

@@ -11,11 +11,13 @@
 #include "launch/connect_command.h"
 #include "launch/game_start.h"
 #include "browser/browser_host.h"
+#include "setups/setup_shortcut.h"
 #include "setups/setups_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,6 +28,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace corvane {
 namespace {
@@ -346,6 +350,84 @@ TEST_F(SetupsTest, ConnectOptionThatIsNoAddressIsRefused)
     }
 }
 
+// A value that would begin an option of the game's own reaches the game by
+// no way in: neither typed into a field, nor kept in a saved setup, nor given
+// on the command line. Each says why, and nothing starts.
+TEST_F(SetupsTest, AValueThatWouldBeAGameOptionIsRefusedOnEveryWayIn)
+{
+    const QString noValue = QStringLiteral("the game cannot take it as a value");
+    const QString noAddress = QStringLiteral("Invalid server address");
+    const auto line = [this](std::initializer_list<const char *> options) {
+        QStringList arguments;
+        for (const char *option : options)
+            arguments.append(QString::fromUtf8(option));
+        return [this, arguments] { startWith(arguments); };
+    };
+    const auto savedWithPassword = [](const char *password) {
+        SavedSetup saved = scavengeNight();
+        saved.setup.password = QString::fromUtf8(password);
+        writeSetup(saved);
+    };
+    const auto connectTab = [this](const char *address, const char *password) {
+        return [this, address, password] {
+            start();
+            form->show();
+            openTab(form, "TabSheet2");
+            child<QLineEdit>(form, "Edit7")->setText(QString::fromUtf8(address));
+            child<QLineEdit>(form, "Edit6")->setText(QString::fromUtf8(password));
+            QTest::mouseClick(child<QPushButton>(form, "Button4"), Qt::LeftButton);
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> start;
+        QString says;
+    } cases[] = {
+        {"--connect +exec", line({"--connect", "+exec"}), noAddress},
+        {"--connect=-insecure", line({"--connect=-insecure"}), noAddress},
+        {"--password +quit", line({"--connect", "127.0.0.1:27015", "--password", "+quit"}), noValue},
+        {"--password=-insecure", line({"--connect=127.0.0.1:27015", "--password=-insecure"}), noValue},
+        {"a saved setup's password, by --create",
+         [&] {
+             savedWithPassword("+quit");
+             startWith({QStringLiteral("--create"), QStringLiteral("Scavenge night")});
+         },
+         noValue},
+        {"a saved setup's password, by the menu",
+         [&] {
+             savedWithPassword("-insecure");
+             start();
+             form->show();
+             choose(QStringLiteral("Scavenge night"));
+             QTest::mouseClick(child<QPushButton>(form, "Button1"), Qt::LeftButton);
+         },
+         noValue},
+        {"the Fast connection field", connectTab("+exec", ""), noAddress},
+        {"the connect tab's password", connectTab("127.0.0.1:27015", "+quit"), noValue},
+        {"the create tab's password",
+         [this] {
+             start();
+             form->show();
+             serverPassword()->setText(QStringLiteral("-insecure"));
+             QTest::mouseClick(child<QPushButton>(form, "Button1"), Qt::LeftButton);
+         },
+         noValue},
+    };
+    installGame();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        EXPECT_TRUE(desktop.started.empty()) << str(desktop.started.front().parameters);
+        ASSERT_EQ(desktop.messages.size(), 1u) << str(messageTexts().join(u'|'));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(desktop.messages[0].text.contains(c.says)) << str(desktop.messages[0].text);
+        launcher.reset();
+        desktop.messages.clear();
+        desktop.started.clear();
+        folder.remove(kSetups);
+    }
+}
+
 struct RefusedCase {
     const char *name;
     QStringList options;
@@ -378,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusedStartTest, ::testing::Values(
     RefusedCase{"PasswordAlone", {QStringLiteral("--password"), QStringLiteral("x")}, "--password"}),
     test::caseName);
 
-TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageAndEnds)
+TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageOnTheTerminalTooAndEnds)
 {
     for (const bool russian : {true, false}) {
         SCOPED_TRACE(russian);
@@ -394,9 +476,12 @@ TEST_F(SetupsTest, HelpListsTheOptionsInTheInterfaceLanguageAndEnds)
         for (const char *option : {"--create", "--connect", "--password", "--game-folder", "--help"})
             EXPECT_TRUE(text.contains(QLatin1StringView(option))) << option;
         EXPECT_EQ(text.contains(QStringLiteral("подключиться")), russian) << str(text);
+        // Printed where it was asked for, too.
+        EXPECT_EQ(desktop.printed, QStringList{text});
         EXPECT_TRUE(launcher->ended());
         EXPECT_TRUE(desktop.started.empty());
         launcher.reset();
+        desktop.printed.clear();
     }
 }
 
@@ -435,6 +520,75 @@ TEST(RealLauncherSetup, CreateStartsTheGameAsTheWindowDoes)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(strs(recordedArguments(folder)), strs(fromTheWindow));
     EXPECT_TRUE(fromTheWindow.contains(QStringLiteral("our password")));
+}
+
+// The real launcher, whose Qt would read a setup name like "-reverse" or
+// "-stylesheet=FILE" as its own option: the name is the value of --create,
+// however it is written, and the setup starts.
+TEST(RealLauncherSetup, ANameLikeAQtOptionStartsItsSetup)
+{
+    GameFolder folder;
+    writeSmallCatalogue(folder);
+    QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), folder.file(QStringLiteral("left4dead2.exe")));
+    folder.writeUtf8(QStringLiteral("launcher_config/config.ini"), QStringLiteral("[config]\r\nclose=1\r\n"));
+    folder.writeUtf8(QStringLiteral("red.qss"), QStringLiteral("QWidget { color: red; }"));
+    const QString styleSheet = QStringLiteral("-stylesheet=") + folder.file(QStringLiteral("red.qss"));
+    const QStringList names{QStringLiteral("-reverse"), styleSheet};
+    for (const QString &name : names) {
+        SavedSetup setup = scavengeNight();
+        setup.name = name;
+        setup.setup.port = QString::number(27020 + names.indexOf(name));
+        writeSetup(setup);
+    }
+    const QString program = folder.file(QFileInfo(QStringLiteral(CORVANE_LAUNCHER)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_LAUNCHER), program));
+
+    const struct {
+        const char *what;
+        QStringList arguments;
+        const char *port;
+    } cases[] = {
+        {"--create -reverse", {QStringLiteral("--create"), names[0]}, "27020"},
+        {"--create -stylesheet=FILE", {QStringLiteral("--create"), styleSheet}, "27021"},
+        {"as a menu entry runs it", createSetupArguments(styleSheet), "27021"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.remove(QStringLiteral("game_arguments.txt"));
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(c.arguments);
+        process.setWorkingDirectory(folder.path());
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(60000)) << "the launcher did not end";
+        EXPECT_EQ(process.exitCode(), 0);
+        const QStringList started = recordedArguments(folder);
+        EXPECT_TRUE(started.contains(QLatin1StringView(c.port))) << str(started.join(u' '));
+    }
+}
+
+// --help from a terminal: the options are printed there as well as shown.
+TEST(RealLauncherHelp, PrintsTheOptionsWhereItWasStarted)
+{
+    GameFolder folder;
+    writeSmallCatalogue(folder);
+    const QString program = folder.file(QFileInfo(QStringLiteral(CORVANE_LAUNCHER)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_LAUNCHER), program));
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QStringLiteral("--help")});
+    process.setWorkingDirectory(folder.path());
+    process.start();
+    QByteArray printed;
+    QDeadlineTimer deadline(60000);
+    while (!printed.contains("--game-folder") && !deadline.hasExpired()
+           && process.waitForReadyRead(int(deadline.remainingTime())))
+        printed += process.readAllStandardOutput();
+    // The box it shows waits for a player; the text is what was wanted.
+    process.kill();
+    process.waitForFinished();
+    for (const char *option : {"--create", "--connect", "--password", "--game-folder", "--help"})
+        EXPECT_TRUE(printed.contains(option)) << option << ": " << printed.toStdString();
 }
 
 } // namespace

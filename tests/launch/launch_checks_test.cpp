@@ -68,6 +68,12 @@ const Expected kSlots { Box::Warning, u"Slots: only digits are allowed!",
     u"Слоты: допускаются только цифры!" };
 const Expected kPasswordQuote { Box::Warning, u"Password: the double quote (\") is not allowed!",
     u"Пароль: двойная кавычка (\") не допускается!" };
+// A value that would start an option of the game's own is no value to it.
+const Expected kPasswordOption { Box::Warning,
+    u"The password cannot begin with \"+\" or \"-\": the game cannot take it as a value and "
+    u"would read it as an option of its own!",
+    u"Пароль не может начинаться с \"+\" или \"-\": игра не может принять его как значение и "
+    u"прочтёт его как свой параметр!" };
 
 TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbours)
 {
@@ -111,6 +117,16 @@ TEST(CheckCreateServer, RefusesWhatCannotGoOnTheCommandLineAndPassesItsNeighbour
         { "password with a quote",
             [](CreateSetup &in) { in.password = QStringLiteral("a\" +exec evil.cfg \"b"); },
             kPasswordQuote },
+        { "password as a command", [](CreateSetup &in) { in.password = QStringLiteral("+quit"); },
+            kPasswordOption },
+        { "password as an option",
+            [](CreateSetup &in) { in.password = QStringLiteral("-insecure"); }, kPasswordOption },
+        { "password as a command after blanks",
+            [](CreateSetup &in) { in.password = QStringLiteral(" \t+quit"); }, kPasswordOption },
+        { "password with signs inside",
+            [](CreateSetup &in) { in.password = QStringLiteral("a+b -c"); }, std::nullopt },
+        { "the quote before the sign",
+            [](CreateSetup &in) { in.password = QStringLiteral("+\""); }, kPasswordQuote },
         { "no map selected", [](CreateSetup &in) { in.map.clear(); },
             Expected { Box::Warning, u"No map is selected!", u"Не выбрана карта!" } },
         { "no internal name", [](CreateSetup &in) { in.map.clear(); },
@@ -206,7 +222,7 @@ TEST(CheckCreateServer, AValueFromAFileIsNamedOnlyAsFarAsABoxCanShow)
 
 // A join's address is read once where the player chose it; the request then
 // needs only its password checked.
-TEST(CheckJoin, RefusesNoAddressOneTheGrammarDoesNotReadAndAPasswordWithAQuote)
+TEST(CheckJoin, RefusesNoAddressOneTheGrammarDoesNotReadAndAPasswordThatIsNoValue)
 {
     using From = JoinRequest::From;
     const Expected noServer { Box::Warning,
@@ -256,6 +272,10 @@ TEST(CheckJoin, RefusesNoAddressOneTheGrammarDoesNotReadAndAPasswordWithAQuote)
         { "password with blanks", u"a b", u"1.2.3.4", From::ServerList, std::nullopt },
         { "password with a semicolon", u"a;exec x", u"1.2.3.4", From::ServerList, std::nullopt },
         { "password with a quote", u"\"", u"1.2.3.4", From::FastConnection, kPasswordQuote },
+        { "password as a command", u"+quit", u"1.2.3.4", From::CommandLine, kPasswordOption },
+        { "password as an option", u"-insecure", u"1.2.3.4", From::FastConnection, kPasswordOption },
+        { "listed server, typed password", u"+exec x", u"1.2.3.4", From::ServerList, kPasswordOption },
+        { "password with a sign inside", u"pass -word", u"1.2.3.4", From::FastConnection, std::nullopt },
         { "the address before the password", u"x\"", u"bad address", From::ServerList,
             badAddress(Box::Error, u"bad address") },
     };

@@ -1,5 +1,5 @@
 // Starting a setup from the desktop: the applications menu entry on Linux
-// and the shortcut on Windows run the launcher with --create and the name.
+// and the shortcut on Windows run the launcher with --create=NAME.
 
 #include "setups/setup_shortcut.h"
 
@@ -48,18 +48,21 @@ TEST_P(DesktopEntryExecTest, QuotesAsTheEntryFormatWants)
 
 INSTANTIATE_TEST_SUITE_P(Names, DesktopEntryExecTest, ::testing::Values(
     ExecCase{"Plain", QStringLiteral("/usr/bin/corvane"), QStringLiteral("Versus"),
-             QStringLiteral("/usr/bin/corvane --create Versus")},
+             QStringLiteral("/usr/bin/corvane --create=Versus")},
     ExecCase{"Blank", QStringLiteral("/usr/bin/corvane"), QStringLiteral("Versus night"),
-             QStringLiteral("/usr/bin/corvane --create \"Versus night\"")},
+             QStringLiteral("/usr/bin/corvane \"--create=Versus night\"")},
     ExecCase{"ProgramWithBlank", QStringLiteral("/home/p/My Games/Corvane"), QStringLiteral("Вечер"),
-             QStringLiteral("\"/home/p/My Games/Corvane\" --create Вечер")},
+             QStringLiteral("\"/home/p/My Games/Corvane\" --create=Вечер")},
     ExecCase{"QuoteDollarBacktick", QStringLiteral("/c"), QStringLiteral("a\"b$c`d"),
-             QStringLiteral("/c --create \"a\\\\\"b\\\\$c\\\\`d\"")},
+             QStringLiteral("/c \"--create=a\\\\\"b\\\\$c\\\\`d\"")},
     ExecCase{"Backslash", QStringLiteral("/c"), QStringLiteral("a\\b"),
-             QStringLiteral("/c --create \"a\\\\\\\\b\"")},
+             QStringLiteral("/c \"--create=a\\\\\\\\b\"")},
     ExecCase{"Percent", QStringLiteral("/c"), QStringLiteral("100%"),
-             QStringLiteral("/c --create 100%%")},
-    ExecCase{"Empty", QStringLiteral("/c"), QString(), QStringLiteral("/c --create \"\"")}),
+             QStringLiteral("/c --create=100%%")},
+    ExecCase{"Empty", QStringLiteral("/c"), QString(), QStringLiteral("/c --create=")},
+    // A name that Qt would read as its option stays the value of --create.
+    ExecCase{"LikeAnOption", QStringLiteral("/c"), QStringLiteral("-reverse"),
+             QStringLiteral("/c --create=-reverse")}),
     test::caseName);
 
 struct WindowsCase {
@@ -117,7 +120,7 @@ TEST(ApplicationsMenu, OneEntryPerSetupInTheDataFolderAndTakenOutAgain)
     EXPECT_TRUE(lines.contains(QStringLiteral("Type=Application")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Name=Versus night (Corvane)")));
     EXPECT_TRUE(lines.contains(
-        QStringLiteral("Exec=/opt/corvane/Corvane --create \"Versus night\"")));
+        QStringLiteral("Exec=/opt/corvane/Corvane \"--create=Versus night\"")));
 
     removeSetupFromApplicationsMenu(QStringLiteral("Versus night"));
     EXPECT_FALSE(QFile::exists(path));

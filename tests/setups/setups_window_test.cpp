@@ -213,11 +213,11 @@ TEST_F(SetupsWindowTest, TheMenuEntryFollowsTheSetupsName)
     saveAs(QStringLiteral("Two"));
     window->setupList->setCurrentRow(0);
     click(window->desktopButton);
-    ASSERT_TRUE(entryOf("One").contains(QStringLiteral("--create One")));
+    ASSERT_TRUE(entryOf("One").contains(QStringLiteral("--create=One")));
 
     window->setupList->item(0)->setText(QStringLiteral("Versus night"));
     EXPECT_TRUE(entryOf("One").isEmpty());
-    EXPECT_TRUE(entryOf("Versus night").contains(QStringLiteral("--create \"Versus night\"")));
+    EXPECT_TRUE(entryOf("Versus night").contains(QStringLiteral("\"--create=Versus night\"")));
     window->setupList->item(1)->setText(QStringLiteral("Three"));
     EXPECT_TRUE(entryOf("Three").isEmpty());
 

@@ -44,6 +44,7 @@ public:
                      MessageIcon icon) override;
     Answer ask(QObject *owner, const Question &question) override;
     void startProgram(QObject *owner, const QString &program, const QString &parameters) override;
+    void printToTerminal(const QString &text) override { printed.append(text); }
     void openUrl(const QString &url) override;
     // Answers with onChooseFile, or as a player who cancels.
     QString chooseFile(QObject *owner, FileChoice choice, const QString &title,
@@ -62,6 +63,7 @@ public:
     std::vector<RecordedMessage> messages;
     std::vector<RecordedQuestion> questions;
     std::vector<StartedProgram> started;
+    QStringList printed; // what went to the terminal
     QStringList openedUrls;
     std::vector<FileRequest> fileRequests;
     std::function<QString(const FileRequest &)> onChooseFile;

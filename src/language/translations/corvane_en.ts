@@ -428,6 +428,10 @@ After --create and --connect the launcher closes itself when automatic exit is o
         <translation>Password: the double quote (&quot;) is not allowed!</translation>
     </message>
     <message>
+        <source>Пароль не может начинаться с &quot;+&quot; или &quot;-&quot;: игра не может принять его как значение и прочтёт его как свой параметр!</source>
+        <translation>The password cannot begin with &quot;+&quot; or &quot;-&quot;: the game cannot take it as a value and would read it as an option of its own!</translation>
+    </message>
+    <message>
         <source>Не выбрана карта!</source>
         <translation>No map is selected!</translation>
     </message>

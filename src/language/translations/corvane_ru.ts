@@ -455,6 +455,10 @@
         <source>Не указан сервер: введите адрес в поле &quot;Быстрое соединение&quot; или выберите в списке сервер с адресом!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Пароль не может начинаться с &quot;+&quot; или &quot;-&quot;: игра не может принять его как значение и прочтёт его как свой параметр!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LauncherSettings</name>
