@@ -33,7 +33,7 @@ std::optional<std::pair<uchar, qsizetype>> percentByte(QStringView text, qsizety
     const std::optional<int> low = hexDigit(text[at + 2]);
     if (!high || !low)
         return std::nullopt;
-    return std::pair{uchar(*high * 16 + *low), qsizetype(3)};
+    return std::pair { uchar(*high * 16 + *low), qsizetype(3) };
 }
 
 // Encoded once or twice ("%41", "%2541").
@@ -46,7 +46,7 @@ std::optional<std::pair<uchar, qsizetype>> encodedByte(QStringView text, qsizety
         const std::optional<int> high = hexDigit(text[at + 3]);
         const std::optional<int> low = hexDigit(text[at + 4]);
         if (high && low)
-            return std::pair{uchar(*high * 16 + *low), qsizetype(5)};
+            return std::pair { uchar(*high * 16 + *low), qsizetype(5) };
     }
     return once;
 }
@@ -73,12 +73,12 @@ QList<SecretCharacter> charactersOf(QStringView secret)
 {
     QList<SecretCharacter> characters;
     for (qsizetype i = 0; i < secret.size();) {
-        const qsizetype size = secret[i].isHighSurrogate() && i + 1 < secret.size()
-                && secret[i + 1].isLowSurrogate()
+        const qsizetype size
+            = secret[i].isHighSurrogate() && i + 1 < secret.size() && secret[i + 1].isLowSurrogate()
             ? 2
             : 1;
         const QStringView units = secret.sliced(i, size);
-        characters.append({units, units.toUtf8()});
+        characters.append({ units, units.toUtf8() });
         i += size;
     }
     return characters;
@@ -103,9 +103,8 @@ qsizetype copyAt(QStringView text, qsizetype at, const QList<SecretCharacter> &s
             if (const auto encoded = encodedByte(text, position);
                 encoded && sameByte(encoded->first, wanted)) {
                 position += encoded->second;
-            } else if (wanted < 0x80 && position < text.size()
-                       && text[position].unicode() < 0x80
-                       && sameByte(uchar(text[position].unicode()), wanted)) {
+            } else if (wanted < 0x80 && position < text.size() && text[position].unicode() < 0x80
+                && sameByte(uchar(text[position].unicode()), wanted)) {
                 ++position;
             } else {
                 return 0;

@@ -225,8 +225,10 @@ TEST_F(FilterBesideTheKey, AFilterCutAtACharacterPairLeavesTheFileAsItWas)
     EXPECT_TRUE(after.startsWith(kBefore)) << after.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("config.ini.bak"))));
     EXPECT_EQ(readBrowserSettings(IniFile(fileName())).filterText, kept);
+#ifdef Q_OS_UNIX
     EXPECT_EQ(QFile::permissions(fileName()) & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
+#endif
 }
 
 // A filter the code page truly lacks does encode the file afresh; the copy
@@ -242,8 +244,10 @@ TEST_F(FilterBesideTheKey, TheBackupOfTheKeysFileIsAsPrivateAsTheFile)
     const QString backup = folder.filePath(QStringLiteral("config.ini.bak"));
     EXPECT_EQ(read(QStringLiteral("config.ini.bak")), kBefore);
     EXPECT_EQ(QFileInfo(backup).permissions(), QFileInfo(fileName()).permissions());
+#ifdef Q_OS_UNIX
     EXPECT_FALSE(QFileInfo(backup).permissions()
                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+#endif
 }
 
 // The key's own write makes a new settings file, and one that others could
