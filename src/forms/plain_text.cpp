@@ -112,16 +112,21 @@ void setPlainTextFitted(QLabel *label, const QString &text)
 QString messageBoxText(const QString &text, const QFont &font, const QRect &available)
 {
     const QFontMetrics metrics(font);
-    // A message box wraps its text at about half the screen (at most 500
-    // pixels) less its icon and margins; the title, the margins and the
-    // buttons take about this much of the height.
+    // A message box wraps words at about half the screen (at most 500 pixels)
+    // less its icon and margins, and grows for a longer run up to about 1000
+    // pixels (the whole width of a small screen); the title, the margins and
+    // the buttons take about this much of the height.
     const int width = std::max(100, std::min(available.width() / 2, 500) - 100);
+    const int widest = available.width() <= 1024 ? available.width()
+                                                 : std::min(available.width() - 480, 1000);
+    const int longestRun = std::max(width, widest - 200);
     const int height = std::max(metrics.lineSpacing(), available.height() - 200);
     const qsizetype lines = std::max(1, height / metrics.lineSpacing());
     const qsizetype perLine = std::max(1, width / std::max(1, metrics.averageCharWidth()));
-    // Cut by lines and characters first, so that measuring stays quick.
-    const QString shown
-        = withShortRuns(excerpt(text, ShownLength{lines, lines * perLine, false}), metrics, width);
+    // Cut by lines and characters first, so that measuring stays quick; only
+    // a run no box could hold is broken.
+    const QString shown = withShortRuns(excerpt(text, ShownLength{lines, lines * perLine, false}),
+                                        metrics, longestRun);
     const auto fits = [&](const QString &candidate) {
         return metrics
                    .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),

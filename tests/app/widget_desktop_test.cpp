@@ -85,16 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // Whatever the text (an answer of 60 KB without a blank, a list of 100,000
-// lines), the box and its button stay on the screen.
+// lines), the box and its button stay on the screen; a text that fits is
+// shown whole.
 TEST(WidgetDesktopMessage, TheBoxNeverOutgrowsTheScreen)
 {
     const struct {
         const char *what;
         QString text;
+        bool whole = false;
     } cases[] = {
         {"one run of 60 KB", QStringLiteral("HTTP 400 ") + QString(60000, u'r')},
         {"100,000 lines", QStringLiteral("/home/player/library\n").repeated(100000)},
         {"long lines of words", QStringLiteral("word ").repeated(20000)},
+        {"a long path and a few lines",
+         QStringLiteral("Cannot open file C:\\Program Files (x86)\\Steam\\steamapps\\common\\"
+                        "Left 4 Dead 2\\launcher_config\\config.ini.\n")
+             + QStringLiteral("line\n").repeated(12),
+         true},
     };
     for (const auto &c : cases) {
         QRect shown;
@@ -117,7 +124,11 @@ TEST(WidgetDesktopMessage, TheBoxNeverOutgrowsTheScreen)
         ASSERT_FALSE(shown.isNull()) << c.what;
         EXPECT_LE(shown.width(), available.width()) << c.what;
         EXPECT_LE(shown.height(), available.height()) << c.what;
-        EXPECT_TRUE(shownText.startsWith(c.text.first(9))) << c.what;
-        EXPECT_TRUE(shownText.endsWith(QChar(0x2026))) << c.what;
+        if (c.whole) {
+            EXPECT_EQ(shownText, c.text) << c.what;
+        } else {
+            EXPECT_TRUE(shownText.startsWith(c.text.first(9))) << c.what;
+            EXPECT_TRUE(shownText.endsWith(QChar(0x2026))) << c.what;
+        }
     }
 }
