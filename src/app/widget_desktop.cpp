@@ -1,6 +1,7 @@
 #include "app/widget_desktop.h"
 
 #include "forms/error_box.h"
+#include "forms/plain_text.h"
 #include "common/base_folder.h"
 #include "common/failure.h"
 #include "common/list_file.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
@@ -51,17 +53,19 @@ void WidgetDesktop::showMessage(QObject *owner, const QString &text, const QStri
                                 MessageIcon icon)
 {
     QWidget *parent = qobject_cast<QWidget *>(owner);
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Ok, parent);
     // A downloaded version note or a file name is shown as it is, not as markup.
     box.setTextFormat(Qt::PlainText);
+    box.setText(messageBoxText(text, box.font(), box.screen()->availableGeometry()));
     box.exec();
 }
 
 Answer WidgetDesktop::ask(QObject *owner, const Question &question)
 {
     QWidget *parent = qobject_cast<QWidget *>(owner);
-    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, question.title, QString(), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setText(messageBoxText(question.text, box.font(), box.screen()->availableGeometry()));
     QAbstractButton *first = box.addButton(question.first, QMessageBox::AcceptRole);
     QAbstractButton *second = box.addButton(question.second, QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(question.cancel, QMessageBox::RejectRole);

@@ -1,5 +1,7 @@
 #include "browser/browser_settings.h"
 
+#include "common/text_excerpt.h"
+
 #include "platform/ini_file.h"
 #include "platform/protected_secret.h"
 
@@ -101,7 +103,7 @@ void writeBrowserView(const IniFile &file, const BrowserSettings &settings)
     // One line, whatever was typed.
     QString filter = settings.filterText;
     filter.replace(u'\r', u' ').replace(u'\n', u' ').remove(QChar(0));
-    file.writeString(kSection, QStringLiteral("filter"), filter.left(200));
+    file.writeString(kSection, QStringLiteral("filter"), cutAtCharacter(filter, 200));
     const RowConditions &conditions = settings.conditions;
     file.writeBool(kSection, QStringLiteral("filter_not_full"), conditions.notFull);
     file.writeBool(kSection, QStringLiteral("filter_not_empty"), conditions.notEmpty);
@@ -118,10 +120,9 @@ void writeBrowserView(const IniFile &file, const BrowserSettings &settings)
 
 void writeWebApiKey(const IniFile &file, const QString &key)
 {
-    // Restricted before the key goes in, and again after the file was replaced.
-    restrictToOwner(file.fileName());
-    file.writeString(kSection, QStringLiteral("web_api_key"), protectSecret(key.trimmed()));
-    restrictToOwner(file.fileName());
+    // The owner's alone before the key goes in, its temporary file too.
+    file.writeString(kSection, QStringLiteral("web_api_key"), protectSecret(key.trimmed()),
+                     kOwnerOnly);
 }
 
 bool webApiAllowed(const QUrl &base)

@@ -1,6 +1,7 @@
 #include "browser/internet_list.h"
 
 #include "common/server_address.h"
+#include "common/text_excerpt.h"
 #include "forms/link_label.h"
 #include "query/master_server.h"
 #include "query/web_api_source.h"
@@ -78,7 +79,7 @@ void InternetList::search()
         if (!webApiAllowed(base)) {
             setStatus(tr("%1: адрес %2 не годится: нужен https://")
                           .arg(sourceName(),
-                              base.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+                              excerpt(base.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), kQuotedText)));
             return;
         }
         webApi_->setBase(base);
@@ -87,7 +88,7 @@ void InternetList::search()
         webApi_->start();
     } else {
         const std::optional<ServerAddress> master = parseServerAddress(settings_.masterServer);
-        setSourceName(tr("Главный сервер %1").arg(settings_.masterServer.left(100)));
+        setSourceName(tr("Главный сервер %1").arg(excerpt(settings_.masterServer, kQuotedText)));
         if (!master) {
             setStatus(tr("%1: адрес не годится").arg(sourceName()));
             return;

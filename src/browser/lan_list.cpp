@@ -1,5 +1,7 @@
 #include "browser/lan_list.h"
 
+#include "common/text_excerpt.h"
+
 #include "query/lan_search.h"
 
 namespace corvane {
@@ -31,7 +33,8 @@ void LanList::search()
     const std::optional<QList<quint16>> ports = readLanPorts(settings_.lanPorts);
     setSourceName(tr("Локальная сеть"));
     if (!ports || ports->isEmpty()) {
-        setStatus(tr("%1: порты «%2» не годятся").arg(sourceName(), settings_.lanPorts.left(100)));
+        setStatus(tr("%1: порты «%2» не годятся")
+                      .arg(sourceName(), excerpt(settings_.lanPorts, kQuotedText)));
         return;
     }
     lan_->setAddress(settings_.lanAddress);

@@ -1,11 +1,20 @@
 #include "browser/source_list.h"
 
+#include "common/text_excerpt.h"
 #include "query/server_source.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace corvane {
+
+namespace {
+
+// A source's reason comes from the system or a server and can be of any
+// length; the status is one line that must not widen the window.
+constexpr ShownLength kReasonText{1, 120, true};
+
+} // namespace
 
 void SourceList::follow(ServerSource *source)
 {
@@ -68,10 +77,10 @@ void SourceList::finished(const SourceEnd &end, int count)
         text = name + tr(" перестал отвечать; найдено серверов: %n", nullptr, count);
         break;
     case SourceEnd::Kind::Failed:
-        text = tr("%1: ошибка: %2").arg(name, end.reason);
+        text = tr("%1: ошибка: %2").arg(name, excerpt(end.reason, kReasonText));
         break;
     case SourceEnd::Kind::Broken:
-        text = tr("%1: ответ не читается: %2").arg(name, end.reason);
+        text = tr("%1: ответ не читается: %2").arg(name, excerpt(end.reason, kReasonText));
         break;
     case SourceEnd::Kind::Stopped:
         text = name + tr(": остановлено; найдено серверов: %n", nullptr, count);

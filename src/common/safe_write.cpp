@@ -11,11 +11,13 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #endif
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,6 +33,51 @@ void syncToDisk(QFile &file)
     ::fsync(file.handle());
 #endif
 }
+
+// While it lives, files are created with no more than the given rights,
+// whatever the process's umask: Qt creates them with rights of its own
+// (QSaveFile a new file's temporary 0666), narrowed only by the umask.
+class CreationRights {
+public:
+    explicit CreationRights(const FileRights &rights)
+    {
+#ifdef Q_OS_UNIX
+        if (!rights)
+            return;
+        mode_t mode = 0;
+        const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+            {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR},
+            {QFileDevice::ExeOwner, S_IXUSR}, {QFileDevice::ReadGroup, S_IRGRP},
+            {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+            {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH},
+            {QFileDevice::ExeOther, S_IXOTH}};
+        for (const auto &[permission, bit] : bits) {
+            if (rights->testFlag(permission))
+                mode |= bit;
+        }
+        previous_ = ::umask(0);
+        ::umask(previous_ | (~mode & 0777));
+        active_ = true;
+#else
+        Q_UNUSED(rights);
+#endif
+    }
+    ~CreationRights()
+    {
+#ifdef Q_OS_UNIX
+        if (active_)
+            ::umask(previous_);
+#endif
+    }
+    CreationRights(const CreationRights &) = delete;
+    CreationRights &operator=(const CreationRights &) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    mode_t previous_ = 0;
+    bool active_ = false;
+#endif
+};
 
 // Writes over the file itself, for when its folder takes no new file. If the
 // writing fails half-way the old bytes go back, so the file ends whole,
@@ -79,7 +126,8 @@ bool writableInPlace(const QString &name)
 class PreparedWrite {
 public:
     // throws "Cannot create file ...".
-    PreparedWrite(QString name, QByteArray bytes) : name_(std::move(name)), bytes_(std::move(bytes))
+    PreparedWrite(QString name, QByteArray bytes, const FileRights &rights)
+        : name_(std::move(name)), bytes_(std::move(bytes))
     {
         const QString local = localFileName(name_);
         const QFileInfo info(local);
@@ -90,6 +138,11 @@ public:
         if (info.exists() && !info.isWritable())
             throw Failure(cannotCreateText(name_, QStringLiteral("Permission denied")));
 
+        // QSaveFile gives the temporary file the rights of a file that exists,
+        // before any byte goes in: the file takes the wanted ones first.
+        if (rights && info.exists())
+            QFile::setPermissions(local, *rights);
+        const CreationRights creation(rights);
         // Unbuffered: commit() does not notice a final flush that fails (a full
         // disk), and would put a cut-short file in the target's place.
         staged_ = std::make_unique<QSaveFile>(local);
@@ -140,27 +193,33 @@ QString backupName(const QString &name, int number)
 }
 
 // Puts the bytes under the first backup name that is free or holds them
-// already, so that running into the same file twice keeps one copy.
+// already, so that running into the same file twice keeps one copy. The copy
+// may be read by no one the file itself is closed to: it may hold a secret.
 void keepBackup(const QString &name, const QByteArray &bytes)
 {
+    const QFileDevice::Permissions rights = QFileInfo(localFileName(name)).permissions();
     for (int number = 0;; ++number) {
         const QString backup = backupName(name, number);
         const QFileInfo info(localFileName(backup));
         if (!info.exists() && !info.isSymLink()) {
-            writeFileBytes(backup, bytes);
+            writeFileBytes(backup, bytes, rights);
             return;
         }
         if (info.isFile() && info.size() == bytes.size()
-            && readFileIfPresent(backup, std::numeric_limits<qint64>::max()) == bytes)
+            && readFileIfPresent(backup, std::numeric_limits<qint64>::max()) == bytes) {
+            // A copy made before the file was closed to others is closed too.
+            if ((info.permissions() & rights) != info.permissions())
+                QFile::setPermissions(info.filePath(), info.permissions() & rights);
             return;
+        }
     }
 }
 
 } // namespace
 
-void writeFileBytes(const QString &name, const QByteArray &bytes)
+void writeFileBytes(const QString &name, const QByteArray &bytes, FileRights rights)
 {
-    PreparedWrite(name, bytes).commit();
+    PreparedWrite(name, bytes, rights).commit();
 }
 
 namespace {
@@ -186,7 +245,7 @@ void writeFilesTogether(const std::vector<FileContent> &files)
     std::vector<PreparedWrite> prepared;
     prepared.reserve(files.size());
     for (const FileContent &file : files)
-        prepared.emplace_back(file.name, file.bytes);
+        prepared.emplace_back(file.name, file.bytes, file.rights);
 
     std::vector<Previous> previous;
     for (const FileContent &file : files) {

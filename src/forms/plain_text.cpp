@@ -2,13 +2,16 @@
 
 #include "common/text_excerpt.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRect>
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace corvane {
@@ -26,13 +29,9 @@ namespace {
 constexpr ShownLength kToolTipText { 10, 500, false };
 
 // A run of characters without a blank (a long address, a word of a thousand
-// letters) cannot wrap: it is broken into lines of at most two thirds of the
-// screen's width, measured in the tooltip's font.
-QString withShortRuns(QStringView text)
+// letters) cannot wrap: it is broken into lines of at most `widest` pixels.
+QString withShortRuns(QStringView text, const QFontMetrics &metrics, int widest)
 {
-    const QFontMetrics metrics(QToolTip::font());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int widest = screen ? screen->availableGeometry().width() * 2 / 3 : 500;
     QString out;
     out.reserve(text.size() + text.size() / 16);
     int run = 0;
@@ -61,7 +60,11 @@ QString plainToolTip(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    const QString shown = withShortRuns(excerpt(text, kToolTipText));
+    // Two thirds of the screen's width, in the tooltip's font.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 2 / 3 : 500;
+    const QString shown
+        = withShortRuns(excerpt(text, kToolTipText), QFontMetrics(QToolTip::font()), widest);
     // Qt wraps a rich tooltip to a quarter of its usual width when it is
     // short; a short text stays on its line(s), a long one wraps.
     const bool fitsOneLine = shown.size() <= 80;
@@ -91,14 +94,12 @@ QString fittedText(const QLabel *label, const QString &text)
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (fits(text.first(middle) + kEllipsis))
+        if (fits(cutAtCharacter(text, middle) + kEllipsis))
             low = middle;
         else
             high = middle - 1;
     }
-    if (low > 0 && text.at(low - 1).isHighSurrogate())
-        --low;
-    return text.first(low) + kEllipsis;
+    return cutAtCharacter(text, low) + kEllipsis;
 }
 
 void setPlainTextFitted(QLabel *label, const QString &text)
@@ -106,6 +107,45 @@ void setPlainTextFitted(QLabel *label, const QString &text)
     const QString shown = fittedText(label, text);
     setPlainText(label, shown);
     setPlainToolTip(label, shown == text ? QString() : text);
+}
+
+QString messageBoxText(const QString &text, const QFont &font, const QRect &available)
+{
+    const QFontMetrics metrics(font);
+    // A message box wraps words at about half the screen (at most 500 pixels)
+    // less its icon and margins, and grows for a longer run up to about 1000
+    // pixels (the whole width of a small screen); the title, the margins and
+    // the buttons take about this much of the height.
+    const int width = std::max(100, std::min(available.width() / 2, 500) - 100);
+    const int widest = available.width() <= 1024 ? available.width()
+                                                 : std::min(available.width() - 480, 1000);
+    const int longestRun = std::max(width, widest - 200);
+    const int height = std::max(metrics.lineSpacing(), available.height() - 200);
+    const qsizetype lines = std::max(1, height / metrics.lineSpacing());
+    const qsizetype perLine = std::max(1, width / std::max(1, metrics.averageCharWidth()));
+    // Cut by lines and characters first, so that measuring stays quick; only
+    // a run no box could hold is broken.
+    const QString shown = withShortRuns(excerpt(text, ShownLength{lines, lines * perLine, false}),
+                                        metrics, longestRun);
+    const auto fits = [&](const QString &candidate) {
+        return metrics
+                   .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
+                                 Qt::TextWordWrap, candidate)
+                   .height()
+            <= height;
+    };
+    if (fits(shown))
+        return shown;
+    qsizetype low = 0;
+    qsizetype high = shown.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cutAtCharacter(shown, middle) + kEllipsis))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cutAtCharacter(shown, low) + kEllipsis;
 }
 
 } // namespace corvane

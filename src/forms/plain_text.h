@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+class QFont;
 class QLabel;
+class QRect;
 class QWidget;
 
 // Texts from outside (game servers, data files, downloads) are shown as they
@@ -24,5 +26,12 @@ QString plainToolTip(const QString &text);
 // the ellipsis of excerpt() when cut; its tooltip then holds the whole text.
 QString fittedText(const QLabel *label, const QString &text);
 void setPlainTextFitted(QLabel *label, const QString &text);
+
+// What a message box shows of a text so that the box fits the screen's
+// available area: the lines that fit its height beside the title and the
+// buttons, each run without a blank broken at the width a box wraps its text
+// at, and the ellipsis of excerpt() where it was cut. Whatever a server, a
+// file or the system put into an error, the box and its OK stay on screen.
+QString messageBoxText(const QString &text, const QFont &font, const QRect &available);
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/file_read.h"
 #include "common/keyvalues.h"
+#include "common/text_excerpt.h"
 #include "linux/steam_places.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,14 @@ struct Texts {
 
 // A library list names a few folders; anything near this size is not one.
 constexpr qint64 kMaxLibraryListBytes = 4 << 20;
+// Each library costs a look at the disk and a line in the error box: a
+// list that names thousands is not Steam's, and its first ones are enough.
+constexpr std::size_t kMaxLibrariesPerList = 64;
+// No system takes a longer folder name.
+constexpr qsizetype kMaxPathLength = 4096;
+// The error box names the first places looked at, each on one line.
+constexpr qsizetype kShownPlaces = 12;
+constexpr ShownLength kShownPlace{1, 200, true};
 
 struct Library {
     QString path;
@@ -60,16 +69,18 @@ std::optional<std::vector<Library>> readLibraryList(const QString &file)
     const QString appId = QString::number(kGameAppId);
     std::vector<Library> libraries;
     for (const KeyValuesNode &entry : folders->children) {
+        if (libraries.size() == kMaxLibrariesPerList)
+            break;
         bool numbered = false;
         if (entry.key.toInt(&numbered) < 0 || !numbered)
             continue; // TimeNextStatsReport, ContentStatsID of the old format
         if (!entry.isBlock) {
-            if (!entry.value.isEmpty())
+            if (!entry.value.isEmpty() && entry.value.size() <= kMaxPathLength)
                 libraries.push_back({entry.value, std::nullopt});
             continue;
         }
         const QString path = entry.valueOf(u"path");
-        if (path.isEmpty())
+        if (path.isEmpty() || path.size() > kMaxPathLength)
             continue;
         const KeyValuesNode *apps = entry.findBlock(u"apps");
         if (apps && apps->isBlock)
@@ -121,8 +132,10 @@ SteamLibrarySearch findGameInSteamLibraries(const QStringList &steamRoots)
 QString gameNotFoundText(const SteamLibrarySearch &search)
 {
     QStringList places;
-    for (const QString &place : search.looked)
-        places.append(QDir::toNativeSeparators(place));
+    for (const QString &place : search.looked.first(std::min(search.looked.size(), kShownPlaces)))
+        places.append(excerpt(QDir::toNativeSeparators(place), kShownPlace));
+    if (search.looked.size() > kShownPlaces)
+        places.append(Texts::tr("и ещё %n", nullptr, int(search.looked.size() - kShownPlaces)));
     return Texts::tr("Папка игры не найдена в библиотеках Steam. Просмотрено:\n%1\n"
                      "Укажите папку игры так: corvane --game-folder \"путь к папке\"")
         .arg(places.join(u'\n'));

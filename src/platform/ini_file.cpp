@@ -6,6 +6,7 @@
 #include "common/file_read.h"
 #include "common/safe_write.h"
 #include "common/text_encoding.h"
+#include "common/text_excerpt.h"
 #include "platform/ini_integer.h"
 
 #include <QByteArray>
@@ -150,14 +151,7 @@ QString unquoted(QStringView value)
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
         && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    if (value.size() > kMaxValueLength) {
-        qsizetype size = kMaxValueLength;
-        // Cutting between the halves of a surrogate pair would leave half a character.
-        if (value[size - 1].isHighSurrogate())
-            --size;
-        value = value.first(size);
-    }
-    return value.toString();
+    return cutAtCharacter(value, kMaxValueLength);
 }
 
 QString readValue(QStringView content, const Lines &lines, QStringView section, QStringView key,
@@ -300,7 +294,8 @@ QString profileRead(QStringView content, QStringView section, QStringView key,
 
 std::optional<QString> profileValueText(QStringView value)
 {
-    if (value.size() > kMaxValueLength || breaksLine(value))
+    // Half a character would come back as another one.
+    if (value.size() > kMaxValueLength || breaksLine(value) || !value.isValidUtf16())
         return std::nullopt;
     const bool blankAtEnd = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
     const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
@@ -357,7 +352,8 @@ int IniSnapshot::readInteger(const QString &section, const QString &key, int def
     return parseIniInteger(readString(section, key, QString())).value_or(defaultValue);
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+void IniFile::writeString(const QString &section, const QString &key, const QString &value,
+                          FileRights rights) const
 {
     const QString refused = QStringLiteral("Unable to write to ") + fileName_;
     // Saved and read back otherwise, the value would come back cut or changed,
@@ -384,9 +380,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         // Encoding the whole file afresh drops bytes its code page could not
         // read; the text write keeps such a file's old bytes beside it first.
         if (whole)
-            writeFilesTogether({{fileName_, std::move(edited)}});
+            writeFilesTogether({{fileName_, std::move(edited), rights}});
         else
-            writeFileBytes(fileName_, edited);
+            writeFileBytes(fileName_, edited, rights);
     } catch (const Failure &) {
         throw Failure(refused);
     }

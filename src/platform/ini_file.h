@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/safe_write.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -15,7 +17,8 @@ namespace corvane {
 // names and values do not count; a value quoted with the same quote at both
 // ends loses that pair; a line whose first non-blank character is ";" is a
 // comment; keys before the first section and second copies of a section or
-// key are never seen. Values come back cut to 2047 characters.
+// key are never seen. Values come back cut to 2047 characters at most, never
+// inside a character.
 QString profileRead(QStringView content, QStringView section, QStringView key,
                     const QString &defaultValue);
 
@@ -29,7 +32,8 @@ QString profileWrite(QStringView content, QStringView section, QStringView key,
 // unchanged: wrapped in double quotes when it begins or ends with a blank or
 // is wrapped in a pair of quotes itself, since reading drops those. Nothing
 // when no text can give it back: longer than the 2047 characters reading
-// keeps, or holding a line break or a NUL, which would end its line.
+// keeps, holding a line break or a NUL, which would end its line, or half
+// of a character (a lone surrogate), which no encoding keeps.
 std::optional<QString> profileValueText(QStringView value);
 
 // One settings file on disk, read afresh on every call (IniSnapshot reads it
@@ -59,8 +63,11 @@ public:
     // The file is replaced as a whole or not at all. A missing file is
     // created, a missing folder is not. The value goes in as profileValueText
     // gives it. Throws "Unable to write to <name>", also for a value that
-    // could not be read back as it is.
-    void writeString(const QString &section, const QString &key, const QString &value) const;
+    // could not be read back as it is. Rights given (a secret's value) hold
+    // for the file, its temporary file and a backup from their creation
+    // (writeFileBytes).
+    void writeString(const QString &section, const QString &key, const QString &value,
+                     FileRights rights = {}) const;
     void writeBool(const QString &section, const QString &key, bool value) const;     // "1" / "0"
     void writeInteger(const QString &section, const QString &key, int value) const;  // decimal
 

@@ -1,9 +1,6 @@
 #include "platform/protected_secret.h"
 
-#include "common/base_folder.h"
-
 #include <QByteArray>
-#include <QFile>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -54,11 +51,6 @@ std::optional<QString> unprotectSecret(const QString &stored)
     return secret;
 }
 
-bool restrictToOwner(const QString &)
-{
-    return true;
-}
-
 #else
 
 QString protectSecret(const QString &secret)
@@ -71,11 +63,6 @@ std::optional<QString> unprotectSecret(const QString &stored)
     if (stored.startsWith(kSealedMark))
         return std::nullopt; // sealed on Windows, for another machine
     return stored;
-}
-
-bool restrictToOwner(const QString &fileName)
-{
-    return QFile::setPermissions(localFileName(fileName), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 #endif

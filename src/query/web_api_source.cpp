@@ -1,6 +1,8 @@
 #include "query/web_api_source.h"
 
+#include "common/secret_text.h"
 #include "common/server_address.h"
+#include "common/text_excerpt.h"
 #include "transport/network_transport.h"
 
 #include <QJsonArray>
@@ -98,7 +100,11 @@ void WebApiSource::start()
         QString reason;
         switch (error.kind) {
         case HttpError::Kind::Status:
-            reason = QStringLiteral("HTTP %1 %2").arg(error.status).arg(error.reasonPhrase);
+            // The server's own words, quoted: hidden before they are cut, so
+            // that no part of the key is left in what is shown.
+            reason = QStringLiteral("HTTP %1 %2")
+                         .arg(error.status)
+                         .arg(excerpt(withoutKey(error.reasonPhrase), kQuotedText));
             break;
         case HttpError::Kind::TooLarge:
             reason = QStringLiteral("The answer is larger than %1 bytes").arg(kMaxBodyBytes);
@@ -140,14 +146,11 @@ void WebApiSource::finishedBody(const QByteArray &body)
     end(read.cut || !room ? SourceEnd::Kind::Cut : SourceEnd::Kind::Complete);
 }
 
-// The system's texts may quote the request; the key never leaves in one.
-QString WebApiSource::withoutKey(QString text) const
+// The system's texts may quote the request, and a server may echo it; the
+// key never leaves in one, however it is written there.
+QString WebApiSource::withoutKey(const QString &text) const
 {
-    if (!key_.isEmpty()) {
-        text.replace(key_, QStringLiteral("…"));
-        text.replace(QString::fromUtf8(QUrl::toPercentEncoding(key_)), QStringLiteral("…"));
-    }
-    return text;
+    return hideSecret(text, key_);
 }
 
 } // namespace corvane

@@ -52,7 +52,7 @@ protected:
 
 private:
     void finishedBody(const QByteArray &body);
-    QString withoutKey(QString text) const;
+    QString withoutKey(const QString &text) const;
 
     NetworkTransport &transport_;
     std::unique_ptr<HttpSession> session_;

@@ -158,12 +158,12 @@ void SetupList::load()
 
 void SetupList::save() const
 {
-    const QByteArray bytes = toBytes(setups_);
-    writeFileBytes(setupListFile(), bytes);
     const bool holdsPassword = std::any_of(setups_.begin(), setups_.end(),
         [](const SavedSetup &saved) { return saved.setup.password.has_value(); });
-    if (holdsPassword)
-        restrictToOwner(setupListFile());
+    // A remembered password makes the file the owner's alone from its
+    // creation, never readable by others for a moment.
+    writeFileBytes(setupListFile(), toBytes(setups_),
+                   holdsPassword ? FileRights(kOwnerOnly) : FileRights());
 }
 
 const SavedSetup *SetupList::find(const QString &name) const

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/safe_write.h"
+#include "common/text_excerpt.h"
 
 #include <algorithm>
 
@@ -203,7 +204,7 @@ void writeWindowsShortcut(const QString &linkPath, const QString &program,
     if (SUCCEEDED(result))
         result = link.p->SetWorkingDirectory(wide(folder));
     if (SUCCEEDED(result))
-        result = link.p->SetDescription(wide(description.left(MAX_PATH - 1)));
+        result = link.p->SetDescription(wide(cutAtCharacter(description, MAX_PATH - 1)));
     if (SUCCEEDED(result))
         result = link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file.p));
     if (SUCCEEDED(result))

@@ -1,11 +1,15 @@
 #include "update/http_client.h"
 
+#include "common/text_excerpt.h"
 #include "transport/network_transport.h"
 #include "update/update_messages.h"
 
 namespace corvane {
 
 namespace {
+
+// What the system or the server says goes into one sentence of ours.
+constexpr ShownLength kReasonText{1, 200, true};
 
 QString secondsText(std::chrono::milliseconds duration)
 {
@@ -27,13 +31,13 @@ QString reasonText(const HttpError &error, const HttpGet &request)
 {
     switch (error.kind) {
     case HttpError::Kind::Status: {
-        const QString phrase = error.reasonPhrase.trimmed();
+        const QString phrase = excerpt(error.reasonPhrase.trimmed(), kQuotedText);
         QString text = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(error.status)
                                         : QStringLiteral("HTTP %1 %2").arg(error.status).arg(phrase);
         // Naming the target tells the player why a moved file is not fetched.
         if (!error.redirectTarget.isEmpty())
             text += QStringLiteral(" (redirect to \"%1\" not followed)")
-                        .arg(error.redirectTarget.toString());
+                        .arg(excerpt(error.redirectTarget.toString(), kQuotedText));
         return text;
     }
     case HttpError::Kind::TooLarge:
@@ -47,11 +51,12 @@ QString reasonText(const HttpError &error, const HttpGet &request)
         return QStringLiteral("slower than %1/s after the first %2 s")
             .arg(sizeText(request.minBytesPerSecond), secondsText(request.rateGrace));
     case HttpError::Kind::BadAnswer:
-        return QStringLiteral("the server's answer is broken: %1").arg(error.reason);
+        return QStringLiteral("the server's answer is broken: %1")
+            .arg(excerpt(error.reason, kReasonText));
     case HttpError::Kind::Network:
         break;
     }
-    return error.reason;
+    return excerpt(error.reason, kReasonText);
 }
 
 } // namespace

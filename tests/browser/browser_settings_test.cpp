@@ -1,10 +1,16 @@
 #include "browser/browser_settings.h"
 
+#include "common/text_encoding.h"
 #include "platform/ini_file.h"
 #include "support/named_cases.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -167,6 +173,112 @@ TEST_F(BrowserSettingsFile, AMapThatIsNoMapNameIsDropped)
     EXPECT_TRUE(read.conditions.map.isEmpty());
     EXPECT_TRUE(read.conditions.secure);
     EXPECT_EQ(sourceFilter(read.conditions), QByteArray("\\appid\\550\\secure\\1"));
+}
+
+// A settings file holding the Web API key, the owner's alone, beside a line
+// its code page cannot read (a hand edit in another encoding): encoded
+// afresh, it would need a backup of its old bytes, key and all.
+class FilterBesideTheKey : public BrowserSettingsFile {
+protected:
+    FilterBesideTheKey()
+    {
+        setSystemCodePageOverride("Shift_JIS");
+#ifdef Q_OS_UNIX
+        // What a desktop session has: new files readable by everyone.
+        previousMask_ = ::umask(022);
+#endif
+        write(kBefore);
+        QFile::setPermissions(fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ~FilterBesideTheKey() override
+    {
+        setSystemCodePageOverride({});
+#ifdef Q_OS_UNIX
+        ::umask(previousMask_);
+#endif
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static inline const QByteArray kBefore
+        = "[browser]\r\nweb_api_key=0123456789ABCDEF0123456789ABCDEF\r\nnote=\x81\x20\xFF\x98\r\n";
+#ifdef Q_OS_UNIX
+    mode_t previousMask_ = 0;
+#endif
+};
+
+// A filter whose 200th character is the first half of a pair (an emoji) is
+// kept up to the character before it: nothing the code page cannot hold, so
+// only the filter's line changes and no copy of the key is made.
+TEST_F(FilterBesideTheKey, AFilterCutAtACharacterPairLeavesTheFileAsItWas)
+{
+    BrowserSettings settings;
+    const QString kept(199, u'a');
+    settings.filterText = kept + QStringLiteral("\U0001F600 and more");
+    writeBrowserView(IniFile(fileName()), settings);
+
+    const QByteArray after = read(QStringLiteral("config.ini"));
+    EXPECT_FALSE(after.startsWith("\xEF\xBB\xBF")) << "encoded afresh";
+    EXPECT_TRUE(after.startsWith(kBefore)) << after.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("config.ini.bak"))));
+    EXPECT_EQ(readBrowserSettings(IniFile(fileName())).filterText, kept);
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(QFile::permissions(fileName()) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+#endif
+}
+
+// A filter the code page truly lacks does encode the file afresh; the copy
+// of its old bytes is no more readable than the file itself, from the
+// moment it is made.
+TEST_F(FilterBesideTheKey, TheBackupOfTheKeysFileIsAsPrivateAsTheFile)
+{
+    BrowserSettings settings;
+    settings.filterText = QStringLiteral("\u20AC night");
+    writeBrowserView(IniFile(fileName()), settings);
+
+    EXPECT_TRUE(read(QStringLiteral("config.ini")).startsWith("\xEF\xBB\xBF"));
+    const QString backup = folder.filePath(QStringLiteral("config.ini.bak"));
+    EXPECT_EQ(read(QStringLiteral("config.ini.bak")), kBefore);
+    EXPECT_EQ(QFileInfo(backup).permissions(), QFileInfo(fileName()).permissions());
+#ifdef Q_OS_UNIX
+    EXPECT_FALSE(QFileInfo(backup).permissions()
+                 & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+#endif
+}
+
+// The key's own write makes a new settings file, and one that others could
+// read, the owner's alone before the key is in it.
+TEST_F(BrowserSettingsFile, TheKeysFileIsTheOwnersAlone)
+{
+#ifdef Q_OS_UNIX
+    const mode_t previous = ::umask(0);
+    const struct {
+        const char *what;
+        bool exists;
+    } cases[] = {{"new", false}, {"readable by everyone", true}};
+    for (const auto &c : cases) {
+        QFile::remove(fileName());
+        if (c.exists) {
+            write("[browser]\r\nfilter=night\r\n");
+            QFile::setPermissions(fileName(), QFile::ReadOwner | QFile::WriteOwner
+                                      | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther);
+        }
+        writeWebApiKey(IniFile(fileName()), QStringLiteral("0123456789ABCDEF"));
+        EXPECT_EQ(readBrowserSettings(IniFile(fileName())).webApiKey,
+                  QStringLiteral("0123456789ABCDEF"))
+            << c.what;
+        EXPECT_EQ(QFile::permissions(fileName()) & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << c.what;
+    }
+    ::umask(previous);
+#else
+    GTEST_SKIP() << "Windows keeps the key sealed instead";
+#endif
 }
 
 } // namespace

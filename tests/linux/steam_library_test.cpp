@@ -147,6 +147,36 @@ TEST_F(SteamLibraryTest, NothingFoundNamesEveryPlaceLookedAt)
     EXPECT_TRUE(text.contains(QStringLiteral("--game-folder")));
 }
 
+// A list naming thousands of libraries (4 MiB of them), or one with a path
+// no system takes, is not Steam's: a few are looked at, and the error box
+// names the first places, each on one line of a length a person reads.
+TEST_F(SteamLibraryTest, AHugeListIsLookedAtInPartAndNamedInShort)
+{
+    // The old format, which names no apps: every library would be looked at.
+    const auto entry = [](int number, const QString &path) {
+        return "\t\"" + QByteArray::number(number) + "\"\t\t\"" + path.toUtf8() + "\"\n";
+    };
+    QByteArray list = "\"LibraryFolders\"\n{\n";
+    list += entry(1, home_.file(QStringLiteral("long/")) + QString(5000, u'x'));
+    for (int i = 2; i <= 30000; ++i)
+        list += entry(i, home_.file(QStringLiteral("games/library-number-%1").arg(i)));
+    list += "}\n";
+    ASSERT_GT(list.size(), 1 << 20);
+    writeList(QStringLiteral(".local/share/Steam"), list);
+
+    const SteamLibrarySearch search = findGameInSteamLibraries(steamRoots());
+    EXPECT_TRUE(search.gameFolder.isEmpty());
+    EXPECT_LT(search.looked.size(), 100);
+    for (const QString &place : search.looked)
+        EXPECT_LE(place.size(), 4096 + 40);
+
+    const QString text = gameNotFoundText(search);
+    EXPECT_LT(text.count(u'\n'), 20) << str(text);
+    EXPECT_LT(text.size(), 4000);
+    EXPECT_TRUE(text.contains(steam() + QStringLiteral("/steamapps/libraryfolders.vdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("--game-folder")));
+}
+
 TEST_F(SteamLibraryTest, XdgDataHomeMovesSteamsFolder)
 {
     test::ScopedEnvironment environment;

@@ -1,9 +1,5 @@
 #include "platform/protected_secret.h"
 
-#include "support/game_folder.h"
-
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -29,19 +25,5 @@ TEST(ProtectedSecret, ComesBackAsGivenAndADamagedOneDoesNot)
     EXPECT_EQ(unprotectSecret(protectSecret(QString())), QString());
 }
 
-#ifdef Q_OS_LINUX
-TEST(ProtectedSecret, TheFileHoldingItBecomesTheOwnersAlone)
-{
-    test::GameFolder folder;
-    folder.write(QStringLiteral("launcher_config/config.ini"), "[browser]\r\n");
-    QFile::setPermissions(folder.file(QStringLiteral("launcher_config/config.ini")),
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    EXPECT_TRUE(restrictToOwner(QStringLiteral("launcher_config\\config.ini")));
-    const QFile::Permissions rights
-        = QFile::permissions(folder.file(QStringLiteral("launcher_config/config.ini")));
-    EXPECT_FALSE(rights & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
-    EXPECT_TRUE(rights.testFlags(QFile::ReadOwner | QFile::WriteOwner));
-}
-#endif
 
 } // namespace

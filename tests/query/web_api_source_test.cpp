@@ -133,14 +133,18 @@ struct FailureCase {
 class WebApiFailureTest : public WebApiSourceTest,
                           public ::testing::WithParamInterface<FailureCase> { };
 
-// However it fails, the status line gets a reason that never holds the key.
+// However it fails, the status line gets a short reason that never holds
+// the key, in whatever case or encoding the system or the server wrote it.
 TEST_P(WebApiFailureTest, EndsWithAReasonWithoutTheKey)
 {
     run(GetParam().answer);
     EXPECT_EQ(end->kind, GetParam().end);
     EXPECT_TRUE(found.isEmpty());
     EXPECT_FALSE(end->reason.isEmpty());
-    EXPECT_FALSE(end->reason.contains(QStringLiteral("SECRETKEY"))) << end->reason.toStdString();
+    for (const QString &copy : {QStringLiteral("SECRETKEY"), QStringLiteral("0123456789"),
+                                QStringLiteral("%53%45%43"), QStringLiteral("%2553")})
+        EXPECT_FALSE(end->reason.contains(copy, Qt::CaseInsensitive)) << end->reason.toStdString();
+    EXPECT_LE(end->reason.size(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, WebApiFailureTest,
@@ -150,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(Failures, WebApiFailureTest,
         FailureCase { "NetworkTextQuotingTheUrl",
             FakeHttpAnswer::failure(HttpError::Kind::Network,
                 QStringLiteral("Error transferring https://api.example.test/?key=SECRETKEY0123456789")),
+            SourceEnd::Kind::Failed },
+        FailureCase { "ReasonEchoingTheKeyInSmallLetters",
+            FakeHttpAnswer::status(403, QStringLiteral("bad key secretkey0123456789")),
+            SourceEnd::Kind::Failed },
+        FailureCase { "NetworkTextWithTheKeyPercentEncoded",
+            FakeHttpAnswer::failure(HttpError::Kind::Network,
+                QStringLiteral("Error transferring https://api.example.test/?key="
+                               "%53%45%43%52%45%54%4b%45%59%30%31%32%33%34%35%36%37%38%39&limit=1")),
+            SourceEnd::Kind::Failed },
+        FailureCase { "NetworkTextWithTheKeyEncodedTwice",
+            FakeHttpAnswer::failure(HttpError::Kind::Network,
+                QStringLiteral("proxy: GET /?key=%2553%2545%2543RETKEY0123456789 refused")),
+            SourceEnd::Kind::Failed },
+        // The key at the front of a reason that goes on for 60 KB: hidden
+        // before the reason is cut, so no half of it is left.
+        FailureCase { "LongReasonStartingWithTheKey",
+            FakeHttpAnswer::status(400,
+                QStringLiteral("SECRETKEY01234") + QStringLiteral("56789") + QString(60000, u'r')),
             SourceEnd::Kind::Failed },
         FailureCase { "Endless", FakeHttpAnswer::failure(HttpError::Kind::TooLarge),
             SourceEnd::Kind::Broken },

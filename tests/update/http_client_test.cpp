@@ -116,6 +116,42 @@ INSTANTIATE_TEST_SUITE_P(Errors, HttpClientMessageTest,
             u"bytes" }),
     caseName);
 
+// A server's reason phrase, a redirect's target or a header it sent goes
+// into the error box in a few words, however long the server made it.
+TEST(HttpClient, AServersWordsOfAnyLengthGiveAShortMessage)
+{
+    const QString endless(60000, u'r');
+    const struct {
+        const char *what;
+        FakeHttpAnswer answer;
+        QString begins; // after "Request to "<url>" failed: "
+    } cases[] = {
+        {"reason phrase", FakeHttpAnswer::status(400, endless), QStringLiteral("HTTP 400 rrrr")},
+        {"redirect target",
+         FakeHttpAnswer::status(302, QStringLiteral("Found"),
+                                QUrl(QStringLiteral("http://127.0.0.1/") + endless)),
+         QStringLiteral("HTTP 302 Found (redirect to \"http://127.0.0.1/rrrr")},
+        {"system text", FakeHttpAnswer::failure(HttpError::Kind::Network, endless),
+         QStringLiteral("rrrr")},
+        {"header value",
+         FakeHttpAnswer::failure(HttpError::Kind::BadAnswer,
+                                 QStringLiteral("its Content-Encoding \"%1\" was not asked for")
+                                     .arg(endless)),
+         QStringLiteral("the server's answer is broken: its Content-Encoding \"rrrr")},
+    };
+    for (const auto &c : cases) {
+        test::FakeTransport network;
+        network.setAnswer("/version.txt", c.answer);
+        HttpClient client(network);
+        const Result result = fetch(client, kUrl);
+        const QString lead = QStringLiteral("Request to \"%1\" failed: ").arg(kUrl.toString());
+        const QString error = result.error.value_or(QString());
+        EXPECT_TRUE(error.startsWith(lead + c.begins)) << c.what;
+        EXPECT_LT(error.size(), lead.size() + 300) << c.what;
+        EXPECT_TRUE(error.contains(QChar(0x2026))) << c.what;
+    }
+}
+
 TEST(HttpClient, AsksForTheWholeBodyWithItsLimitsAndHeaders)
 {
     EXPECT_EQ(HttpClient::kMaxBodyBytes, 16 * 1024 * 1024);

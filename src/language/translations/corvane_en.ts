@@ -627,6 +627,13 @@ After --create and --connect the launcher closes itself when automatic exit is o
 %1
 Name the game&apos;s folder like this: corvane --game-folder &quot;path to the folder&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>и ещё %n</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
