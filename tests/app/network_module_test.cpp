@@ -6,6 +6,7 @@
 #include "browser/server_browser.h"
 #include "common/base_folder.h"
 #include "common/failure.h"
+#include "forms/plain_text.h"
 #include "network_access/network_loader.h"
 #include "query/server_info_query.h"
 #include "support/fake_a2s_server.h"
@@ -21,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,34 +77,47 @@ protected:
         form->show();
     }
 
+    // The reason the launcher is given when it asks for the network now.
+    static QString loadFailure()
+    {
+        try {
+            networkTransport();
+        } catch (const Failure &failure) {
+            return failure.text();
+        }
+        return QStringLiteral("<the module loaded>");
+    }
+
     QTemporaryDir empty;
     FakeA2sServer server;
 };
 
-TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
+TEST_P(MissingNetworkModuleTest, TheStatusPanelSaysItInItsLineAndNoBoxComesUp)
 {
     startInLanguage();
     QCoreApplication::processEvents();
     // The launcher starts without the module: nothing needs it before the
-    // connect tab is shown.
-    EXPECT_TRUE(errorTexts().isEmpty());
+    // connect tab is shown, and showing it, which asks at once, shows no box.
     openTab(form, "TabSheet2");
     ServerStatusPanel &panel = *form->serverStatus();
-    ASSERT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(errorTexts().first().startsWith(expectedStart())) << errorTexts().first().toStdString();
     const QString status = english() ? QStringLiteral("No network") : QStringLiteral("Сеть недоступна");
     EXPECT_EQ(panel.statusText(), status);
+    const QString reason = loadFailure();
+    EXPECT_TRUE(reason.startsWith(expectedStart())) << reason.toStdString();
+    EXPECT_EQ(panel.statusLabel()->toolTip(), plainToolTip(reason));
 
-    // Every later ask would show the same box again; the panel only says it.
+    // Nor does any later ask: a refresh, another address, the tab again.
     QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
     child<QLineEdit>(form, "Edit7")->setText(QStringLiteral("127.0.0.2"));
     panel.askNow();
-    EXPECT_EQ(errorTexts().size(), 1);
+    openTab(form, "TabSheet1");
+    openTab(form, "TabSheet2");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().text.toStdString();
     EXPECT_EQ(panel.statusText(), status);
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClosed)
+TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxWhenAskedAndStayClosed)
 {
     startInLanguage();
     click(child(form, "Label16"));
@@ -111,14 +126,14 @@ TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClo
     EXPECT_EQ(form->runningUpdate(), nullptr);
     EXPECT_EQ(form->updateProgress(), nullptr);
 
-    // The browser is reached from the connect tab, whose status panel says
-    // why on its own the first time it asks.
+    // The browser is reached from the connect tab, which says nothing in a
+    // box of its own.
     openTab(form, "TabSheet2");
-    ASSERT_EQ(errorTexts().size(), 2);
+    ASSERT_EQ(errorTexts().size(), 1);
     BrowserHost *host = form->browserHost();
     ASSERT_NE(host, nullptr);
     host->openBrowser();
-    ASSERT_EQ(errorTexts().size(), 3);
+    ASSERT_EQ(errorTexts().size(), 2);
     EXPECT_TRUE(errorTexts().last().startsWith(expectedStart()));
     EXPECT_EQ(host->browser(), nullptr);
 
@@ -127,7 +142,7 @@ TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClo
     host->openBrowser();
     ASSERT_NE(host->browser(), nullptr);
     EXPECT_TRUE(host->browser()->isVisible());
-    EXPECT_EQ(errorTexts().size(), 3);
+    EXPECT_EQ(errorTexts().size(), 2);
 }
 
 // A module file cut short would crash the launcher when mapped; it is
@@ -145,10 +160,11 @@ TEST_P(MissingNetworkModuleTest, ACutShortModuleIsRefusedBeforeItIsLoaded)
 
     openTab(form, "TabSheet2");
 
-    ASSERT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(errorTexts().first().startsWith(
-        expectedStart() + QDir::toNativeSeparators(path) + QStringLiteral("\". ")))
-        << errorTexts().first().toStdString();
+    EXPECT_TRUE(errorTexts().isEmpty());
+    const QString reason = loadFailure();
+    EXPECT_TRUE(reason.startsWith(expectedStart() + QDir::toNativeSeparators(path) + QStringLiteral("\". ")))
+        << reason.toStdString();
+    EXPECT_EQ(form->serverStatus()->statusLabel()->toolTip(), plainToolTip(reason));
     EXPECT_EQ(form->serverStatus()->statusText(),
         english() ? QStringLiteral("No network") : QStringLiteral("Сеть недоступна"));
     EXPECT_TRUE(server.received().isEmpty());
