@@ -34,3 +34,18 @@ function(corvane_test_environment target pattern)
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
+
+# Lets the tests of a GoogleTest program whose full names match the regular
+# expression hold a resource while they run, in the same way: CTest never runs
+# two tests holding the same one at once.
+function(corvane_test_resource_lock target pattern resource)
+  string(MD5 key "${pattern}")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_lock_${key}.cmake")
+  file(WRITE "${script}"
+    "foreach(corvane_test IN LISTS ${target}_TESTS)\n"
+    "  if(corvane_test MATCHES [==[${pattern}]==])\n"
+    "    set_tests_properties(\"\${corvane_test}\" PROPERTIES RESOURCE_LOCK [==[${resource}]==])\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()

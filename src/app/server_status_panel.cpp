@@ -108,20 +108,21 @@ void ServerStatusPanel::askNow()
     });
 }
 
-// Without the network module the panel says so once in the error box, then
-// only in its status line: it asks again at every change of the address.
+// Without the network module the panel says so in its status line, the
+// reason in its tooltip: the connect tab asks as soon as it is shown, and a
+// box there would stand in the player's way at every start.
 bool ServerStatusPanel::makeQuery()
 {
-    if (!networkFailure_.isEmpty()) {
+    if (networkFailure_.isEmpty()) {
+        try {
+            query_ = std::make_unique<ServerInfoQuery>(networkTransport());
+        } catch (const Failure &failure) {
+            networkFailure_ = failure.text();
+        }
+    }
+    if (!query_) {
         showNetworkMissing();
         return false;
-    }
-    try {
-        query_ = std::make_unique<ServerInfoQuery>(networkTransport());
-    } catch (const Failure &failure) {
-        networkFailure_ = failure.text();
-        showNetworkMissing();
-        throw;
     }
     connect(query_.get(), &ServerInfoQuery::answered, this, &ServerStatusPanel::showAnswer);
     connect(query_.get(), &ServerInfoQuery::noAnswer, this, &ServerStatusPanel::showNoAnswer);

@@ -18,6 +18,7 @@
 #include "forms/window_setup.h"
 #include "launch/game_start.h"
 #include "network_access/network_loader.h"
+#include "network_access/unavailable_network.h"
 #include "platform/desktop.h"
 #include "platform/ini_file.h"
 #include "servers/play_history.h"
@@ -120,10 +121,21 @@ void BrowserHost::showGridMenu(const QPoint &position)
 void BrowserHost::openBrowser()
 {
     if (!browser_) {
-        NetworkTransport *network = this->network();
-        if (!network)
-            return;
+        // Without the network module the browser opens all the same, its
+        // saved servers and history there to see, and its line says why no
+        // server answers.
+        QString missing;
+        NetworkTransport *network = nullptr;
+        try {
+            network = &networkTransport();
+        } catch (const Failure &failure) {
+            missing = failure.text();
+            unavailable_ = unavailableNetwork(missing);
+            network = unavailable_.get();
+        }
         browser_ = std::make_unique<ServerBrowser>(list_, *network);
+        if (!missing.isEmpty())
+            browser_->setNetworkMissing(missing);
         browser_->setQueryTimeout(timings_.queryTimeout);
         browser_->setSettings(readBrowserSettings(IniFile(settingsFile()), browser_->listNames()));
         guarded(desktop_, owner_, [this] { history_.loadOnce(); });

@@ -100,6 +100,9 @@ private:
     QTableView *grid_;
     QWidget *owner_;
     BrowserTimings timings_;
+    // What the browser asks through when the network module is missing; it
+    // outlives the browser.
+    std::unique_ptr<NetworkTransport> unavailable_;
     std::unique_ptr<ServerBrowser> browser_;
     std::unique_ptr<PlayersWindow> players_;
     std::unique_ptr<SlotWaitWindow> slotWait_;

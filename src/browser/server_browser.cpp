@@ -5,6 +5,7 @@
 #include "browser/lan_list.h"
 #include "browser/player_list.h"
 #include "browser/saved_list.h"
+#include "forms/plain_text.h"
 #include "forms/window_setup.h"
 
 #include <QBoxLayout>
@@ -505,11 +506,23 @@ void ServerBrowser::updateCount()
     count_->setText(text);
 }
 
+void ServerBrowser::setNetworkMissing(const QString &reason)
+{
+    networkMissing_ = reason;
+    setPlainToolTip(status_, reason);
+    updateStatus();
+}
+
 void ServerBrowser::updateStatus()
 {
     const BrowserList &shown = current();
-    status_->setText(shown.statusText());
-    status_->setVisible(shown.showsStatus());
+    if (networkMissing_.isEmpty()) {
+        status_->setText(shown.statusText());
+        status_->setVisible(shown.showsStatus());
+    } else {
+        status_->setText(tr("Сеть недоступна: сетевой модуль не загружен"));
+        status_->setVisible(true);
+    }
     stop_->setEnabled(shown.isSearching() || shown.rows().query().isActive());
 }
 

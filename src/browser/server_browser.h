@@ -51,6 +51,9 @@ public:
     ServerBrowser(const ServerList &list, NetworkTransport &network, QWidget *parent = nullptr);
     ~ServerBrowser() override;
     void setQueryTimeout(std::chrono::milliseconds timeout);
+    // The network module could not be loaded, for this reason: the line below
+    // the lists says so on every tab, the reason in its tooltip.
+    void setNetworkMissing(const QString &reason);
     // The sources, the number of queries at a time, the filter and the sort.
     void setSettings(const BrowserSettings &settings);
     const BrowserSettings &settings() const { return settings_; }
@@ -188,6 +191,7 @@ private:
     QPushButton *refresh_;
     QPushButton *stop_;
     QLabel *status_;
+    QString networkMissing_;
     PlayerList *players_;
     QLabel *count_;
     QPushButton *join_;

@@ -6,7 +6,9 @@
 #include "browser/server_browser.h"
 #include "common/base_folder.h"
 #include "common/failure.h"
+#include "forms/plain_text.h"
 #include "network_access/network_loader.h"
+#include "network_access/unavailable_network.h"
 #include "query/server_info_query.h"
 #include "support/fake_a2s_server.h"
 #include "support/http_test_server.h"
@@ -21,6 +23,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,34 +78,47 @@ protected:
         form->show();
     }
 
+    // The reason the launcher is given when it asks for the network now.
+    static QString loadFailure()
+    {
+        try {
+            networkTransport();
+        } catch (const Failure &failure) {
+            return failure.text();
+        }
+        return QStringLiteral("<the module loaded>");
+    }
+
     QTemporaryDir empty;
     FakeA2sServer server;
 };
 
-TEST_P(MissingNetworkModuleTest, StatusPanelSaysWhyOnceThenInItsStatusLine)
+TEST_P(MissingNetworkModuleTest, TheStatusPanelSaysItInItsLineAndNoBoxComesUp)
 {
     startInLanguage();
     QCoreApplication::processEvents();
     // The launcher starts without the module: nothing needs it before the
-    // connect tab is shown.
-    EXPECT_TRUE(errorTexts().isEmpty());
+    // connect tab is shown, and showing it, which asks at once, shows no box.
     openTab(form, "TabSheet2");
     ServerStatusPanel &panel = *form->serverStatus();
-    ASSERT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(errorTexts().first().startsWith(expectedStart())) << errorTexts().first().toStdString();
     const QString status = english() ? QStringLiteral("No network") : QStringLiteral("Сеть недоступна");
     EXPECT_EQ(panel.statusText(), status);
+    const QString reason = loadFailure();
+    EXPECT_TRUE(reason.startsWith(expectedStart())) << reason.toStdString();
+    EXPECT_EQ(panel.statusLabel()->toolTip(), plainToolTip(reason));
 
-    // Every later ask would show the same box again; the panel only says it.
+    // Nor does any later ask: a refresh, another address, the tab again.
     QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
     child<QLineEdit>(form, "Edit7")->setText(QStringLiteral("127.0.0.2"));
     panel.askNow();
-    EXPECT_EQ(errorTexts().size(), 1);
+    openTab(form, "TabSheet1");
+    openTab(form, "TabSheet2");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().text.toStdString();
     EXPECT_EQ(panel.statusText(), status);
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClosed)
+TEST_P(MissingNetworkModuleTest, TheUpdateSaysItInItsBoxAndTheBrowserInItsLine)
 {
     startInLanguage();
     click(child(form, "Label16"));
@@ -111,23 +127,58 @@ TEST_P(MissingNetworkModuleTest, UpdateAndServerBrowserShowTheErrorBoxAndStayClo
     EXPECT_EQ(form->runningUpdate(), nullptr);
     EXPECT_EQ(form->updateProgress(), nullptr);
 
-    // The browser is reached from the connect tab, whose status panel says
-    // why on its own the first time it asks.
+    // The browser opens with the saved server in it, and on every tab the
+    // line below the lists says why no server answers.
     openTab(form, "TabSheet2");
-    ASSERT_EQ(errorTexts().size(), 2);
     BrowserHost *host = form->browserHost();
     ASSERT_NE(host, nullptr);
     host->openBrowser();
-    ASSERT_EQ(errorTexts().size(), 3);
-    EXPECT_TRUE(errorTexts().last().startsWith(expectedStart()));
-    EXPECT_EQ(host->browser(), nullptr);
+    EXPECT_EQ(errorTexts().size(), 1);
+    ServerBrowser *browser = host->browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->rowsOf(BrowserTab::Saved).rowCount(), 1);
+    const QString line = english() ? QStringLiteral("No network: the network module is not loaded")
+                                   : QStringLiteral("Сеть недоступна: сетевой модуль не загружен");
+    for (const BrowserTab tab : {BrowserTab::Saved, BrowserTab::Internet, BrowserTab::Lan, BrowserTab::History}) {
+        SCOPED_TRACE(int(tab));
+        browser->showTab(tab);
+        EXPECT_EQ(browser->sourceText(), line);
+    }
+    EXPECT_TRUE(waitUntil([&] { return browser->rowsOf(BrowserTab::Saved).waitingCount() == 0; }));
+    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_EQ(errorTexts().size(), 1);
+}
 
-    // Nothing is half made: with the module back, the same clicks work.
-    useNetworkModuleFile(builtModule());
-    host->openBrowser();
-    ASSERT_NE(host->browser(), nullptr);
-    EXPECT_TRUE(host->browser()->isVisible());
-    EXPECT_EQ(errorTexts().size(), 3);
+// What the browser asks through without the module fails as the module
+// would: from the event loop, never from inside the call, never after the
+// one that asked is gone, with the module's reason.
+TEST(UnavailableNetwork, FailsFromTheEventLoopWithTheReason)
+{
+    const QString reason = QStringLiteral("Cannot load the network module \"x\". The file does not exist.");
+    const std::unique_ptr<NetworkTransport> network = unavailableNetwork(reason);
+    QStringList failures;
+    DatagramChannel::Events channelEvents;
+    channelEvents.failed = [&](DatagramChannel::Error, const QString &why) { failures.append(QStringLiteral("channel: ") + why); };
+    std::unique_ptr<DatagramChannel> channel = network->openDatagramChannel(QStringLiteral("127.0.0.1"), 27015, channelEvents);
+    BroadcastChannel::Events broadcastEvents;
+    broadcastEvents.failed = [&](DatagramChannel::Error, const QString &why) { failures.append(QStringLiteral("broadcast: ") + why); };
+    std::unique_ptr<BroadcastChannel> broadcast = network->openBroadcastChannel(QStringLiteral("127.0.0.1"), broadcastEvents);
+    std::unique_ptr<HttpSession> session = network->openHttpSession();
+    HttpSession::Events getEvents;
+    getEvents.failed = [&](const HttpError &error) { failures.append(QStringLiteral("get: ") + error.reason); };
+    HttpGet get;
+    get.url = QUrl(QStringLiteral("http://127.0.0.1:9/"));
+    std::unique_ptr<HttpTransfer> transfer = session->get(get, getEvents);
+    std::unique_ptr<HttpTransfer> dropped = session->get(get, getEvents);
+    EXPECT_EQ(network->openDatagramPort({}), nullptr);
+    EXPECT_TRUE(failures.isEmpty());
+    dropped.reset();
+
+    ASSERT_TRUE(waitUntil([&] { return failures.size() >= 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, (QStringList{QStringLiteral("channel: ") + reason, QStringLiteral("broadcast: ") + reason, QStringLiteral("get: ") + reason}));
+    EXPECT_EQ(channel->send("x"), reason);
 }
 
 // A module file cut short would crash the launcher when mapped; it is
@@ -145,10 +196,11 @@ TEST_P(MissingNetworkModuleTest, ACutShortModuleIsRefusedBeforeItIsLoaded)
 
     openTab(form, "TabSheet2");
 
-    ASSERT_EQ(errorTexts().size(), 1);
-    EXPECT_TRUE(errorTexts().first().startsWith(
-        expectedStart() + QDir::toNativeSeparators(path) + QStringLiteral("\". ")))
-        << errorTexts().first().toStdString();
+    EXPECT_TRUE(errorTexts().isEmpty());
+    const QString reason = loadFailure();
+    EXPECT_TRUE(reason.startsWith(expectedStart() + QDir::toNativeSeparators(path) + QStringLiteral("\". ")))
+        << reason.toStdString();
+    EXPECT_EQ(form->serverStatus()->statusLabel()->toolTip(), plainToolTip(reason));
     EXPECT_EQ(form->serverStatus()->statusText(),
         english() ? QStringLiteral("No network") : QStringLiteral("Сеть недоступна"));
     EXPECT_TRUE(server.received().isEmpty());

@@ -17,6 +17,11 @@ using test::FakeMasterServer;
 using corvane::test::PrintTo;
 
 constexpr int kWaitLimitMs = 30000;
+// A batch time-out the test waits out on purpose, and one that never runs out
+// by chance: a busy machine may take a moment to answer, and a walk that asked
+// again would see the answer twice.
+constexpr std::chrono::milliseconds kWaitedOut { 150 };
+constexpr std::chrono::milliseconds kNeverByChance { kWaitLimitMs };
 
 TEST(MasterRequest, IsTheProtocolsBytes)
 {
@@ -80,6 +85,9 @@ struct WalkCase {
     int servers;
     SourceEnd::Kind end;
     int found;
+    // How long a batch may take: waited out where the master falls silent,
+    // long enough elsewhere that only the master's answers end the walk.
+    std::chrono::milliseconds batchTimeout = kNeverByChance;
 };
 
 class MasterWalkTest : public ::testing::TestWithParam<WalkCase> { };
@@ -93,7 +101,7 @@ TEST_P(MasterWalkTest, EndsBoundedOnOneSocket)
     MasterServerSource walk(networkTransport());
     walk.setMaster(QStringLiteral("127.0.0.1"), master.port());
     walk.setFilter("\\appid\\550\\empty\\1");
-    walk.setBatchTimeout(150ms);
+    walk.setBatchTimeout(c.batchTimeout);
     QStringList found;
     std::optional<SourceEnd> end;
     QObject::connect(&walk, &ServerSource::found, &walk,
@@ -118,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Masters, MasterWalkTest,
     ::testing::Values(
         WalkCase { "WholeList", FakeMasterServer::Behaviour::Answer, 500, SourceEnd::Kind::Complete, 500 },
         WalkCase { "EmptyList", FakeMasterServer::Behaviour::Answer, 0, SourceEnd::Kind::Complete, 0 },
-        WalkCase { "Silent", FakeMasterServer::Behaviour::Silent, 10, SourceEnd::Kind::Silent, 0 },
+        WalkCase { "Silent", FakeMasterServer::Behaviour::Silent, 10, SourceEnd::Kind::Silent, 0,
+            kWaitedOut },
+        // The first batch must come within the time-out: a second, not a moment.
         WalkCase { "StopsAnswering", FakeMasterServer::Behaviour::StopAfterFirst, 500,
-            SourceEnd::Kind::Stalled, 231 },
+            SourceEnd::Kind::Stalled, 231, 1s },
         WalkCase { "SameBatchAgain", FakeMasterServer::Behaviour::SameBatch, 500,
             SourceEnd::Kind::Cut, 231 },
         WalkCase { "NeverEnds", FakeMasterServer::Behaviour::Endless, 0, SourceEnd::Kind::Cut,
@@ -137,10 +147,12 @@ TEST(MasterWalk, WalksTheBatchesInOrderOfTheirLastAddress)
     master.setBatchSize(2);
     MasterServerSource walk(networkTransport());
     walk.setMaster(QStringLiteral("127.0.0.1"), master.port());
-    bool done = false;
-    QObject::connect(&walk, &ServerSource::finished, &walk, [&] { done = true; });
+    walk.setBatchTimeout(kNeverByChance);
+    std::optional<SourceEnd> end;
+    QObject::connect(&walk, &ServerSource::finished, &walk, [&](const SourceEnd &how, int) { end = how; });
     walk.start();
-    ASSERT_TRUE(test::waitUntil([&] { return done; }, kWaitLimitMs));
+    ASSERT_TRUE(test::waitUntil([&] { return end.has_value(); }, kWaitLimitMs));
+    EXPECT_EQ(end->kind, SourceEnd::Kind::Complete) << end->reason.toStdString();
     QStringList seeds;
     for (const QByteArray &request : master.requests())
         seeds.append(QString::fromLatin1(request.mid(2, request.indexOf('\0', 2) - 2)));

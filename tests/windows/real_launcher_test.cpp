@@ -11,11 +11,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <qt_windows.h>
+
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -86,15 +87,23 @@ TEST(RealLauncher, ReadsAndWritesBesideItselfWhateverTheWorkingDirectory)
         }
     });
 
+    // Its main window comes once it has read its files, which under Wine on a
+    // busy machine takes a while: the test waits for the window itself.
     ProcessWindows windows;
-    QDeadlineTimer deadline(60000);
+    QDeadlineTimer deadline(120000);
     while (!windows.main && !deadline.hasExpired() && process.state() == QProcess::Running) {
-        QTest::qWait(100);
+        process.waitForFinished(100); // returns at once if it ends
         windows = shownWindows(DWORD(process.processId()));
     }
-    ASSERT_NE(windows.main, nullptr) << "no main window; shown: " << windows.others.join(u", ").toStdString();
-    // Boxes would come up during the start-up, before the main window.
-    QTest::qWait(500);
+    ASSERT_NE(windows.main, nullptr) << "no main window; shown: " << windows.others.join(u", ").toStdString()
+                                     << "; " << (process.state() == QProcess::Running ? "still running" : "ended");
+    // A box would come up during the start-up, before the launcher first
+    // waits for the player; the system tells when it does.
+    const HANDLE handle = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, DWORD(process.processId()));
+    ASSERT_NE(handle, nullptr);
+    const DWORD idle = ::WaitForInputIdle(handle, DWORD(std::max<qint64>(deadline.remainingTime(), 1)));
+    ::CloseHandle(handle);
+    EXPECT_EQ(idle, 0u) << "the launcher never waited for the player";
     windows = shownWindows(DWORD(process.processId()));
     EXPECT_TRUE(windows.others.isEmpty()) << windows.others.join(u", ").toStdString();
 

@@ -98,19 +98,39 @@ protected:
 // Runs on Qt's Windows platform, where the windows are the system's own.
 class NativeWindow : public ShellStart {};
 
+HWND systemWindow(QWidget &widget)
+{
+    return reinterpret_cast<HWND>(widget.winId());
+}
+
+// Whether the system keeps `front` above `back` among the top-level windows.
+bool inFrontOf(HWND front, HWND back)
+{
+    for (HWND below = ::GetWindow(front, GW_HWNDNEXT); below; below = ::GetWindow(below, GW_HWNDNEXT)) {
+        if (below == back)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(NativeWindow, TheGameStartsOnBehalfOfTheMainWindowWithTheExactParameterString)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("windows"));
     installGame();
     Launcher launcher(desktop);
     TForm1 &form = launcher.mainWindow();
+    // The system shows a window before show() returns, and that is all the
+    // shell's start needs of it. Whether it has been painted yet depends on
+    // what else is on the display and how busy the machine is, so nothing
+    // here waits for that.
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(::IsWindowVisible(systemWindow(form)));
     // Another of the launcher's windows in front does not take the start over.
     TForm3 &dialog = launcher.addServerDialog();
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(::IsWindowVisible(systemWindow(dialog)));
+    ASSERT_TRUE(inFrontOf(systemWindow(dialog), systemWindow(form)));
 
     child<QLineEdit>(&form, "Edit3")->setText(QStringLiteral("two words"));
     click(child(&form, "Button1"));

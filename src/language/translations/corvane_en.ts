@@ -1318,6 +1318,10 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         <translation>Server browser</translation>
     </message>
     <message>
+        <source>Сеть недоступна: сетевой модуль не загружен</source>
+        <translation>No network: the network module is not loaded</translation>
+    </message>
+    <message>
         <source>&amp;Фильтр:</source>
         <translation>&amp;Filter:</translation>
     </message>

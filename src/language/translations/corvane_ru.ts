@@ -1299,6 +1299,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Сеть недоступна: сетевой модуль не загружен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Фильтр:</source>
         <translation type="unfinished"></translation>
     </message>
