@@ -119,17 +119,17 @@ QString setupName(const QString &typed)
     return cutAtCharacter(oneLine(typed).trimmed(), kKeptNameLength).trimmed();
 }
 
-QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const QJsonArray &unread)
+QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const Unread &unread)
 {
     QJsonArray list;
     for (const SavedSetup &setup : setups)
         list.append(toJson(setup));
-    for (const QJsonValue &entry : unread)
-        list.append(entry);
+    for (qsizetype at = unread.from; at < unread.entries.size(); ++at)
+        list.append(unread.entries.at(at));
     return QJsonDocument(QJsonObject{{QStringLiteral("setups"), list}}).toJson(QJsonDocument::Indented);
 }
 
-std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, QJsonArray *unread)
+std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, Unread *unread)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -143,10 +143,8 @@ std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, QJsonArray
     const QJsonArray entries = list.toArray();
     for (qsizetype at = 0; at < entries.size(); ++at) {
         if (qsizetype(setups.size()) == kMaxSetups) {
-            if (unread) {
-                for (; at < entries.size(); ++at)
-                    unread->append(entries.at(at));
-            }
+            if (unread)
+                *unread = {entries, at};
             break;
         }
         const std::optional<SavedSetup> setup = fromJson(entries.at(at).toObject());
@@ -168,7 +166,7 @@ void SetupList::load()
     }
     if (!reading.bytes)
         throw Failure(cannotOpenText(setupListFile(), reading.reason));
-    QJsonArray unread;
+    Unread unread;
     setups_ = fromBytes(*reading.bytes, &unread);
     unread_ = std::move(unread);
 }
@@ -179,9 +177,10 @@ void SetupList::save() const
     writeFileBytes(setupListFile(), bytes);
     const bool holdsPassword = std::any_of(setups_.begin(), setups_.end(),
         [](const SavedSetup &saved) { return saved.setup.password.has_value(); })
-        || std::any_of(unread_.begin(), unread_.end(), [](const QJsonValue &entry) {
-               return entry.toObject().contains(QLatin1StringView("password"));
-           });
+        || std::any_of(unread_.entries.begin() + unread_.from, unread_.entries.end(),
+                       [](const QJsonValue &entry) {
+                           return entry.toObject().contains(QLatin1StringView("password"));
+                       });
     if (holdsPassword)
         restrictToOwner(setupListFile());
 }

@@ -19,6 +19,13 @@ struct SavedSetup {
     friend bool operator==(const SavedSetup &, const SavedSetup &) = default;
 };
 
+// The entries of a setups file past the setups read from it, written back
+// after the setups as they were.
+struct UnreadSetups {
+    QJsonArray entries; // the file's whole list, shared, not copied
+    qsizetype from = 0; // the first one not read
+};
+
 // The saved setups, in the order they were first saved, in
 // launcher_config/setups.json. Names are unique, compared as written.
 class SetupList {
@@ -49,13 +56,14 @@ public:
     bool rename(const QString &from, const QString &to);
     void remove(const QString &name);
 
+    using Unread = UnreadSetups;
     // The file's text for these setups, and the setups of a file's bytes.
-    static QByteArray toBytes(const std::vector<SavedSetup> &setups, const QJsonArray &unread = {});
-    static std::vector<SavedSetup> fromBytes(const QByteArray &bytes, QJsonArray *unread = nullptr); // throws
+    static QByteArray toBytes(const std::vector<SavedSetup> &setups, const Unread &unread = {});
+    static std::vector<SavedSetup> fromBytes(const QByteArray &bytes, Unread *unread = nullptr); // throws
 
 private:
     std::vector<SavedSetup> setups_;
-    QJsonArray unread_; // the file's entries past kMaxSetups setups
+    Unread unread_;
 };
 
 // The name as a setup is saved under: on one line, without blanks around it,
