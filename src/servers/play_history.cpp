@@ -34,9 +34,7 @@ QString cleanName(QStringView name)
 // kKeptNameLength long.
 QString keptName(QStringView name)
 {
-    // What is cleaned away first must not count against the length, but a
-    // long name is not cleaned whole.
-    return cutAtCharacter(cleanName(cutAtCharacter(name, 4 * kKeptNameLength)), kKeptNameLength);
+    return cutAtCharacter(cleanName(name), kKeptNameLength);
 }
 
 } // namespace
