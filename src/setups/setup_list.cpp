@@ -119,7 +119,7 @@ QString setupName(const QString &typed)
     return cutAtCharacter(oneLine(typed).trimmed(), kKeptNameLength).trimmed();
 }
 
-QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const Unread &unread)
+QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const UnreadSetups &unread)
 {
     QJsonArray list;
     for (const SavedSetup &setup : setups)
@@ -129,7 +129,7 @@ QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const Unrea
     return QJsonDocument(QJsonObject{{QStringLiteral("setups"), list}}).toJson(QJsonDocument::Indented);
 }
 
-std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, Unread *unread)
+std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, UnreadSetups *unread)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -166,7 +166,7 @@ void SetupList::load()
     }
     if (!reading.bytes)
         throw Failure(cannotOpenText(setupListFile(), reading.reason));
-    Unread unread;
+    UnreadSetups unread;
     setups_ = fromBytes(*reading.bytes, &unread);
     unread_ = std::move(unread);
 }

@@ -56,14 +56,13 @@ public:
     bool rename(const QString &from, const QString &to);
     void remove(const QString &name);
 
-    using Unread = UnreadSetups;
     // The file's text for these setups, and the setups of a file's bytes.
-    static QByteArray toBytes(const std::vector<SavedSetup> &setups, const Unread &unread = {});
-    static std::vector<SavedSetup> fromBytes(const QByteArray &bytes, Unread *unread = nullptr); // throws
+    static QByteArray toBytes(const std::vector<SavedSetup> &setups, const UnreadSetups &unread = {});
+    static std::vector<SavedSetup> fromBytes(const QByteArray &bytes, UnreadSetups *unread = nullptr); // throws
 
 private:
     std::vector<SavedSetup> setups_;
-    Unread unread_;
+    UnreadSetups unread_;
 };
 
 // The name as a setup is saved under: on one line, without blanks around it,
