@@ -5,6 +5,7 @@
 
 #include "catalogue/game_modes.h"
 #include "common/failure.h"
+#include "common/text_excerpt.h"
 #include "forms/art.h"
 #include "forms/error_box.h"
 #include "forms/warning_box.h"
@@ -43,6 +44,9 @@ void TForm1::setUpSetups()
     setupsMenu_ = new QMenu(setupsButton_);
     setupsMenu_->setObjectName(QStringLiteral("setupsMenu"));
     setupsMenu_->setToolTipsVisible(true);
+    // Hundreds of setups scroll in one column rather than spread into
+    // columns past the screen's edge.
+    setupsMenu_->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     setupsButton_->setMenu(setupsMenu_);
     QObject::connect(setupsMenu_, &QMenu::aboutToShow, this,
                      [this] { guarded(desktop_, this, [this] { showSetupsMenu(); }); });
@@ -64,7 +68,11 @@ void TForm1::showSetupsMenu()
         guarded(desktop_, this, [this] { copyCreateCommandLine(shiftHeld()); });
     });
     for (const SavedSetup &setup : setups().setups()) {
-        auto *action = new QAction(setup.name, setupsMenu_);
+        // Shown short, whole in its tooltip; "&" is no shortcut mark here.
+        const QString shown = excerpt(setup.name, kQuotedText);
+        auto *action = new QAction(QString(shown).replace(u'&', QStringLiteral("&&")), setupsMenu_);
+        if (shown != setup.name)
+            action->setToolTip(setup.name);
         action->setProperty("setupName", setup.name);
         setupsMenu_->insertAction(manage, action);
         QObject::connect(action, &QAction::triggered, this, [this, name = setup.name] {

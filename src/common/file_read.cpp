@@ -86,6 +86,26 @@ FileReading readRegularFile(const QString &name, qint64 maxBytes)
     return result;
 }
 
+FileReading readFileStart(const QString &name, qint64 maxBytes)
+{
+    FileReading result;
+    QFile file;
+    if (!openRegularFile(file, localFileName(name), result))
+        return result;
+    // One byte more than is kept tells whether the file goes on.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = file.errorString();
+        return result;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.truncate(maxBytes);
+        result.cut = true;
+    }
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 QByteArray readFileBytes(const QString &name, qint64 maxBytes)
 {
     FileReading result = readRegularFile(name, maxBytes);

@@ -13,10 +13,15 @@ struct FileReading {
     std::optional<QByteArray> bytes;
     bool missing = false; // no such file
     QString reason;       // why there are no bytes
+    bool cut = false;     // readFileStart: more followed the bytes read
 };
 
 // A file larger than maxBytes gives no bytes, with "File is too large".
 FileReading readRegularFile(const QString &name, qint64 maxBytes);
+
+// At most the file's first maxBytes bytes, however large it is, for a file
+// whose useful part comes first; `cut` says whether more followed.
+FileReading readFileStart(const QString &name, qint64 maxBytes);
 
 // throws "Cannot open file ...", also for a file over maxBytes.
 QByteArray readFileBytes(const QString &name, qint64 maxBytes);

@@ -13,10 +13,26 @@ namespace {
 
 const QString kConfigFolder = QStringLiteral("launcher_config");
 
-QString removeFolder(const QString &path)
+// Whether the name itself is a symbolic link, whatever it points at (a
+// dangling one too).
+bool isLink(const QString &path)
 {
-    QDir(path).removeRecursively();
-    return path;
+    return QFileInfo(path).isSymLink();
+}
+
+// Removing a folder through a link would empty the folder it points at, one
+// outside the data folder: a link is left alone and reported instead.
+std::optional<QString> refuseLink(const QString &path)
+{
+    if (!isLink(path))
+        return std::nullopt;
+    return cannotCreateText(path, QStringLiteral("Is a symbolic link; it was left as it is"));
+}
+
+void removeFolder(const QString &path)
+{
+    if (!isLink(path))
+        QDir(path).removeRecursively();
 }
 
 } // namespace
@@ -40,13 +56,18 @@ std::optional<QString> seedDataFolder(const QString &delivered, const QString &d
 {
     const QDir data(dataFolder);
     const QString target = data.filePath(kConfigFolder);
+    if (const auto link = refuseLink(target))
+        return link;
     if (QFileInfo(target).exists())
         return std::nullopt;
     if (!data.mkpath(QStringLiteral(".")))
         return cannotCreateText(target, QStringLiteral("Cannot make the folder"));
     // Made beside its final place and renamed: a start that stops half-way
     // leaves no launcher_config/ with some files missing.
-    const QString seeding = removeFolder(target + QStringLiteral(".seeding"));
+    const QString seeding = target + QStringLiteral(".seeding");
+    if (const auto link = refuseLink(seeding))
+        return link;
+    removeFolder(seeding);
     if (!QDir().mkpath(seeding))
         return cannotCreateText(seeding, QStringLiteral("Cannot make the folder"));
     const QDir from(delivered);

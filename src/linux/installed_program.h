@@ -21,7 +21,9 @@ QString installedDataFolder();
 
 // Copies the delivered files into dataFolder/launcher_config/ unless that
 // folder is already there; the copy appears whole or not at all. Returns the
-// error box's text when it could not be made.
+// error box's text when it could not be made. A symbolic link at
+// launcher_config/ or where the copy is made is refused and left as it is:
+// nothing it points at is emptied or written.
 std::optional<QString> seedDataFolder(const QString &delivered, const QString &dataFolder);
 
 } // namespace corvane

@@ -28,9 +28,12 @@ public:
 
     explicit PlayHistory(QObject *parent = nullptr);
 
-    // Reads the file; a missing one is an empty history, lines that do not
-    // read are left out (and dropped at the next write). throws Failure
-    // "Cannot open file ..." when the file is there but cannot be read.
+    // Reads the file's first MiB (the launcher writes far less); a missing
+    // file is an empty history. Lines that do not read, addresses longer than
+    // kKeptNameLength and all but a server's latest play are left out (and
+    // dropped at the next write); the newest kMaxEntries are kept, their
+    // names cut to kKeptNameLength. throws Failure "Cannot open file ..."
+    // when the file is there but cannot be read.
     void load();
     // Reads the file unless it was read already: the history is read when
     // first wanted, not at start.

@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "common/file_read.h"
 #include "common/safe_write.h"
+#include "common/text_excerpt.h"
 #include "forms/one_line_field.h"
 #include "platform/protected_secret.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 
@@ -114,18 +116,20 @@ std::optional<SavedSetup> fromJson(const QJsonObject &object)
 
 QString setupName(const QString &typed)
 {
-    return oneLine(typed).trimmed();
+    return cutAtCharacter(oneLine(typed).trimmed(), kKeptNameLength).trimmed();
 }
 
-QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups)
+QByteArray SetupList::toBytes(const std::vector<SavedSetup> &setups, const UnreadSetups &unread)
 {
     QJsonArray list;
     for (const SavedSetup &setup : setups)
         list.append(toJson(setup));
+    for (qsizetype at = unread.from; at < unread.entries.size(); ++at)
+        list.append(unread.entries.at(at));
     return QJsonDocument(QJsonObject{{QStringLiteral("setups"), list}}).toJson(QJsonDocument::Indented);
 }
 
-std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes)
+std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes, UnreadSetups *unread)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -135,11 +139,19 @@ std::vector<SavedSetup> SetupList::fromBytes(const QByteArray &bytes)
                           .arg(fullFileName(setupListFile())));
     }
     std::vector<SavedSetup> setups;
-    for (const QJsonValue &entry : list.toArray()) {
-        const std::optional<SavedSetup> setup = fromJson(entry.toObject());
-        const auto sameName = [&](const SavedSetup &other) { return other.name == setup->name; };
-        if (setup && std::none_of(setups.begin(), setups.end(), sameName))
+    QSet<QString> names;
+    const QJsonArray entries = list.toArray();
+    for (qsizetype at = 0; at < entries.size(); ++at) {
+        if (qsizetype(setups.size()) == kMaxSetups) {
+            if (unread)
+                *unread = {entries, at};
+            break;
+        }
+        const std::optional<SavedSetup> setup = fromJson(entries.at(at).toObject());
+        if (setup && !names.contains(setup->name)) {
+            names.insert(setup->name);
             setups.push_back(*setup);
+        }
     }
     return setups;
 }
@@ -149,20 +161,27 @@ void SetupList::load()
     const FileReading reading = readRegularFile(setupListFile(), kMaxFileBytes);
     if (reading.missing) {
         setups_.clear();
+        unread_ = {};
         return;
     }
     if (!reading.bytes)
         throw Failure(cannotOpenText(setupListFile(), reading.reason));
-    setups_ = fromBytes(*reading.bytes);
+    UnreadSetups unread;
+    setups_ = fromBytes(*reading.bytes, &unread);
+    unread_ = std::move(unread);
 }
 
 void SetupList::save() const
 {
     const bool holdsPassword = std::any_of(setups_.begin(), setups_.end(),
-        [](const SavedSetup &saved) { return saved.setup.password.has_value(); });
+        [](const SavedSetup &saved) { return saved.setup.password.has_value(); })
+        || std::any_of(unread_.entries.begin() + unread_.from, unread_.entries.end(),
+                       [](const QJsonValue &entry) {
+                           return entry.toObject().contains(QLatin1StringView("password"));
+                       });
     // A remembered password makes the file the owner's alone from its
     // creation, never readable by others for a moment.
-    writeFileBytes(setupListFile(), toBytes(setups_),
+    writeFileBytes(setupListFile(), toBytes(setups_, unread_),
                    holdsPassword ? FileRights(kOwnerOnly) : FileRights());
 }
 
@@ -173,15 +192,18 @@ const SavedSetup *SetupList::find(const QString &name) const
     return found == setups_.end() ? nullptr : &*found;
 }
 
-void SetupList::put(const SavedSetup &setup)
+bool SetupList::put(const SavedSetup &setup)
 {
     for (SavedSetup &existing : setups_) {
         if (existing.name == setup.name) {
             existing = setup;
-            return;
+            return true;
         }
     }
+    if (full())
+        return false;
     setups_.push_back(setup);
+    return true;
 }
 
 bool SetupList::rename(const QString &from, const QString &to)

@@ -67,6 +67,15 @@ QString applicationsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
 }
 
+// A symbolic link where the entry or the shortcut goes is taken away first:
+// writing would go through it (a safe write replaces the file it points at),
+// and that file is not ours. A Windows shortcut file is no such link.
+void removeLinkAt(const QString &path)
+{
+    if (QFileInfo(path).isSymbolicLink() && !QFile::remove(path))
+        throw Failure(cannotCreateText(path, QStringLiteral("Is a symbolic link that cannot be removed")));
+}
+
 } // namespace
 
 QStringList createSetupArguments(const QString &setupName)
@@ -110,6 +119,7 @@ QString addSetupToApplicationsMenu(const QString &setupName, const QString &prog
     const QString folder = applicationsFolder();
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(setupDesktopEntryName(setupName));
+    removeLinkAt(path);
     writeFileBytes(path, setupDesktopEntry(setupName, program, arguments));
     return QDir::toNativeSeparators(path);
 }
@@ -185,6 +195,7 @@ LPCWSTR wide(const QString &text)
 void writeWindowsShortcut(const QString &linkPath, const QString &program,
                           const QStringList &arguments, const QString &description)
 {
+    removeLinkAt(linkPath);
     ComScope com;
     QStringList quoted;
     for (const QString &argument : arguments)

@@ -161,6 +161,13 @@ void SetupsWindow::saveTab()
         showWarning(desktop_, this, tr("Введите название набора!"));
         return;
     }
+    if (!setups_.find(name) && setups_.full()) {
+        showWarning(desktop_, this,
+                    tr("Наборов уже %1, больше сохранить нельзя: удалите ненужные или сохраните "
+                       "поверх одного из них")
+                        .arg(SetupList::kMaxSetups));
+        return;
+    }
     SavedSetup saved{name, hooks_.capture()};
     if (!rememberPassword->isChecked())
         saved.setup.password.reset();

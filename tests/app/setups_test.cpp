@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -265,6 +266,46 @@ TEST_F(SetupsTest, CopyIsRefusedAsTheButtonWouldBe)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+}
+
+// Hundreds of setups: the menu is one column that scrolls within the screen,
+// each entry named short with its whole name in the tooltip, "&" shown as
+// written.
+TEST_F(SetupsTest, AMenuOfManySetupsScrollsWithinTheScreen)
+{
+    const QString longName = QStringLiteral("Rock & roll ") + QString(150, u'w');
+    SetupList list;
+    for (qsizetype number = 1; number <= SetupList::kMaxSetups; ++number) {
+        SavedSetup saved = scavengeNight();
+        saved.name = number == 1 ? longName : QStringLiteral("Setup %1").arg(number);
+        ASSERT_TRUE(list.put(saved));
+    }
+    list.save();
+    start();
+    form->show();
+    QMenu *menu = form->setupsMenu();
+    menu->popup(form->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const auto hideMenu = qScopeGuard([menu] { menu->hide(); });
+
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions())
+        if (action->property("setupName").isValid())
+            entries.append(action);
+    ASSERT_EQ(entries.size(), SetupList::kMaxSetups);
+    const QRect screen = menu->screen()->availableGeometry();
+    EXPECT_LE(menu->height(), screen.height());
+    EXPECT_LE(menu->width(), screen.width());
+    // One column: every entry starts where the first does.
+    for (QAction *action : {entries.at(1), entries.at(250), entries.last()})
+        EXPECT_EQ(menu->actionGeometry(action).left(), menu->actionGeometry(entries.first()).left())
+            << str(action->text());
+
+    QAction *rock = entries.first();
+    EXPECT_EQ(rock->property("setupName").toString(), longName);
+    EXPECT_TRUE(rock->text().startsWith(QStringLiteral("Rock && roll www"))) << str(rock->text());
+    EXPECT_LT(rock->text().size(), 80);
+    EXPECT_EQ(rock->toolTip(), longName);
 }
 
 // A setups file that is not ours: the error box names it, the command line

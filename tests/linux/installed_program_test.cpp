@@ -4,16 +4,19 @@
 
 #include "support/fake_steam.h"
 #include "support/game_folder.h"
+#include "support/named_cases.h"
 #include "support/test_text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
 
+using test::PrintTo;
 using test::str;
 
 TEST(InstalledProgram, OnlyAnInstalledLayoutWithoutLauncherConfigBesideIt)
@@ -72,6 +75,50 @@ TEST(InstalledProgram, AFolderThatCannotBeMadeIsReportedAndLeavesNothingHalfDone
     EXPECT_TRUE(failure->startsWith(QStringLiteral("Cannot create file \""))) << str(*failure);
     EXPECT_TRUE(failure->contains(home.file(QStringLiteral("blocked/corvane/launcher_config")))) << str(*failure);
 }
+
+struct LinkCase {
+    const char *name;
+    QString linkName;  // in the data folder
+    bool pointsAtFolder; // else dangling
+};
+
+class SeedingThroughALinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+// A link where the first start would empty or fill a folder is refused:
+// what it points at, outside the data folder, keeps every file.
+TEST_P(SeedingThroughALinkTest, IsRefusedAndWhatItPointsAtIsLeftAlone)
+{
+    const LinkCase &c = GetParam();
+    test::FakeSteamHome home;
+    test::GameFolder delivered(false);
+    delivered.write(QStringLiteral("config.ini"), "[config]\r\n");
+    test::GameFolder elsewhere(false);
+    elsewhere.write(QStringLiteral("precious.txt"), "keep me");
+    const QString data = installedDataFolder();
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString link = data + u'/' + c.linkName;
+    const QString pointed = c.pointsAtFolder ? elsewhere.path() : elsewhere.file(QStringLiteral("gone"));
+    ASSERT_TRUE(QFile::link(pointed, link));
+
+    const auto failure = seedDataFolder(delivered.path(), data);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->startsWith(QStringLiteral("Cannot create file \""))) << str(*failure);
+    EXPECT_TRUE(failure->contains(link)) << str(*failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("symbolic link"))) << str(*failure);
+    EXPECT_EQ(test::entriesOf(elsewhere.path()), QStringList({QStringLiteral("precious.txt")}));
+    EXPECT_EQ(elsewhere.read(QStringLiteral("precious.txt")), "keep me");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(str(QFileInfo(link).symLinkTarget()), str(pointed));
+    // Nothing was made in its stead: the next start finds the same link.
+    EXPECT_EQ(test::entriesOf(data), QStringList({c.linkName}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SeedingThroughALinkTest, ::testing::Values(
+    LinkCase{"SeedingFolderToAFolder", QStringLiteral("launcher_config.seeding"), true},
+    LinkCase{"SeedingFolderDangling", QStringLiteral("launcher_config.seeding"), false},
+    LinkCase{"ConfigFolderToAFolder", QStringLiteral("launcher_config"), true},
+    LinkCase{"ConfigFolderDangling", QStringLiteral("launcher_config"), false}),
+    test::caseName);
 
 } // namespace
 } // namespace corvane

@@ -6,11 +6,15 @@
 #include "catalogue/data_files.h"
 #include "common/base_folder.h"
 #include "common/failure.h"
+#include "common/text_excerpt.h"
 #include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/test_text.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,79 @@ INSTANTIATE_TEST_SUITE_P(Entries, SetupEntryTest, ::testing::Values(
     EntryCase{"RepeatedName", R"({"name": "Second", "mode": "versus", "map": "first"})",
               QStringLiteral("Second"), QStringLiteral("first"), 1}),
     test::caseName);
+
+// A file another program filled: the first setups are read, the entries
+// past them written back as they were, and no new setup goes past the limit.
+TEST(SetupFile, ReadsTheFirstFiveHundredAndWritesTheRestBackAsItWas)
+{
+    test::GameFolder folder;
+    const auto entry = [](int number, const char *map) {
+        return QStringLiteral(R"({"name": "Setup %1", "mode": "campaign", "map": "%2"})")
+            .arg(number)
+            .arg(QLatin1StringView(map))
+            .toUtf8();
+    };
+    QByteArrayList entries{entry(1, "first"), entry(1, "repeated")};
+    for (int number = 2; number <= 600; ++number)
+        entries.append(entry(number, "plain"));
+    // Past the limit even a password entry and one that is no setup are kept.
+    entries.append(R"({"name": "Sealed", "mode": "versus", "password": "x"})");
+    entries.append(R"("not a setup")");
+    folder.write(QStringLiteral("launcher_config/setups.json"),
+                 "{\"setups\": [" + entries.join(",\n") + "]}");
+
+    SetupList list;
+    list.load();
+    ASSERT_EQ(qsizetype(list.setups().size()), SetupList::kMaxSetups);
+    EXPECT_EQ(list.setups().front().setup.map, QStringLiteral("first"));
+    EXPECT_EQ(list.setups().back().name, QStringLiteral("Setup 500"));
+    EXPECT_TRUE(list.full());
+    SavedSetup added = versusNight();
+    EXPECT_FALSE(list.put(added));
+    EXPECT_EQ(list.find(added.name), nullptr);
+    SavedSetup changed = *list.find(QStringLiteral("Setup 7"));
+    changed.setup.map = QStringLiteral("changed");
+    EXPECT_TRUE(list.put(changed));
+    list.remove(QStringLiteral("Setup 3"));
+    EXPECT_FALSE(list.full());
+    list.save();
+
+    const QJsonArray written
+        = QJsonDocument::fromJson(folder.read(QStringLiteral("launcher_config/setups.json")))
+              .object()
+              .value(QStringLiteral("setups"))
+              .toArray();
+    QStringList names;
+    for (const QJsonValue &value : written)
+        names.append(value.isObject() ? value.toObject().value(QStringLiteral("name")).toString()
+                                      : value.toString());
+    QStringList expected;
+    for (int number = 1; number <= 600; ++number)
+        if (number != 3)
+            expected.append(QStringLiteral("Setup %1").arg(number));
+    expected += {QStringLiteral("Sealed"), QStringLiteral("not a setup")};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(written.at(5).toObject().value(QStringLiteral("map")).toString(), QStringLiteral("changed"));
+    EXPECT_EQ(written.at(599).toObject().value(QStringLiteral("password")).toString(), QStringLiteral("x"));
+
+    // Read again, the first after the gap comes in.
+    list.load();
+    ASSERT_EQ(qsizetype(list.setups().size()), SetupList::kMaxSetups);
+    EXPECT_EQ(list.setups().back().name, QStringLiteral("Setup 501"));
+}
+
+TEST(SetupListNames, ALongNameIsKeptCutWhereACharacterEnds)
+{
+    const QString flag = QStringLiteral("\U0001F1F7\U0001F1FA"); // two pairs, one character
+    EXPECT_EQ(setupName(QString(kKeptNameLength - 1, u'n') + flag), QString(kKeptNameLength - 1, u'n'));
+    EXPECT_EQ(setupName(QStringLiteral("  ") + QString(kKeptNameLength - 1, u'n') + QStringLiteral(" tail")),
+              QString(kKeptNameLength - 1, u'n'));
+    const QByteArray huge = "{\"setups\": [{\"name\": \"" + QByteArray(63000, 'x')
+                            + "\", \"mode\": \"versus\"}]}";
+    const std::vector<SavedSetup> setups = SetupList::fromBytes(huge);
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_EQ(setups.front().name, QString(kKeptNameLength, u'x'));
+}
 
 TEST(SetupListNames, RenameRefusesATakenOrEmptyNameAndRemoveTakesOne)
 {

@@ -3,6 +3,7 @@
 
 #include "setups/setup_shortcut.h"
 
+#include "support/game_folder.h"
 #include "support/named_cases.h"
 #include "support/scoped_environment.h"
 #include "support/test_text.h"
@@ -126,6 +127,57 @@ TEST(ApplicationsMenu, OneEntryPerSetupInTheDataFolderAndTakenOutAgain)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QFile::exists(other));
 }
+
+struct LinkedEntryCase {
+    const char *name;
+    bool pointsAtAFile; // else at nothing
+};
+
+class LinkedEntryTest : public ::testing::TestWithParam<LinkedEntryCase> {};
+
+// A symbolic link in the entry's place is replaced by the entry; the file it
+// points at (or the name, when it points at nothing) is never written.
+TEST_P(LinkedEntryTest, ReplacesTheLinkNeverItsTarget)
+{
+    const LinkedEntryCase &c = GetParam();
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    test::ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", data.path().toUtf8());
+    const QString name = QStringLiteral("Versus");
+    const QString entry = data.filePath(QStringLiteral("applications/") + setupDesktopEntryName(name));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+    const QString target = elsewhere.filePath(QStringLiteral("mine.txt"));
+    if (c.pointsAtAFile) {
+        QFile mine(target);
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("my own words\n");
+    }
+    ASSERT_TRUE(QFile::link(target, entry));
+
+    const QString program = QStringLiteral("/opt/corvane/Corvane");
+    const QStringList arguments = createSetupArguments(name);
+    EXPECT_EQ(str(addSetupToApplicationsMenu(name, program, arguments)), str(entry));
+
+    const QFileInfo written(entry);
+    EXPECT_FALSE(written.isSymLink());
+    EXPECT_TRUE(written.isFile());
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), setupDesktopEntry(name, program, arguments));
+    if (c.pointsAtAFile) {
+        QFile mine(target);
+        ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+        EXPECT_EQ(mine.readAll(), "my own words\n");
+    }
+    EXPECT_EQ(test::entriesOf(elsewhere.path()),
+              c.pointsAtAFile ? QStringList({QStringLiteral("mine.txt")}) : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedEntryTest, ::testing::Values(
+    LinkedEntryCase{"ToAFile", true},
+    LinkedEntryCase{"ToNothing", false}),
+    test::caseName);
 #endif
 
 #ifdef Q_OS_WIN

@@ -124,6 +124,29 @@ TEST_F(SetupsWindowTest, AnEmptyNameIsRefusedWithAWarning)
     EXPECT_FALSE(folder.exists(QStringLiteral("launcher_config/setups.json")));
 }
 
+// At the limit a new name is refused with a warning and the file is left
+// alone; saving over a setup that is there still works.
+TEST_F(SetupsWindowTest, ANewSetupPastTheLimitIsRefused)
+{
+    for (qsizetype number = 1; number <= SetupList::kMaxSetups; ++number)
+        ASSERT_TRUE(setups.put({QStringLiteral("Setup %1").arg(number), tab}));
+    setups.save();
+    const QByteArray before = folder.read(QStringLiteral("launcher_config/setups.json"));
+    open();
+    saveAs(QStringLiteral("One more"));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QString::number(SetupList::kMaxSetups)))
+        << str(desktop.messages[0].text);
+    EXPECT_EQ(folder.read(QStringLiteral("launcher_config/setups.json")), before);
+    EXPECT_EQ(setups.find(QStringLiteral("One more")), nullptr);
+
+    tab.port = QStringLiteral("28000");
+    saveAs(QStringLiteral("Setup 9"));
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(inFile()[8].setup.port, QStringLiteral("28000"));
+}
+
 TEST_F(SetupsWindowTest, APickedSetupShowsItsNameAndBoxAndFillsTheTab)
 {
     open();

@@ -1659,6 +1659,10 @@ Name the game&apos;s folder like this: corvane --game-folder &quot;path to the f
         <translation>There is a setup &quot;%1&quot; already: choose another name</translation>
     </message>
     <message>
+        <source>Наборов уже %1, больше сохранить нельзя: удалите ненужные или сохраните поверх одного из них</source>
+        <translation>There are %1 setups already, no more can be saved: delete some you do not need or save over one of them</translation>
+    </message>
+    <message>
         <source>Запустить набор &quot;%1&quot;</source>
         <translation>Start the setup &quot;%1&quot;</translation>
     </message>

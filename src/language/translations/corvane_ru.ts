@@ -1644,6 +1644,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Наборов уже %1, больше сохранить нельзя: удалите ненужные или сохраните поверх одного из них</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Запустить набор &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
