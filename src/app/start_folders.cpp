@@ -41,6 +41,7 @@ StartFolders chooseStartFolders(const QString &launcherFolder, const CommandLine
         folders.own = installedDataFolder();
         if (const auto failure = seedDataFolder(delivered, folders.own))
             folders.failures.push_back([text = *failure] { return text; });
+        folders.own = dataFolderInUse(delivered, folders.own);
         if (!commandLine.gameFolder) {
             const SteamLibrarySearch search = findGameInSteamLibraries(steamRoots());
             folders.game = search.gameFolder;

@@ -89,4 +89,11 @@ std::optional<QString> seedDataFolder(const QString &delivered, const QString &d
     return std::nullopt;
 }
 
+QString dataFolderInUse(const QString &delivered, const QString &dataFolder)
+{
+    if (isLink(QDir(dataFolder).filePath(kConfigFolder)))
+        return QFileInfo(delivered).absolutePath();
+    return dataFolder;
+}
+
 } // namespace corvane

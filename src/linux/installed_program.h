@@ -26,4 +26,10 @@ QString installedDataFolder();
 // nothing it points at is emptied or written.
 std::optional<QString> seedDataFolder(const QString &delivered, const QString &dataFolder);
 
+// The folder whose launcher_config/ the launcher then reads and writes:
+// dataFolder, or the delivered files' folder when dataFolder/launcher_config
+// is a symbolic link, so that nothing outside the data folder is written
+// through one (a save there then says it cannot be made).
+QString dataFolderInUse(const QString &delivered, const QString &dataFolder);
+
 } // namespace corvane

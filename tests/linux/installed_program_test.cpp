@@ -111,6 +111,10 @@ TEST_P(SeedingThroughALinkTest, IsRefusedAndWhatItPointsAtIsLeftAlone)
     EXPECT_EQ(str(QFileInfo(link).symLinkTarget()), str(pointed));
     // Nothing was made in its stead: the next start finds the same link.
     EXPECT_EQ(test::entriesOf(data), QStringList({c.linkName}));
+    // Nor is anything read or written through it afterwards.
+    const bool configIsLink = c.linkName == QStringLiteral("launcher_config");
+    EXPECT_EQ(str(dataFolderInUse(delivered.path(), data)),
+        str(configIsLink ? QFileInfo(delivered.path()).absolutePath() : data));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SeedingThroughALinkTest, ::testing::Values(
