@@ -78,6 +78,26 @@ void setPlainToolTip(QWidget *widget, const QString &text)
     widget->setToolTip(plainToolTip(text));
 }
 
+namespace {
+
+// The longest cut of the text, with its ellipsis, that still fits.
+template<typename Fits>
+QString longestFittingCut(const QString &text, const Fits &fits)
+{
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cutAtCharacter(text, middle) + kEllipsis))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cutAtCharacter(text, low) + kEllipsis;
+}
+
+} // namespace
+
 QString fittedText(const QLabel *label, const QString &text)
 {
     const QFontMetrics metrics(label->font());
@@ -90,16 +110,7 @@ QString fittedText(const QLabel *label, const QString &text)
     };
     if (fits(text))
         return text;
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (fits(cutAtCharacter(text, middle) + kEllipsis))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return cutAtCharacter(text, low) + kEllipsis;
+    return longestFittingCut(text, fits);
 }
 
 void setPlainTextFitted(QLabel *label, const QString &text)
@@ -136,16 +147,7 @@ QString messageBoxText(const QString &text, const QFont &font, const QRect &avai
     };
     if (fits(shown))
         return shown;
-    qsizetype low = 0;
-    qsizetype high = shown.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (fits(cutAtCharacter(shown, middle) + kEllipsis))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return cutAtCharacter(shown, low) + kEllipsis;
+    return longestFittingCut(shown, fits);
 }
 
 } // namespace corvane
