@@ -82,7 +82,9 @@ protected:
         QTest::mouseClick(form->serverStatus()->browserButton(), Qt::LeftButton);
         ServerBrowser *browser = form->browserHost()->browser();
         EXPECT_TRUE(browser && browser->isVisible());
-        browser->lanSearch().setListening(300ms);
+        // Rows come as servers answer: the test waits for them, never for
+        // the search to end.
+        browser->lanSearch().setListening(60s);
         return *browser;
     }
 

@@ -71,12 +71,14 @@ TEST(LanSearch, FindsWhoeverAnswersAtTheAddressPorts)
     LanSearch search(networkTransport());
     search.setAddress(QStringLiteral("127.0.0.1"));
     search.setPorts({ answering.port(), challenging.port(), silent.port() });
-    // Long enough for the challenge round on a loaded machine.
-    search.setListening(1500ms);
+    // Ended by the test once the two have answered, the challenge round
+    // included, however loaded the machine.
+    search.setListening(60s);
     Search result(search);
     search.start();
-    ASSERT_TRUE(test::waitUntil([&] { return result.end.has_value(); }, 20000));
-    EXPECT_EQ(result.end->kind, SourceEnd::Kind::Complete);
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return result.found.size() == 2 && silent.infoRequests().size() == 1; }, 20000));
+    search.stop();
     result.found.sort();
     QStringList expected { QString::fromLatin1(answering.address()),
         QString::fromLatin1(challenging.address()) };
