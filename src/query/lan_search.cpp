@@ -66,6 +66,7 @@ void LanSearch::start()
 {
     begin();
     heard_.clear();
+    parts_.clear();
     refused_ = 0;
     const quint64 run = ++run_;
     BroadcastChannel::Events events;
@@ -119,13 +120,34 @@ bool LanSearch::fromWhereAsked(const QString &address, quint16 port) const
 
 void LanSearch::received(const QByteArray &datagram, const QString &address, quint16 port)
 {
-    const std::optional<QByteArray> challenge = parseChallengeAnswer(datagram);
-    if (!fromWhereAsked(address, port) || (!challenge && !parseInfoAnswer(datagram))) {
+    if (!fromWhereAsked(address, port)) {
         ++refused_;
         return;
     }
     const QString where = address.contains(u':') ? QStringLiteral("[%1]:%2").arg(address).arg(port)
                                                  : QStringLiteral("%1:%2").arg(address).arg(port);
+    QByteArray answer = datagram;
+    if (datagram.startsWith("\xFE\xFF\xFF\xFF")) {
+        // A long info answer comes in parts; no more senders are heard out
+        // than servers may be found.
+        if (!parts_.contains(where) && parts_.size() >= qsizetype(serversPerPort_) * ports_.size()) {
+            ++refused_;
+            return;
+        }
+        const SplitAnswerAssembler::Outcome outcome = parts_[where].add(datagram);
+        if (outcome.state == SplitAnswerAssembler::Outcome::State::Pending)
+            return;
+        if (outcome.state == SplitAnswerAssembler::Outcome::State::Refused) {
+            ++refused_;
+            return;
+        }
+        answer = outcome.answer;
+    }
+    const std::optional<QByteArray> challenge = parseChallengeAnswer(answer);
+    if (!challenge && !parseInfoAnswer(answer)) {
+        ++refused_;
+        return;
+    }
     const bool known = heard_.contains(where);
     if (!known) {
         if (heard_.size() >= qsizetype(serversPerPort_) * ports_.size()) {

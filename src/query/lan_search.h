@@ -1,7 +1,9 @@
 #pragma once
 
+#include "query/a2s_split.h"
 #include "query/server_source.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QTimer>
@@ -28,7 +30,8 @@ std::optional<QList<quint16>> readLanPorts(const QString &text);
 // found. Anyone on the network can send anything, so only an answer to what
 // was asked counts: from a port asked (and from the address itself when
 // that is the machine's own, a loopback address), a well-formed A2S_INFO
-// answer, or a challenge, which is answered once; at most serversPerPort
+// answer (whole or put back together from its parts), or a challenge, which
+// is answered once; at most serversPerPort
 // times the ports asked of them. Everything else is refused and counted.
 class LanSearch : public ServerSource {
     Q_OBJECT
@@ -68,6 +71,8 @@ private:
     int serversPerPort_ = kDefaultServersPerPort;
     // Everyone heard this run, found or challenging, by "address:port".
     QSet<QString> heard_;
+    // Info answers too long for one datagram, put back together by sender.
+    QHash<QString, SplitAnswerAssembler> parts_;
     int refused_ = 0;
     quint64 run_ = 0;
 };

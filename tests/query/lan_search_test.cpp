@@ -173,6 +173,33 @@ TEST(LanSearch, HearsOnlyAnswersToWhatItAsked)
     search.stop();
 }
 
+// A server whose info answer is too long for one datagram sends it in parts:
+// it is found once they are all there, in whatever order they came.
+TEST(LanSearch, FindsAServerWhoseAnswerCameInParts)
+{
+    test::FakeTransport transport;
+    const quint16 port = 27015;
+    LanSearch search(transport);
+    search.setAddress(QStringLiteral("127.0.0.1"));
+    search.setPorts({ port });
+    search.setListening(60s);
+    Search result(search);
+    search.start();
+    ASSERT_TRUE(test::waitUntil([&] { return transport.broadcastPorts().size() == 1; }));
+    ServerInfo fields;
+    fields.name = QString(300, u'n');
+    fields.keywords = QString(150, u'k');
+    const QList<QByteArray> parts = splitAnswer(encodeInfoAnswer(fields), 7, 200);
+    ASSERT_GT(parts.size(), 2);
+    for (qsizetype at = parts.size() - 1; at >= 0; --at)
+        transport.sendFrom(port, parts.at(at));
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(port);
+    ASSERT_TRUE(test::waitUntil([&] { return result.found.contains(server); }));
+    EXPECT_EQ(result.found, QStringList { server });
+    EXPECT_EQ(search.refusedCount(), 0);
+    search.stop();
+}
+
 // At most serversPerPort times the ports asked are found, however many
 // answer; a server heard again is no new one, and the next search starts
 // afresh.
