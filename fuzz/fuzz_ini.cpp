@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "common/text_encoding.h"
+#include "common/text_excerpt.h"
 #include "fuzz_check.h"
 #include "platform/ini_file.h"
 
@@ -99,11 +100,9 @@ QString valueFrom(QString text)
 // What a read gives for a value written as it is.
 QString readBack(const QString &value)
 {
+    // Cut where a character ends, as every kept text is.
     constexpr qsizetype kMaxValueLength = 2047;
-    if (value.size() <= kMaxValueLength)
-        return value;
-    const bool splitsPair = value[kMaxValueLength - 1].isHighSurrogate();
-    return value.first(kMaxValueLength - (splitsPair ? 1 : 0));
+    return corvane::cutAtCharacter(value, kMaxValueLength);
 }
 
 // Section and key names the content already uses, so that writes also land in

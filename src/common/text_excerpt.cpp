@@ -36,9 +36,15 @@ qsizetype characterBoundary(QStringView text, qsizetype size)
     const QString around = text.sliced(from, to - from).toString();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
     finder.setPosition(size - from);
-    if (!finder.isAtBoundary() && finder.toPreviousBoundary() < 0)
-        return from;
-    return from + finder.position();
+    qsizetype at = from;
+    if (finder.isAtBoundary() || finder.toPreviousBoundary() >= 0)
+        at = from + finder.position();
+    // The finder may place a boundary inside a pair after marks it does not
+    // know; half a character is never kept, whatever it says.
+    while (at > 0 && at < text.size() && text.at(at).isLowSurrogate()
+           && text.at(at - 1).isHighSurrogate())
+        --at;
+    return at;
 }
 
 QString onOneLine(QStringView text)
