@@ -139,8 +139,12 @@ TEST_F(PlayHistoryTest, BoundsNamesAndLeavesOutOverlongAddresses)
     const QString flag = QStringLiteral("\U0001F1F7\U0001F1FA"); // two pairs: one character
     const QString longName = QString(kKeptNameLength - 2, u'n') + flag + QString(50000, u'z');
     const QString longHost = QString(kKeptNameLength, u'h') + QStringLiteral(".example");
-    folder.writeUtf8(QStringLiteral("launcher_config/history.txt"),
-        QStringLiteral("30 %1:27015 Long address\r\n20 127.0.0.1:27015 %2\r\n").arg(longHost, longName));
+    // With its mark: without one the file is read in the system's code page,
+    // which on Windows has no flags.
+    folder.write(QStringLiteral("launcher_config/history.txt"), "\xEF\xBB\xBF"
+        + QStringLiteral("30 %1:27015 Long address\r\n20 127.0.0.1:27015 %2\r\n")
+              .arg(longHost, longName)
+              .toUtf8());
     history.load();
     ASSERT_EQ(addresses(history), QStringList{QStringLiteral("127.0.0.1:27015")});
     EXPECT_EQ(history.entries().front().name, QString(kKeptNameLength - 2, u'n'));
