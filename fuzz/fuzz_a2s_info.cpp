@@ -7,6 +7,7 @@
 // header (FE FF FF FF), and fed to the reassembler, whose whole answers go
 // through the same checks.
 
+#include "a2s_checks.h"
 #include "fuzz_check.h"
 #include "common/text_excerpt.h"
 #include "query/a2s_info.h"
@@ -24,16 +25,12 @@
 
 namespace {
 
-using corvane::PlayerInfo;
 using corvane::ServerInfo;
+using corvane::fuzz::checkPlayers;
+using corvane::fuzz::hex;
+using corvane::fuzz::kSplitPacket;
 
 const QByteArrayView kSinglePacket("\xFF\xFF\xFF\xFF", 4);
-const QByteArrayView kSplitPacket("\xFE\xFF\xFF\xFF", 4);
-
-QString hex(QByteArrayView bytes)
-{
-    return QString::fromLatin1(bytes.toByteArray().toHex());
-}
 
 void checkInfo(QByteArrayView packet)
 {
@@ -70,25 +67,6 @@ void checkInfo(QByteArrayView packet)
     FUZZ_CHECK(corvane::encodeInfoAnswer(*reparsed) == again, hex(again));
 }
 
-void checkPlayers(QByteArrayView packet)
-{
-    const std::optional<QList<PlayerInfo>> players = corvane::parsePlayerAnswer(packet);
-    if (!players)
-        return;
-    FUZZ_CHECK(players->size() <= quint8(packet.at(5)), hex(packet));
-    // Durations compare as bytes: a NaN that came in must go out unchanged.
-    const QByteArray again = corvane::encodePlayerAnswer(*players);
-    const std::optional<QList<PlayerInfo>> reparsed = corvane::parsePlayerAnswer(again);
-    FUZZ_CHECK(reparsed && reparsed->size() == players->size(), hex(again));
-    FUZZ_CHECK(corvane::encodePlayerAnswer(*reparsed) == again, hex(again));
-    for (qsizetype i = 0; i < players->size(); ++i) {
-        const PlayerInfo &read = players->at(i);
-        const PlayerInfo &back = reparsed->at(i);
-        FUZZ_CHECK(read.index == back.index && read.name == back.name && read.score == back.score,
-            corvane::fuzz::shown(read.name));
-    }
-}
-
 void checkChallenge(QByteArrayView packet)
 {
     const std::optional<QByteArray> challenge = corvane::parseChallengeAnswer(packet);
@@ -119,27 +97,6 @@ void checkAnswer(QByteArrayView packet)
     checkChallenge(packet);
 }
 
-void checkParts(QByteArrayView input)
-{
-    corvane::SplitAnswerAssembler assembler;
-    qsizetype start = 0;
-    while (start < input.size()) {
-        qsizetype end = input.indexOf(kSplitPacket, start + 1);
-        if (end < 0)
-            end = input.size();
-        const QByteArrayView datagram = input.sliced(start, end - start);
-        const auto outcome = assembler.add(datagram);
-        if (outcome.state == corvane::SplitAnswerAssembler::Outcome::State::Whole) {
-            if (!datagram.startsWith(kSplitPacket))
-                FUZZ_CHECK(outcome.answer == datagram, hex(datagram));
-            FUZZ_CHECK(outcome.answer.size() <= corvane::SplitAnswerAssembler::kMaxAnswerBytes,
-                QString::number(outcome.answer.size()));
-            checkAnswer(outcome.answer);
-        }
-        start = end;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -148,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkAnswer(packet);
     checkRequest(packet);
     if (packet.contains(kSplitPacket))
-        checkParts(packet);
+        corvane::fuzz::checkSplitDatagrams(packet, checkAnswer);
     return 0;
 }

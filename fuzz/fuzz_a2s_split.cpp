@@ -9,6 +9,7 @@
 // answer in between), and the rest is the answer. The whole input is also
 // read as a run of datagrams cut before every split header.
 
+#include "a2s_checks.h"
 #include "fuzz_check.h"
 #include "query/a2s_split.h"
 
@@ -25,14 +26,7 @@ namespace {
 
 using corvane::SplitAnswerAssembler;
 using State = SplitAnswerAssembler::Outcome::State;
-
-const QByteArrayView kSplitPacket("\xFE\xFF\xFF\xFF", 4);
-
-QString hex(QByteArrayView bytes)
-{
-    return QString::fromLatin1(
-        bytes.first(std::min<qsizetype>(bytes.size(), 256)).toByteArray().toHex());
-}
+using corvane::fuzz::hex;
 
 void checkRoundTrip(int partSize, int order, QByteArrayView answer)
 {
@@ -69,34 +63,12 @@ void checkRoundTrip(int partSize, int order, QByteArrayView answer)
     FUZZ_CHECK(wholes == (fits ? copies : 0), hex(answer));
 }
 
-void checkDatagrams(QByteArrayView input)
-{
-    SplitAnswerAssembler assembler;
-    qsizetype start = 0;
-    while (start < input.size()) {
-        qsizetype end = input.indexOf(kSplitPacket, start + 1);
-        if (end < 0)
-            end = input.size();
-        const QByteArrayView datagram = input.sliced(start, end - start);
-        const SplitAnswerAssembler::Outcome outcome = assembler.add(datagram);
-        if (outcome.state == State::Whole) {
-            if (!datagram.startsWith(kSplitPacket))
-                FUZZ_CHECK(outcome.answer == datagram, hex(datagram));
-            FUZZ_CHECK(outcome.answer.size() <= SplitAnswerAssembler::kMaxAnswerBytes,
-                QString::number(outcome.answer.size()));
-        } else {
-            FUZZ_CHECK(datagram.startsWith(kSplitPacket), hex(datagram));
-        }
-        start = end;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
-    checkDatagrams(input);
+    corvane::fuzz::checkSplitDatagrams(input, [](const QByteArray &) {});
     if (size >= 2)
         checkRoundTrip(data[0], data[1], input.sliced(2));
     return 0;
